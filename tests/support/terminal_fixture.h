@@ -1,0 +1,20 @@
+// A Terminal over a scripted console with a clock that stands still: the
+// common base of the screen tests.
+#pragma once
+
+#include "ui/headless_console.h"
+#include "ui/terminal.h"
+
+namespace ui::testing {
+
+struct TerminalFixture {
+  explicit TerminalFixture(bool colours = true) : console(colours) {}
+  HeadlessConsole console;
+  ManualClock clock;
+  RecordingSound sound;
+  RandomSource random{12345};
+  Terminal term{console, clock, sound, random};
+  Screen& screen() { return term.screen(); }
+};
+
+}  // namespace ui::testing

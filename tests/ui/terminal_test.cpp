@@ -1,0 +1,103 @@
+#include "ui/terminal.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/terminal_fixture.h"
+
+namespace ui {
+namespace {
+
+using testing::TerminalFixture;
+
+TEST(Terminal, GetKeyRunsIdleHookWhileWaitingAndKeyHookOnTheKey) {
+  TerminalFixture f;
+  int idles = 0;
+  f.term.SetIdleHook([&] { ++idles; });
+  f.term.SetKeyHook([](Key& k) {
+    if (k == 'a') k = 'b';
+  });
+  f.console.Idle(3);
+  f.console.Type("a");
+  EXPECT_EQ(f.term.GetKey(), 'b');
+  EXPECT_EQ(idles, 4);
+}
+
+TEST(Terminal, DirectReadSkipsBothHooks) {
+  TerminalFixture f;
+  bool hooked = false;
+  f.term.SetIdleHook([&] { hooked = true; });
+  f.term.SetKeyHook([&](Key&) { hooked = true; });
+  f.console.Idle(2);
+  f.console.Press(kF5);
+  EXPECT_EQ(f.term.ReadKeyDirect(), kF5);
+  EXPECT_FALSE(hooked);
+}
+
+TEST(Terminal, KeyPressedKeepsTheKeyUntilFlushed) {
+  TerminalFixture f;
+  f.console.Type("xy");
+  EXPECT_TRUE(f.term.KeyPressed());
+  EXPECT_EQ(f.term.ReadKeyDirect(), 'x');
+  EXPECT_TRUE(f.term.KeyPressed());
+  f.term.FlushKeyboard();
+  f.console.Type("z");
+  EXPECT_EQ(f.term.ReadKeyDirect(), 'z');
+}
+
+TEST(Terminal, WindowsRestoreAreaCursorAndShadow) {
+  TerminalFixture f;
+  Screen& s = f.screen();
+  s.PutText(1, 1, kYellow, kGreen, std::string(80, 'x'));
+  for (int y = 2; y <= 25; ++y) s.PutText(1, y, kYellow, kGreen, std::string(80, 'x'));
+  s.MoveCursor(7, 7);
+  const Screen before = s;
+  ASSERT_TRUE(f.term.OpenWindow(10, 5, 20, 8, kWhite, kBlue, 7));  // double box, shadow
+  EXPECT_EQ(s.At(10, 5).ch, 201);
+  EXPECT_EQ(s.At(15, 6).ch, ' ');
+  // Shadow: column x1-1 rows y1+1..y2+1, row y2+1 columns x1..x2-1.
+  EXPECT_EQ(s.At(9, 6).fg, kLightGrey);
+  EXPECT_EQ(s.At(9, 6).bg, kBlack);
+  EXPECT_EQ(s.At(9, 6).ch, 'x');
+  EXPECT_EQ(s.At(19, 9).bg, kBlack);
+  EXPECT_EQ(s.At(20, 9).bg, kGreen);
+  EXPECT_EQ(s.At(9, 5).bg, kGreen);
+  s.MoveCursor(1, 1);
+  f.term.CloseWindow();
+  EXPECT_EQ(s, before);
+  f.term.CloseWindow();  // none open: nothing happens
+  EXPECT_EQ(s, before);
+}
+
+TEST(Terminal, EleventhWindowIsRefusedAndTheScreenKept) {
+  TerminalFixture f;
+  for (int i = 0; i < kMaxWindows; ++i) ASSERT_TRUE(f.term.OpenWindow(1, 1, 5, 5, 15, 1, 1));
+  const Screen before = f.screen();
+  f.console.Type(" ");
+  EXPECT_FALSE(f.term.OpenWindow(1, 1, 5, 5, 15, 1, 1));
+  EXPECT_NE(f.console.shown().RowText(25).find("Max Windows Exceeded"), std::string::npos);
+  EXPECT_EQ(f.screen(), before);
+  EXPECT_EQ(f.term.OpenWindows(), kMaxWindows);
+}
+
+TEST(Terminal, SavedScreensAndMessageBox) {
+  TerminalFixture f;
+  f.screen().PutText(1, 1, 15, 0, "keep");
+  f.term.SaveScreen(3);
+  f.screen().ClearRow(1, 15, 0);
+  f.term.RestoreScreen(3);
+  EXPECT_EQ(f.screen().RowText(1).substr(0, 4), "keep");
+  f.term.DisposeScreen(3);
+  f.screen().ClearRow(1, 15, 0);
+  f.term.RestoreScreen(3);
+  EXPECT_EQ(f.screen().RowText(1).substr(0, 4), "    ");
+
+  f.console.Type("q");
+  const Screen before = f.screen();
+  EXPECT_EQ(f.term.MessageBox(18, 12, 15, 4, 1, " Hi "), 'q');
+  EXPECT_EQ(f.console.shown().RowText(13).substr(18, 4), " Hi ");
+  EXPECT_EQ(f.console.shown().At(23, 14).ch, 217);  // (x + len + 1, y + 2)
+  EXPECT_EQ(f.screen(), before);
+}
+
+}  // namespace
+}  // namespace ui

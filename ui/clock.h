@@ -1,0 +1,45 @@
+// Time of day, elapsed time and pauses, replaceable in tests so that no test
+// waits for real time.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace ui {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Local wall-clock time.
+  virtual std::chrono::system_clock::time_point Now() const = 0;
+  // Milliseconds on a steady clock.
+  virtual std::int64_t Millis() const = 0;
+  virtual void Sleep(int ms) = 0;
+};
+
+class SystemClock final : public Clock {
+ public:
+  std::chrono::system_clock::time_point Now() const override;
+  std::int64_t Millis() const override;
+  void Sleep(int ms) override;
+};
+
+// A clock that stands still until told to move; Sleep moves it.
+class ManualClock final : public Clock {
+ public:
+  explicit ManualClock(std::chrono::system_clock::time_point start = {}) : now_(start) {}
+  std::chrono::system_clock::time_point Now() const override { return now_; }
+  std::int64_t Millis() const override { return millis_; }
+  void Sleep(int ms) override { Advance(ms); }
+  void Advance(int ms) {
+    millis_ += ms;
+    now_ += std::chrono::milliseconds(ms);
+  }
+  void Set(std::chrono::system_clock::time_point now) { now_ = now; }
+
+ private:
+  std::chrono::system_clock::time_point now_;
+  std::int64_t millis_ = 0;
+};
+
+}  // namespace ui
