@@ -1,0 +1,48 @@
+#include "sheet/sheet_format.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace sheet {
+namespace {
+
+std::string PadLeft(std::string text, int width) {
+  if (static_cast<int>(text.size()) < width) {
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  }
+  return text;
+}
+
+char LowerCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+std::string RightAligned(std::string_view text, int width) {
+  if (width < 0) width = 0;
+  if (static_cast<int>(text.size()) > width) text = text.substr(0, static_cast<std::size_t>(width));
+  return PadLeft(std::string(text), width);
+}
+
+std::string Decimal(std::int64_t value, int width) { return PadLeft(std::to_string(value), width); }
+
+std::string WholeNumber(double value, int width) {
+  const double rounded = std::round(value);
+  if (!std::isfinite(rounded)) return PadLeft("0", width);
+  char digits[400];
+  std::snprintf(digits, sizeof digits, "%.0f", rounded == 0 ? 0.0 : rounded);
+  return PadLeft(digits, width);
+}
+
+std::string ProperCase(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = LowerCase(text[i]);
+    const bool starts_word = i == 0 || text[i - 1] == ' ';
+    result += starts_word ? UpperCase(c) : c;
+  }
+  return result;
+}
+
+}  // namespace sheet
