@@ -1,0 +1,31 @@
+#include "characters/character_keys.h"
+
+#include <algorithm>
+
+namespace characters {
+
+std::string KeyForm(std::string_view text, std::size_t length) {
+  std::string key(text.substr(0, std::min(length, text.size())));
+  for (char& c : key) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return key;
+}
+
+std::string NameKey(const CharacterRecord& record) {
+  return KeyForm(record.Name.Value(), kNameKeyLength);
+}
+
+std::string RaceKey(const CharacterRecord& record) {
+  return KeyForm(record.Race.Value(), kRaceKeyLength);
+}
+
+std::string ClassKey(const CharacterRecord& record) {
+  return KeyForm(record.Class.Value(), kClassKeyLength);
+}
+
+std::string StatusKey(const CharacterRecord& record) {
+  return KeyForm(record.PCStatus.Value(), kStatusKeyLength);
+}
+
+}  // namespace characters
