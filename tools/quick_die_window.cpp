@@ -1,0 +1,42 @@
+#include "tools/quick_die_window.h"
+
+#include <string>
+
+#include "tools/dice.h"
+#include "ui/prompts.h"
+
+namespace tools {
+namespace {
+
+// "00" for 100, otherwise left-aligned in two columns.
+std::string ResultText(int roll) {
+  if (roll == 100) return "00";
+  std::string text = std::to_string(roll);
+  if (text.size() < 2) text += ' ';
+  return text;
+}
+
+}  // namespace
+
+void QuickDieWindow(ui::Terminal& term) {
+  const int fg = term.IsColourScreen() ? ui::kBlue : ui::kWhite;
+  const int bg = ui::kLightGrey;
+  if (!term.OpenWindow(60, 2, 80, 8, fg, bg, 6)) return;
+  ui::Screen& screen = term.screen();
+  screen.PutText(66, 3, fg, bg, "Die :");
+  screen.PutText(64, 5, fg, bg, "Result:");
+  screen.PutText(64, 7, fg, bg, "Again?:");
+  int sides = 100;
+  bool again = true;
+  for (;;) {
+    term.FlushKeyboard();
+    if (ui::ReadNumber(term, 72, 3, 3, "", 0, sides, 1, 100) == ui::kEsc) break;
+    ReseedFromClock(term);
+    screen.PutText(72, 5, ui::kRed, bg, ResultText(RollDie(term, sides)));
+    if (ui::ReadYesNo(term, 72, 7, "", 0, again) == ui::kEsc || !again) break;
+  }
+  term.CloseWindow();
+  term.FlushKeyboard();
+}
+
+}  // namespace tools

@@ -1,0 +1,16 @@
+// The small die window that the F5 hot key opens in the top right corner
+// over any screen: one die, one result, again or not.
+#pragma once
+
+#include "ui/terminal.h"
+
+namespace tools {
+
+// Asks for a die of 1–100 sides (100 at first), rolls it after reseeding the
+// random source from the clock, shows the result ("00" for 100), and asks
+// whether to roll again (Y at first). Leaves on N or Esc with the screen
+// under it, cursor included, exactly as it was. When no window can be
+// opened (all saved-window slots in use) it returns at once, drawing nothing.
+void QuickDieWindow(ui::Terminal& term);
+
+}  // namespace tools
