@@ -5,9 +5,8 @@
 #include <chrono>
 #include <string>
 
-#include "tests/support/terminal_fixture.h"
 #include "tests/tools/key_script.h"
-#include "tests/tools/screen_snapshots.h"
+#include "tests/tools/tool_fixture.h"
 #include "tools/quick_die_window.h"
 #include "ui/random_source.h"
 #include "ui/tones.h"
@@ -16,36 +15,20 @@ namespace tools {
 namespace {
 
 using testing::K;
-using testing::ScreenSnapshots;
-using ui::testing::TerminalFixture;
+using testing::ToolFixture;
 
 constexpr ui::Key kMarker = '#';  // refused by every question and answer: only snapshots
-
-// The prompt settings the program runs with.
-struct RollerFixture : TerminalFixture {
-  explicit RollerFixture(bool colours = true) : TerminalFixture(colours) {
-    ui::PromptSettings& p = term.settings().prompt;
-    p.filler = ' ';
-    p.first_key_erases = true;
-    p.empty_number_invalid = true;
-  }
-  // Puts the clock where the roller's seed is `seed`.
-  void SeedClockAt(std::uint32_t seed) {
-    clock.Set(std::chrono::system_clock::time_point(std::chrono::microseconds(seed)));
-  }
-};
 
 std::string Cells(const ui::Screen& s, int x, int y, int n) {
   return s.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(n));
 }
 
 TEST(DieRoller, OneSidedDieThirtyTimesShowsThirtyOnesAndSum30) {
-  RollerFixture f;
-  ScreenSnapshots shots(f.term, kMarker);
+  ToolFixture f;
   f.console.Type("1\r\r" + K(kMarker) + "n");
   RunDieRoller(f.term);
-  ASSERT_EQ(shots.size(), 1);
-  const ui::Screen& s = shots.at(0);
+  ASSERT_EQ(f.shots(), 1);
+  const ui::Screen& s = f.shot(0);
   EXPECT_EQ(Cells(s, 1, 2, 80).find("The Sagekeep Die Roller"), 28u);
   for (int i = 1; i <= 15; ++i) {
     EXPECT_EQ(Cells(s, 10, i + 6, 13),
@@ -59,7 +42,7 @@ TEST(DieRoller, OneSidedDieThirtyTimesShowsThirtyOnesAndSum30) {
   EXPECT_EQ(s.At(29, 11).ch, 218);
   EXPECT_EQ(s.At(40, 12).bg, ui::kMagenta);
   EXPECT_EQ(Cells(s, 1, 23, 80), std::string(80, ' '));  // the Esc hint is gone
-  EXPECT_EQ(shots.windows_at(0), 0);
+  EXPECT_EQ(f.windows_at(0), 0);
   ASSERT_EQ(f.sound.sequences.size(), 1u);  // the marker is refused
   EXPECT_EQ(f.sound.sequences[0], ui::ErrorTone());
   // N clears the rolls and leaves.
@@ -69,15 +52,14 @@ TEST(DieRoller, OneSidedDieThirtyTimesShowsThirtyOnesAndSum30) {
 
 // R rolls the same dice again in place without asking and keeps the box.
 TEST(DieRoller, RRollsAgainWithoutQuestionsAndKeepsTheSumBox) {
-  RollerFixture f;
+  ToolFixture f;
   f.SeedClockAt(4242);
   ui::RandomSource expected(4242);
-  ScreenSnapshots shots(f.term, kMarker);
   f.console.Type("6\r12\r" + K(kMarker) + "R" + K(kMarker) + "N");
   RunDieRoller(f.term);
-  ASSERT_EQ(shots.size(), 2);
+  ASSERT_EQ(f.shots(), 2);
   for (int pass = 0; pass < 2; ++pass) {
-    const ui::Screen& s = shots.at(pass);
+    const ui::Screen& s = f.shot(pass);
     int sum = 0;
     for (int i = 1; i <= 12; ++i) {
       const int roll = expected.Between(1, 6);
@@ -90,18 +72,17 @@ TEST(DieRoller, RRollsAgainWithoutQuestionsAndKeepsTheSumBox) {
               "SUM of rolls: " + std::string(sum < 10 ? "   " : "  ") + std::to_string(sum));
     EXPECT_EQ(s.At(29, 11).ch, 218);
     EXPECT_EQ(Cells(s, 24, 10, 33), std::string(33, ' '));  // no question
-    EXPECT_EQ(shots.windows_at(pass), 0);
+    EXPECT_EQ(f.windows_at(pass), 0);
   }
 }
 
 // Y asks again with the last die and count as the defaults; Enter takes them.
 TEST(DieRoller, YOffersTheLastDiceAsDefaults) {
-  RollerFixture f;
-  ScreenSnapshots shots(f.term, kMarker);
+  ToolFixture f;
   f.console.Type("20\r3\rY\r\r" + K(kMarker) + "N");
   RunDieRoller(f.term);
-  ASSERT_EQ(shots.size(), 1);
-  const ui::Screen& s = shots.at(0);
+  ASSERT_EQ(f.shots(), 1);
+  const ui::Screen& s = f.shot(0);
   for (int i = 1; i <= 3; ++i) {
     const int roll = std::stoi(Cells(s, 20, i + 6, 3));
     EXPECT_GE(roll, 1);
@@ -112,7 +93,7 @@ TEST(DieRoller, YOffersTheLastDiceAsDefaults) {
 
 TEST(DieRoller, EscAtEitherQuestionLeavesWithNoWindowOpen) {
   for (const std::string& keys : {K(ui::kEsc), "\r" + K(ui::kEsc), "7\r" + K(ui::kEsc)}) {
-    RollerFixture f;
+    ToolFixture f;
     f.console.Type(keys);
     RunDieRoller(f.term);
     EXPECT_TRUE(f.console.ScriptDone());
@@ -132,12 +113,11 @@ TEST(DieRoller, RefusesDiceOutOfRangeAndNonNumbers) {
        {Case{"0", "Error value must be in the range 1 to 100 - press any key to resume"},
         Case{"101", "Error value must be in the range 1 to 100 - press any key to resume"},
         Case{"x1", "Invalid number - press any key to resume"}}) {
-    RollerFixture f;
-    ScreenSnapshots shots(f.term, kMarker);
+    ToolFixture f;
     f.console.Type(c.typed + "\r" + K(kMarker) + K(ui::kEsc));
     RunDieRoller(f.term);
-    ASSERT_EQ(shots.size(), 1) << c.typed;
-    const ui::Screen& s = shots.at(0);
+    ASSERT_EQ(f.shots(), 1) << c.typed;
+    const ui::Screen& s = f.shot(0);
     EXPECT_NE(s.RowText(25).find(c.message), std::string::npos) << c.typed;
     EXPECT_EQ(s.At(1, 25).bg, ui::kRed);
     EXPECT_EQ(s.At(1, 25).fg, ui::kWhite);
@@ -146,16 +126,15 @@ TEST(DieRoller, RefusesDiceOutOfRangeAndNonNumbers) {
 }
 
 TEST(DieRoller, RefusesTooManyRolls) {
-  RollerFixture f;
-  ScreenSnapshots shots(f.term, kMarker);
+  ToolFixture f;
   f.console.Type("\r31\r" + K(kMarker) + K(ui::kEsc));
   RunDieRoller(f.term);
-  ASSERT_EQ(shots.size(), 1);
-  EXPECT_NE(shots.at(0).RowText(25).find("range 1 to 30"), std::string::npos);
+  ASSERT_EQ(f.shots(), 1);
+  EXPECT_NE(f.shot(0).RowText(25).find("range 1 to 30"), std::string::npos);
 }
 
 // A filled screen with a cursor, so that "restored exactly" means something.
-ui::Screen BusyScreen(TerminalFixture& f) {
+ui::Screen BusyScreen(ToolFixture& f) {
   for (int y = 1; y <= 25; ++y) {
     f.screen().PutText(1, y, y % 16, (y + 3) % 8, std::string(80, static_cast<char>('A' + y)));
   }
@@ -174,14 +153,13 @@ std::uint32_t SeedRolling(int roll) {
 
 TEST(QuickDieWindow, ShowsDoubleZeroForAHundredAndRestoresTheScreen) {
   for (const bool colours : {true, false}) {
-    RollerFixture f(colours);
+    ToolFixture f(colours);
     const ui::Screen before = BusyScreen(f);
     f.SeedClockAt(SeedRolling(100));
-    ScreenSnapshots shots(f.term, kMarker);
     f.console.Type("\r" + K(kMarker) + "n\r");
     QuickDieWindow(f.term);
-    ASSERT_EQ(shots.size(), 1);
-    const ui::Screen& s = shots.at(0);
+    ASSERT_EQ(f.shots(), 1);
+    const ui::Screen& s = f.shot(0);
     EXPECT_EQ(Cells(s, 66, 3, 5), "Die :");
     EXPECT_EQ(Cells(s, 64, 5, 10), "Result: 00");
     EXPECT_EQ(Cells(s, 64, 7, 9), "Again?: Y");
@@ -197,20 +175,19 @@ TEST(QuickDieWindow, ShowsDoubleZeroForAHundredAndRestoresTheScreen) {
 // Reseeded before each roll: at a standing clock every roll is the seed's
 // first draw; a single digit is followed by a blank.
 TEST(QuickDieWindow, ReseedsBeforeEveryRoll) {
-  RollerFixture f;
+  ToolFixture f;
   f.SeedClockAt(99);
   ui::RandomSource expected(99);
   const int first = expected.Between(1, 6);
-  ScreenSnapshots shots(f.term, kMarker);
   f.console.Type("6\r" + K(kMarker) + "\r\r" + K(kMarker) + K(ui::kEsc));
   QuickDieWindow(f.term);
-  ASSERT_EQ(shots.size(), 2);
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(Cells(shots.at(i), 72, 5, 2), std::to_string(first) + " ");
+  ASSERT_EQ(f.shots(), 2);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Cells(f.shot(i), 72, 5, 2), std::to_string(first) + " ");
   EXPECT_EQ(f.term.OpenWindows(), 0);
 }
 
 TEST(QuickDieWindow, RefusedWindowDrawsNothing) {
-  RollerFixture f;
+  ToolFixture f;
   for (int i = 0; i < ui::kMaxWindows; ++i) ASSERT_TRUE(f.term.OpenWindow(1, 1, 5, 5, 1, 7, 1));
   const ui::Screen before = f.screen();
   f.console.Type("x");  // dismisses "Max Windows Exceeded"
