@@ -1,0 +1,183 @@
+#include "tools/pad_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "tests/tools/temp_dir.h"
+
+namespace tools {
+namespace {
+
+using testing::TempDir;
+
+PadLines Lines(std::initializer_list<std::string> first) {
+  PadLines lines;
+  std::size_t i = 0;
+  for (const std::string& line : first) lines[i++] = line;
+  return lines;
+}
+
+struct ParseCase {
+  const char* name;
+  std::string text;
+  PadLines expected;
+};
+
+class ParsePad : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParsePad, GivesTheLinesOfTheText) {
+  EXPECT_EQ(ParsePadText(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PadFile, ParsePad,
+    ::testing::Values(
+        ParseCase{"CrLf", "one\r\ntwo\r\n\r\nfour\r\n", Lines({"one", "two", "", "four"})},
+        ParseCase{"LfOnly", "one\ntwo\n\nfour\n", Lines({"one", "two", "", "four"})},
+        ParseCase{"LoneCr", "one\rtwo\r\rfour", Lines({"one", "two", "", "four"})},
+        ParseCase{"LastLineWithoutEnd", "one\r\ntwo", Lines({"one", "two"})},
+        ParseCase{"Empty", "", Lines({})},
+        ParseCase{"CtrlZEndsTheFile", "one\r\ntw\x1Ao\r\nthree\r\n", Lines({"one", "tw"})},
+        ParseCase{"NulAndHighBytesKept", std::string("a\0b\r\n\x80\xFF\r\n", 9),
+                  Lines({std::string("a\0b", 3), "\x80\xFF"})},
+        ParseCase{"LongLineCutTo60", std::string(70, 'x') + "\r\nnext\r\n",
+                  Lines({std::string(60, 'x'), "next"})},
+        ParseCase{"TrailingBlanksKept", "  a  \r\n", Lines({"  a  "})}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+std::string NumberedLines(int count, const char* end = "\r\n") {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "line " + std::to_string(i) + end;
+  return text;
+}
+
+TEST(PadFile, TwentyFiveLinesGiveTheFirstTwentyAndThreeLinesSeventeenEmpty) {
+  const PadLines long_pad = ParsePadText(NumberedLines(25));
+  EXPECT_EQ(long_pad[19], "line 20");
+  const PadLines short_pad = ParsePadText(NumberedLines(3));
+  EXPECT_EQ(short_pad[2], "line 3");
+  for (int i = 3; i < kPadLineCount; ++i) EXPECT_EQ(short_pad[static_cast<std::size_t>(i)], "");
+}
+
+TEST(PadFile, FormatWritesExactlyTwentyCrLfLinesAndParsesBack) {
+  const PadLines lines = Lines({"first", "", "  third  ", std::string(60, 'z')});
+  const std::string text = FormatPadText(lines);
+  EXPECT_EQ(text.substr(0, 20), "first\r\n\r\n  third  \r\n");
+  EXPECT_EQ(text.size(), 5 + 9 + 60 + 20 * 2u);
+  EXPECT_EQ(ParsePadText(text), lines);
+}
+
+TEST(PadFile, ReadsBigAndOddFilesWithoutTrouble) {
+  TempDir dir;
+  dir.Write("MANY.PAD", NumberedLines(10000, "\n"));
+  std::string wide;
+  for (int i = 0; i < 30; ++i) wide += std::string(1000, static_cast<char>('a' + i % 26)) + "\r\n";
+  dir.Write("WIDE.PAD", wide);
+  // A CR LF split across two reads is one line end.
+  dir.Write("SPLIT.PAD", std::string(4095, 'q') + "\r\nsecond\r\n");
+  std::mt19937 bytes(7);
+  std::string binary;
+  for (int i = 0; i < 200000; ++i) binary += static_cast<char>(bytes() & 0xFF);
+  dir.Write("BINARY.PAD", binary);
+
+  PadLines lines;
+  ASSERT_FALSE(ReadPadFile(dir.File("MANY.PAD"), lines));
+  EXPECT_EQ(lines[0], "line 1");
+  EXPECT_EQ(lines[19], "line 20");
+  ASSERT_FALSE(ReadPadFile(dir.File("WIDE.PAD"), lines));
+  EXPECT_EQ(lines[0], std::string(60, 'a'));
+  EXPECT_EQ(lines[19], std::string(60, 't'));
+  ASSERT_FALSE(ReadPadFile(dir.File("SPLIT.PAD"), lines));
+  EXPECT_EQ(lines[0], std::string(60, 'q'));
+  EXPECT_EQ(lines[1], "second");
+  EXPECT_EQ(lines[2], "");
+  ASSERT_FALSE(ReadPadFile(dir.File("BINARY.PAD"), lines));
+  EXPECT_EQ(lines, ParsePadText(binary));
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 60u);
+}
+
+TEST(PadFile, ReadErrorsLeaveTheLinesAlone) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "FOLDER.PAD");
+  ASSERT_EQ(::mkfifo(dir.File("PIPE.PAD").c_str(), 0600), 0);
+  const PadLines before = Lines({"kept"});
+  for (const auto& [name, error] :
+       {std::pair{"MISSING.PAD", ENOENT}, std::pair{"FOLDER.PAD", EISDIR},
+        std::pair{"PIPE.PAD", EINVAL}}) {
+    PadLines lines = before;
+    const std::optional<PadFileError> failure = ReadPadFile(dir.File(name), lines);
+    ASSERT_TRUE(failure) << name;
+    EXPECT_EQ(failure->operation, PadFileError::Operation::kRead);
+    EXPECT_EQ(failure->error_number, error) << name;
+    EXPECT_EQ(failure->path, dir.File(name));
+    EXPECT_EQ(lines, before);
+  }
+}
+
+TEST(PadFile, WriteCreatesAndReplacesKeepingPermissionsAndLeavesNoTemporaryFile) {
+  TempDir dir;
+  const std::string path = dir.File("NOTES.PAD");
+  ASSERT_FALSE(WritePadFile(path, Lines({"one"})));
+  EXPECT_EQ(dir.Read("NOTES.PAD"), FormatPadText(Lines({"one"})));
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_FALSE(WritePadFile(path, Lines({"two", "three"})));
+  EXPECT_EQ(dir.Read("NOTES.PAD"), FormatPadText(Lines({"two", "three"})));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(dir.Listing(), "NOTES.PAD");
+}
+
+TEST(PadFile, WriteThroughASymbolicLinkReplacesItsTarget) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "real");
+  dir.Write("real/TARGET.PAD", "old\r\n");
+  std::filesystem::create_symlink(dir.path() / "real" / "TARGET.PAD", dir.path() / "LINK.PAD");
+  ASSERT_FALSE(WritePadFile(dir.File("LINK.PAD"), Lines({"new"})));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "LINK.PAD"));
+  EXPECT_EQ(dir.Read("real/TARGET.PAD"), FormatPadText(Lines({"new"})));
+}
+
+TEST(PadFile, FailedWritesKeepTheOldFileAndLeaveNoTemporaryFile) {
+  TempDir dir;
+  const std::string old_text = "precious notes\r\n";
+  std::filesystem::create_directory(dir.path() / "FOLDER.PAD");
+  // No such directory: the new file cannot even be made.
+  std::optional<PadFileError> failure = WritePadFile(dir.File("nowhere/NOTES.PAD"), Lines({"x"}));
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->operation, PadFileError::Operation::kWrite);
+  EXPECT_EQ(failure->error_number, ENOENT);
+  // A directory in the way of the rename.
+  failure = WritePadFile(dir.File("FOLDER.PAD"), Lines({"x"}));
+  ASSERT_TRUE(failure);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "FOLDER.PAD"));
+
+  // A disk that fills up while the text is written.
+  dir.Write("NOTES.PAD", old_text);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  failure =
+      WritePadFile(dir.File("NOTES.PAD"), Lines({std::string(60, 'n'), std::string(60, 'm')}));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->error_number, EFBIG);
+  EXPECT_NE(failure->Describe().find("Cannot write " + dir.File("NOTES.PAD") + ": "),
+            std::string::npos);
+  EXPECT_EQ(dir.Read("NOTES.PAD"), old_text);
+  EXPECT_EQ(dir.Listing(), "FOLDER.PAD NOTES.PAD");
+}
+
+}  // namespace
+}  // namespace tools
