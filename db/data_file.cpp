@@ -1,0 +1,275 @@
+#include "db/data_file.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "db/byte_order.h"
+#include "db/error_codes.h"
+#include "db/fatal_error.h"
+
+namespace db {
+namespace {
+
+constexpr std::int32_t kNoFreeRecord = -1;
+
+void ResetFile(DataFile& file, const std::string& name) {
+  file = DataFile{};
+  file.name = name.substr(0, kMaxFileNameLength);
+}
+
+void CheckRecSize(Engine& engine, const DataFile& file, int recSize) {
+  if (recSize > MaxDataRecSize) FailWith(engine, kRecordTooLarge, file, 0);
+  if (recSize < kMinRecSize) FailWith(engine, kRecordTooSmall, file, 0);
+}
+
+void RequireOpen(Engine& engine, const DataFile& file, std::int32_t recNo) {
+  if (!file.IsOpen()) FailWith(engine, kFileNotOpen, file, recNo);
+}
+
+void RequireRecordBuffer(Engine& engine, const DataFile& file, std::size_t size,
+                         std::int32_t recNo) {
+  if (size < file.RecSize) FailWith(engine, kRangeCheckError, file, recNo);
+}
+
+void WriteHeader(Engine& engine, DataFile& file) {
+  auto& scratch = engine.ScratchBuffer;
+  std::fill(scratch.begin(), scratch.end(), 0);
+  StoreInt32(scratch, 0, file.FreeHead);
+  StoreInt32(scratch, 4, file.FreeCount);
+  StoreInt32(scratch, 8, file.RootRef);
+  StoreUint16(scratch, 12, file.RecSize);
+  PutRec(engine, file, 0, scratch);
+}
+
+bool IsRecordInFile(const DataFile& file, std::int32_t recNo) {
+  return recNo >= 1 && recNo < file.SlotCount;
+}
+
+// A header read from disk must describe a chain inside the file.
+bool IsHeaderPlausible(const DataFile& file, bool is_index) {
+  const bool chain_empty = file.FreeHead == kNoFreeRecord;
+  if (!chain_empty && !IsRecordInFile(file, file.FreeHead)) return false;
+  if (file.FreeCount < 0 || file.FreeCount >= file.SlotCount) return false;
+  if (chain_empty != (file.FreeCount == 0)) return false;
+  if (is_index && file.RootRef != 0 && !IsRecordInFile(file, file.RootRef)) {
+    return false;
+  }
+  return true;
+}
+
+// Reads the chain link in the first four bytes of record `recNo`.
+std::int32_t ReadLink(Engine& engine, DataFile& file, std::int32_t recNo) {
+  std::array<std::uint8_t, 4> link{};
+  const IoResult read = file.handle->Read(static_cast<std::int64_t>(recNo) * file.RecSize, link);
+  engine.DbErrorCode = read.code;
+  if (read.code == 0 && read.bytes < link.size()) engine.DbErrorCode = kDiskReadError;
+  CheckError(engine, file, recNo);
+  return LoadInt32(link, 0);
+}
+
+// Walks the whole free chain once: FreeCount distinct records inside the
+// file, ended by -1. A chain that loops or leaves the file is damage.
+void CheckFreeChain(Engine& engine, DataFile& file) {
+  std::vector<bool> seen(static_cast<std::size_t>(file.SlotCount), false);
+  std::int32_t at = file.FreeHead;
+  std::int32_t previous = 0;
+  for (std::int32_t n = 0; n < file.FreeCount; ++n) {
+    if (!IsRecordInFile(file, at) || seen[at]) ReportDamage(engine, file, previous);
+    seen[at] = true;
+    previous = at;
+    at = ReadLink(engine, file, at);
+  }
+  if (at != kNoFreeRecord) ReportDamage(engine, file, previous);
+}
+
+void RequireFreeable(Engine& engine, const DataFile& file, std::int32_t recNo) {
+  RequireOpen(engine, file, recNo);
+  if (!IsRecordInFile(file, recNo) || recNo == file.FreeHead) {
+    FailWith(engine, kInvalidRecordNumber, file, recNo);
+  }
+}
+
+// Pushes `recNo` on the free chain: the link goes into the scratch buffer,
+// which is written whole as the record.
+void ChainRecord(Engine& engine, DataFile& file, std::int32_t recNo) {
+  StoreInt32(engine.ScratchBuffer, 0, file.FreeHead);
+  PutRec(engine, file, recNo, engine.ScratchBuffer);
+  file.FreeHead = recNo;
+  ++file.FreeCount;
+}
+
+void CommitNewFile(Engine& engine, DataFile& file) {
+  engine.DbErrorCode = file.handle->Sync();
+  CheckError(engine, file, 0);
+  engine.DbErrorCode = engine.files.SyncDirectoryOf(file.name);
+  CheckError(engine, file, 0);
+}
+
+}  // namespace
+
+std::int16_t CreateRecordFile(Engine& engine, DataFile& file, const std::string& name) {
+  ResetFile(file, name);
+  OpenResult created = engine.files.Create(name);
+  file.handle = std::move(created.file);
+  return created.code;
+}
+
+std::int16_t OpenRecordFile(Engine& engine, DataFile& file, const std::string& name) {
+  ResetFile(file, name);
+  OpenResult opened = engine.files.Open(name);
+  file.handle = std::move(opened.file);
+  return opened.code;
+}
+
+void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize) {
+  file.FreeHead = kNoFreeRecord;
+  file.FreeCount = 0;
+  file.RootRef = 0;
+  file.RecSize = recSize;
+  file.SlotCount = 0;
+  WriteHeader(engine, file);
+  CommitNewFile(engine, file);
+}
+
+void ReadHeader(Engine& engine, DataFile& file, std::uint16_t recSize, std::int16_t mismatch_code,
+                bool is_index) {
+  file.RecSize = recSize;
+  GetRec(engine, file, 0, engine.ScratchBuffer);
+  const auto& scratch = engine.ScratchBuffer;
+  file.FreeHead = LoadInt32(scratch, 0);
+  file.FreeCount = LoadInt32(scratch, 4);
+  file.RootRef = LoadInt32(scratch, 8);
+  file.RecSize = LoadUint16(scratch, 12);
+  const std::int64_t length = file.handle->Size();
+  if (length < 0) FailWith(engine, kDiskReadError, file, 0);
+  const std::int64_t slots = length / recSize;
+  if (slots > INT32_MAX) ReportDamage(engine, file, 0);
+  file.SlotCount = static_cast<std::int32_t>(slots);
+  if (file.RecSize != recSize) FailWith(engine, mismatch_code, file, 0);
+  if (!IsHeaderPlausible(file, is_index)) ReportDamage(engine, file, 0);
+  CheckFreeChain(engine, file);
+}
+
+void MakeFile(Engine& engine, DataFile& file, const std::string& name, std::uint16_t recSize) {
+  RoutineScope routine(engine, "MakeFile");
+  engine.DbErrorCode = 0;
+  if (CreateRecordFile(engine, file, name) != 0) {
+    file.handle.reset();
+    engine.OK = false;
+    return;
+  }
+  CheckRecSize(engine, file, recSize);
+  InitializeNewFile(engine, file, recSize);
+  engine.OK = true;
+}
+
+void OpenFile(Engine& engine, DataFile& file, const std::string& name, std::uint16_t recSize) {
+  RoutineScope routine(engine, "OpenFile");
+  const std::int16_t code = OpenRecordFile(engine, file, name);
+  if (code != 0) {
+    file.handle.reset();
+    engine.DbErrorCode = code;
+    engine.OK = false;
+    return;
+  }
+  engine.OK = true;
+  CheckRecSize(engine, file, recSize);
+  ReadHeader(engine, file, recSize, kDataRecordSizeDiffers, false);
+}
+
+void CloseFile(Engine& engine, DataFile& file) {
+  if (!file.IsOpen()) return;
+  RoutineScope routine(engine, "CloseFile");
+  WriteHeader(engine, file);
+  std::unique_ptr<File> handle = std::move(file.handle);
+  engine.DbErrorCode = handle->Close();
+  CheckError(engine, file, 0);
+}
+
+void FlushFile(Engine& engine, DataFile& file) {
+  RoutineScope routine(engine, "FlushFile");
+  RequireOpen(engine, file, 0);
+  WriteHeader(engine, file);
+  engine.DbErrorCode = file.handle->Sync();
+  CheckError(engine, file, 0);
+}
+
+std::int32_t AllocateRecord(Engine& engine, DataFile& file) {
+  if (file.FreeHead == kNoFreeRecord) {
+    if (file.FreeCount != 0) ReportDamage(engine, file, 0);
+    if (file.SlotCount == INT32_MAX) ReportDamage(engine, file, 0);
+    return file.SlotCount++;
+  }
+  const std::int32_t recNo = file.FreeHead;
+  if (file.FreeCount <= 0 || !IsRecordInFile(file, recNo)) {
+    ReportDamage(engine, file, 0);
+  }
+  GetRec(engine, file, recNo, engine.ScratchBuffer);
+  const std::int32_t next = LoadInt32(engine.ScratchBuffer, 0);
+  if (next == recNo || (next != kNoFreeRecord && !IsRecordInFile(file, next))) {
+    ReportDamage(engine, file, recNo);
+  }
+  file.FreeHead = next;
+  --file.FreeCount;
+  return recNo;
+}
+
+void FreeRecord(Engine& engine, DataFile& file, std::int32_t recNo) {
+  RoutineScope routine(engine, "DeleteRec");
+  RequireFreeable(engine, file, recNo);
+  ChainRecord(engine, file, recNo);
+}
+
+void AddRec(Engine& engine, DataFile& file, std::int32_t& recNo,
+            std::span<const std::uint8_t> record) {
+  RoutineScope routine(engine, "AddRec");
+  RequireOpen(engine, file, 0);
+  RequireRecordBuffer(engine, file, record.size(), file.SlotCount);
+  recNo = AllocateRecord(engine, file);
+  PutRec(engine, file, recNo, record);
+}
+
+void DeleteRec(Engine& engine, DataFile& file, std::int32_t recNo) {
+  RoutineScope routine(engine, "DeleteRec");
+  RequireFreeable(engine, file, recNo);
+  GetRec(engine, file, recNo, engine.ScratchBuffer);
+  if (LoadInt32(engine.ScratchBuffer, 0) != 0) {
+    FailWith(engine, kInvalidRecordNumber, file, recNo);
+  }
+  ChainRecord(engine, file, recNo);
+}
+
+void GetRec(Engine& engine, DataFile& file, std::int32_t recNo, std::span<std::uint8_t> record) {
+  RoutineScope routine(engine, "GetRec");
+  RequireOpen(engine, file, recNo);
+  RequireRecordBuffer(engine, file, record.size(), recNo);
+  if (recNo < 0) FailWith(engine, kInvalidRecordNumber, file, recNo);
+  const IoResult read = file.handle->Read(static_cast<std::int64_t>(recNo) * file.RecSize,
+                                          record.first(file.RecSize));
+  engine.DbErrorCode = read.code;
+  if (read.code == 0 && read.bytes < file.RecSize) {
+    engine.DbErrorCode = kDiskReadError;
+  }
+  CheckError(engine, file, recNo);
+}
+
+void PutRec(Engine& engine, DataFile& file, std::int32_t recNo,
+            std::span<const std::uint8_t> record) {
+  RoutineScope routine(engine, "PutRec");
+  RequireOpen(engine, file, recNo);
+  RequireRecordBuffer(engine, file, record.size(), recNo);
+  if (recNo < 0 || recNo > file.SlotCount) {
+    FailWith(engine, kInvalidRecordNumber, file, recNo);
+  }
+  const IoResult written = file.handle->Write(static_cast<std::int64_t>(recNo) * file.RecSize,
+                                              record.first(file.RecSize));
+  engine.DbErrorCode = written.code;
+  if (written.code == 0 && written.bytes < file.RecSize) {
+    engine.DbErrorCode = kDiskWriteError;
+  }
+  CheckError(engine, file, recNo);
+  if (recNo == file.SlotCount) ++file.SlotCount;
+}
+
+}  // namespace db

@@ -1,0 +1,71 @@
+// The engine-wide state shared by data files, index files, the page stack and
+// the fatal error path. One Engine serves the whole program; tests make fresh
+// ones.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "db/file_system.h"
+#include "db/page_stack.h"
+#include "db/routine_trace.h"
+
+namespace db {
+
+class FatalDisplay;
+
+// The largest record size a data file may have; also the scratch size.
+inline constexpr int MaxDataRecSize = 3694;
+// Memory the engine needs at start-up: the page stack (20 full-width pages
+// with owner, page number and dirty mark), its ranking, the scratch buffer.
+inline constexpr std::uint64_t kEngineMemoryNeed = 24294;
+
+struct LocalTime {
+  int year = 0;
+  int month = 0;  // 1-12
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+struct Engine {
+  explicit Engine(FileSystem& file_system);
+
+  FileSystem& files;
+
+  // Set by MakeFile, OpenFile and every index operation.
+  bool OK = true;
+  // 0, an I/O result code or an engine code (error_codes.h).
+  std::int16_t DbErrorCode = 0;
+  // Header reads and writes and free-chain work; no meaning between calls.
+  std::array<std::uint8_t, MaxDataRecSize> ScratchBuffer{};
+
+  PageStack page_stack;
+  RoutineTrace routines;
+
+  // Called by the fatal path after its window; it may close files through
+  // the engine and ends the program itself. None at start.
+  std::function<void()> FatalHandler;
+  bool in_fatal = false;
+
+  // Where the fatal path draws; without one it only writes its log.
+  FatalDisplay* display = nullptr;
+  // The time stamped in the error log.
+  std::function<LocalTime()> clock;
+  // Free memory in bytes, as the operating system reports it.
+  std::function<std::uint64_t()> available_memory;
+  // Ends the program with the given status. Must not return (tests may
+  // throw from it).
+  std::function<void(int)> exit_program;
+};
+
+// Engine start-up: resets the flags, the routine names, the fatal handler and
+// mark and the page stack, then checks that the engine's memory is there;
+// without it error 1005 ends the program through the fatal path.
+void StartEngine(Engine& engine);
+
+LocalTime SystemLocalTime();
+
+}  // namespace db

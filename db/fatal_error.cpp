@@ -1,0 +1,101 @@
+#include "db/fatal_error.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "db/data_file.h"
+#include "db/engine.h"
+#include "db/error_codes.h"
+#include "db/error_log.h"
+#include "db/fatal_display.h"
+
+namespace db {
+namespace {
+
+// The message window: columns 5-75, rows 18-23, white on black.
+constexpr int kLeft = 5;
+constexpr int kRight = 75;
+constexpr int kTop = 18;
+constexpr int kBottom = 23;
+constexpr int kWhite = 15;
+constexpr int kLightGrey = 7;
+constexpr int kBlack = 0;
+constexpr int kCentre = 39;
+constexpr std::string_view kTitle = "Morvane Database Error";
+constexpr std::string_view kLogWritten = "See MORVANE.ERR for more information";
+constexpr std::string_view kLogNotWritten = "Could not create error file MORVANE.ERR";
+
+// Double-line box characters of the PC character set.
+constexpr char kTopLeft = static_cast<char>(201);
+constexpr char kHorizontal = static_cast<char>(205);
+constexpr char kTopRight = static_cast<char>(187);
+constexpr char kVertical = static_cast<char>(186);
+constexpr char kBottomLeft = static_cast<char>(200);
+constexpr char kBottomRight = static_cast<char>(188);
+
+void DrawWindow(FatalDisplay& display, std::int16_t code, std::string_view tail,
+                std::string_view footer) {
+  const int width = kRight - kLeft + 1;
+  const std::string inner(width - 2, ' ');
+  const std::string edge(width - 2, kHorizontal);
+  display.PutText(kLeft, kTop, kTopLeft + edge + kTopRight, kWhite, kBlack);
+  for (int row = kTop + 1; row < kBottom; ++row) {
+    display.PutText(kLeft, row, kVertical + inner + kVertical, kWhite, kBlack);
+  }
+  display.PutText(kLeft, kBottom, kBottomLeft + edge + kBottomRight, kWhite, kBlack);
+  const std::string title = " " + std::string(kTitle) + " ";
+  display.PutText(kCentre - static_cast<int>(title.size()) / 2, kTop, title, kWhite, kBlack);
+  display.PutText(8, 20, std::to_string(code) + std::string(tail), kWhite, kBlack);
+  display.PutText(kCentre - static_cast<int>(footer.size()) / 2, 22, footer, kWhite, kBlack);
+}
+
+// Back to the whole screen as text area, light grey on black, cursor on row
+// 24, which is cleared.
+void ResetTextArea(FatalDisplay& display) {
+  display.PutText(1, 24, std::string(80, ' '), kLightGrey, kBlack);
+  display.MoveCursor(1, 24);
+}
+
+[[noreturn]] void EndProgram(Engine& engine) {
+  if (engine.display) engine.display->RestoreTerminal();
+  engine.exit_program(0);
+  std::abort();  // exit_program must not return
+}
+
+}  // namespace
+
+void CheckError(Engine& engine, const DataFile& file, std::int32_t rec_no) {
+  if (engine.DbErrorCode != 0) FatalError(engine, rec_no, file.name);
+}
+
+void FatalError(Engine& engine, std::int32_t rec_no, std::string_view file_name) {
+  if (engine.in_fatal) EndProgram(engine);
+  FatalDisplay* display = engine.display;
+  if (display) display->Beep(500, 100);
+  std::string tail(ErrorText(engine.DbErrorCode));
+  if (!tail.empty()) tail = ": " + tail;
+  const ErrorReport report{engine.clock(), engine.DbErrorCode,    tail, file_name,
+                           rec_no,         &engine.routines.names};
+  const bool logged = WriteErrorLog(engine.files, report);
+  if (display) {
+    DrawWindow(*display, engine.DbErrorCode, tail, logged ? kLogWritten : kLogNotWritten);
+    display->WaitKey();
+    ResetTextArea(*display);
+  }
+  if (engine.FatalHandler) {
+    engine.in_fatal = true;
+    engine.FatalHandler();
+  }
+  EndProgram(engine);
+}
+
+void FailWith(Engine& engine, std::int16_t code, const DataFile& file, std::int32_t rec_no) {
+  engine.DbErrorCode = code;
+  FatalError(engine, rec_no, file.name);
+}
+
+void ReportDamage(Engine& engine, const DataFile& file, std::int32_t rec_no) {
+  FailWith(engine, kDamagedFile, file, rec_no);
+}
+
+}  // namespace db

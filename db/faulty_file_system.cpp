@@ -1,0 +1,117 @@
+#include "db/faulty_file_system.h"
+
+#include <strings.h>
+
+namespace db {
+namespace {
+
+constexpr std::int16_t kAccessDenied = 5;
+constexpr std::int16_t kDiskRead = 100;
+constexpr std::int16_t kDiskWrite = 101;
+
+class FaultyFile : public File {
+ public:
+  FaultyFile(std::unique_ptr<File> inner, std::shared_ptr<FaultyFileSystem::State> state)
+      : inner_(std::move(inner)), state_(std::move(state)) {}
+
+  IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
+    if (state_->ShouldFail(IoKind::kRead)) return {kDiskRead, 0};
+    return inner_->Read(offset, buffer);
+  }
+  IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
+    if (state_->ShouldFail(IoKind::kWrite)) return {kDiskWrite, 0};
+    return inner_->Write(offset, data);
+  }
+  std::int64_t Size() override { return inner_->Size(); }
+  std::int16_t Sync() override {
+    if (state_->ShouldFail(IoKind::kSync)) return kDiskWrite;
+    return inner_->Sync();
+  }
+  std::int16_t Close() override { return inner_->Close(); }
+
+ private:
+  std::unique_ptr<File> inner_;
+  std::shared_ptr<FaultyFileSystem::State> state_;
+};
+
+}  // namespace
+
+bool FaultyFileSystem::State::ShouldFail(IoKind operation) {
+  int& counter = operation == IoKind::kRead ? reads : operation == IoKind::kWrite ? writes : syncs;
+  ++counter;
+  if (fail_at == 0 || (kind != IoKind::kAny && kind != operation)) return false;
+  const int number = kind == IoKind::kAny ? reads + writes + syncs : counter;
+  if (number == fail_at || (sticky && number > fail_at)) {
+    hit = true;
+    return true;
+  }
+  return false;
+}
+
+FaultyFileSystem::FaultyFileSystem(FileSystem& inner)
+    : inner_(inner), state_(std::make_shared<State>()) {}
+
+void FaultyFileSystem::FailNth(IoKind kind, int n, bool sticky) {
+  ClearFaults();
+  state_->kind = kind;
+  state_->fail_at = n;
+  state_->sticky = sticky;
+}
+
+void FaultyFileSystem::ClearFaults() {
+  state_->fail_at = 0;
+  state_->sticky = false;
+  state_->hit = false;
+  state_->reads = state_->writes = state_->syncs = 0;
+}
+
+int FaultyFileSystem::Count(IoKind kind) const {
+  switch (kind) {
+    case IoKind::kRead:
+      return state_->reads;
+    case IoKind::kWrite:
+      return state_->writes;
+    case IoKind::kSync:
+      return state_->syncs;
+    case IoKind::kAny:
+      break;
+  }
+  return state_->reads + state_->writes + state_->syncs;
+}
+
+bool FaultyFileSystem::FaultHit() const { return state_->hit; }
+
+void FaultyFileSystem::RefuseCreate(const std::string& name) {
+  state_->refused_creates.insert(name);
+}
+
+OpenResult FaultyFileSystem::Wrap(OpenResult opened) {
+  if (opened.file) {
+    opened.file = std::make_unique<FaultyFile>(std::move(opened.file), state_);
+  }
+  return opened;
+}
+
+OpenResult FaultyFileSystem::Open(const std::string& name) { return Wrap(inner_.Open(name)); }
+
+OpenResult FaultyFileSystem::Create(const std::string& name) {
+  for (const auto& refused : state_->refused_creates) {
+    if (strcasecmp(refused.c_str(), name.c_str()) == 0) {
+      return {kAccessDenied, nullptr};
+    }
+  }
+  return Wrap(inner_.Create(name));
+}
+
+std::int16_t FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
+  return inner_.Rename(from, to);
+}
+
+std::int16_t FaultyFileSystem::Remove(const std::string& name) { return inner_.Remove(name); }
+
+std::int16_t FaultyFileSystem::SyncDirectoryOf(const std::string& name) {
+  if (state_->ShouldFail(IoKind::kSync)) return kDiskWrite;
+  return inner_.SyncDirectoryOf(name);
+}
+
+}  // namespace db

@@ -1,0 +1,112 @@
+#include "db/index_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "db/error_codes.h"
+#include "db/fatal_error.h"
+#include "db/page_search.h"
+#include "db/page_stack.h"
+
+namespace db {
+namespace {
+
+// Empties `index` for a new file, dropping pages a previous use left cached.
+void ResetIndex(Engine& engine, IndexFile& index) {
+  if (index.engine) DropIndexPages(*index.engine, index);
+  DropIndexPages(engine, index);
+  index.file = DataFile{};
+  index.AllowDuplicates = false;
+  index.KeyLen = 0;
+  index.Root = 0;
+  index.Depth = 0;
+  index.Path = {};
+  index.engine = &engine;
+}
+
+}  // namespace
+
+IndexFile::~IndexFile() {
+  if (engine) DropIndexPages(*engine, *this);
+}
+
+PageSearch SearchPage(const IndexFile& index, const IndexPage& page, std::string_view key,
+                      std::int32_t recNo) {
+  int left = 1;
+  int right = page.Count;
+  int middle = 0;
+  while (left <= right) {
+    middle = (left + right) / 2;
+    const IndexItem& item = page.Items[middle];
+    const int order = CompareEntry(index, key, recNo, item.Key(), item.RecRef);
+    if (order <= 0) right = middle - 1;
+    if (order >= 0) left = middle + 1;
+  }
+  return {left - right > 1, middle, right};
+}
+
+void RequireOpenIndex(Engine& engine, const IndexFile& index) {
+  if (!index.file.IsOpen()) FailWith(engine, kFileNotOpen, index.file, 0);
+}
+
+void PushStep(Engine& engine, IndexFile& index, std::int32_t page, std::int32_t item) {
+  if (index.Depth >= kMaxPathDepth) ReportDamage(engine, index.file, page);
+  ++index.Depth;
+  index.Path[index.Depth] = {page, item};
+}
+
+void ClipKey(const IndexFile& index, std::string& key) {
+  if (key.size() > index.KeyLen) key.resize(index.KeyLen);
+}
+
+int CompareEntry(const IndexFile& index, std::string_view key_a, std::int32_t rec_a,
+                 std::string_view key_b, std::int32_t rec_b) {
+  return CompareEntries(key_a, rec_a, key_b, rec_b, index.AllowDuplicates);
+}
+
+void MakeIndex(Engine& engine, IndexFile& index, const std::string& name, std::uint8_t keyLen,
+               bool allowDuplicates) {
+  ResetIndex(engine, index);
+  RoutineScope routine(engine, "MakeIndex");
+  engine.DbErrorCode = CreateRecordFile(engine, index.file, name);
+  if (keyLen > MaxKeyLen) engine.DbErrorCode = kKeyTooLong;
+  CheckError(engine, index.file, 0);
+  InitializeNewFile(engine, index.file, static_cast<std::uint16_t>(PageRecordSize(keyLen)));
+  engine.OK = true;
+  index.AllowDuplicates = allowDuplicates;
+  index.KeyLen = keyLen;
+}
+
+void OpenIndex(Engine& engine, IndexFile& index, const std::string& name, std::uint8_t keyLen,
+               bool allowDuplicates) {
+  ResetIndex(engine, index);
+  RoutineScope routine(engine, "OpenIndex");
+  const std::int16_t code = OpenRecordFile(engine, index.file, name);
+  if (code != 0) {
+    index.file.handle.reset();
+    engine.DbErrorCode = code;
+    engine.OK = false;
+    return;
+  }
+  engine.OK = true;
+  if (keyLen > MaxKeyLen) FailWith(engine, kKeyTooLong, index.file, 0);
+  ReadHeader(engine, index.file, static_cast<std::uint16_t>(PageRecordSize(keyLen)),
+             kIndexPageSizeDiffers, true);
+  index.AllowDuplicates = allowDuplicates;
+  index.KeyLen = keyLen;
+  index.Root = index.file.RootRef;
+}
+
+void CloseIndex(Engine& engine, IndexFile& index) {
+  RoutineScope routine(engine, "CloseIndex");
+  FlushPageStack(engine, index);
+  CloseFile(engine, index.file);
+}
+
+void FlushIndex(Engine& engine, IndexFile& index) {
+  RoutineScope routine(engine, "FlushIndex");
+  FlushPageStack(engine, index);
+  FlushFile(engine, index.file);
+}
+
+}  // namespace db

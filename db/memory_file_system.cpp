@@ -1,0 +1,128 @@
+#include "db/memory_file_system.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+namespace db {
+namespace {
+
+constexpr std::int16_t kFileNotFound = 2;
+constexpr std::int16_t kInvalidHandle = 6;
+
+class MemoryFile : public File {
+ public:
+  explicit MemoryFile(std::shared_ptr<MemoryFileSystem::Node> node) : node_(std::move(node)) {}
+
+  IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
+    if (!node_ || offset < 0) return {kInvalidHandle, 0};
+    const auto size = static_cast<std::int64_t>(node_->data.size());
+    if (offset >= size) return {0, 0};
+    const auto count = static_cast<std::size_t>(
+        std::min<std::int64_t>(size - offset, static_cast<std::int64_t>(buffer.size())));
+    std::copy_n(node_->data.begin() + offset, count, buffer.begin());
+    return {0, count};
+  }
+
+  IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
+    if (!node_ || offset < 0) return {kInvalidHandle, 0};
+    const auto end = static_cast<std::size_t>(offset) + data.size();
+    if (node_->data.size() < end) node_->data.resize(end, 0);
+    std::copy(data.begin(), data.end(), node_->data.begin() + offset);
+    return {0, data.size()};
+  }
+
+  std::int64_t Size() override {
+    return node_ ? static_cast<std::int64_t>(node_->data.size()) : -1;
+  }
+
+  std::int16_t Sync() override {
+    if (!node_) return kInvalidHandle;
+    node_->durable = node_->data;
+    return 0;
+  }
+
+  std::int16_t Close() override {
+    if (!node_) return kInvalidHandle;
+    node_.reset();
+    return 0;
+  }
+
+ private:
+  std::shared_ptr<MemoryFileSystem::Node> node_;
+};
+
+}  // namespace
+
+MemoryFileSystem::Directory::const_iterator MemoryFileSystem::Find(const std::string& name) const {
+  auto exact = entries_.find(name);
+  if (exact != entries_.end()) return exact;
+  return std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) {
+    return strcasecmp(entry.first.c_str(), name.c_str()) == 0;
+  });
+}
+
+OpenResult MemoryFileSystem::Open(const std::string& name) {
+  auto found = Find(name);
+  if (found == entries_.end()) return {kFileNotFound, nullptr};
+  return {0, std::make_unique<MemoryFile>(found->second)};
+}
+
+OpenResult MemoryFileSystem::Create(const std::string& name) {
+  auto found = Find(name);
+  if (found != entries_.end()) {
+    found->second->data.clear();
+    return {0, std::make_unique<MemoryFile>(found->second)};
+  }
+  auto node = std::make_shared<Node>();
+  entries_[name] = node;
+  return {0, std::make_unique<MemoryFile>(node)};
+}
+
+std::int16_t MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
+  auto found = Find(from);
+  if (found == entries_.end()) return kFileNotFound;
+  auto node = found->second;
+  entries_.erase(found);
+  auto target = Find(to);
+  const std::string target_name = target == entries_.end() ? to : target->first;
+  entries_[target_name] = node;
+  return 0;
+}
+
+std::int16_t MemoryFileSystem::Remove(const std::string& name) {
+  auto found = Find(name);
+  if (found == entries_.end()) return kFileNotFound;
+  entries_.erase(found);
+  return 0;
+}
+
+std::int16_t MemoryFileSystem::SyncDirectoryOf(const std::string&) {
+  durable_entries_ = entries_;
+  return 0;
+}
+
+void MemoryFileSystem::SimulatePowerLoss() {
+  entries_ = durable_entries_;
+  for (auto& entry : entries_) entry.second->data = entry.second->durable;
+}
+
+bool MemoryFileSystem::Exists(const std::string& name) const {
+  return Find(name) != entries_.end();
+}
+
+std::optional<std::vector<std::uint8_t>> MemoryFileSystem::Contents(const std::string& name) const {
+  auto found = Find(name);
+  if (found == entries_.end()) return std::nullopt;
+  return found->second->data;
+}
+
+void MemoryFileSystem::SetContents(const std::string& name, std::vector<std::uint8_t> bytes) {
+  auto node = std::make_shared<Node>();
+  node->data = std::move(bytes);
+  node->durable = node->data;
+  entries_[name] = node;
+  durable_entries_[name] = node;
+}
+
+}  // namespace db

@@ -1,0 +1,49 @@
+// A file layer held in memory, for tests. It remembers what has been made
+// durable (File::Sync for contents, SyncDirectoryOf for names) so that a power
+// loss can be simulated: everything not made durable is dropped.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/file_system.h"
+
+namespace db {
+
+class MemoryFileSystem : public FileSystem {
+ public:
+  OpenResult Open(const std::string& name) override;
+  OpenResult Create(const std::string& name) override;
+  std::int16_t Rename(const std::string& from, const std::string& to) override;
+  std::int16_t Remove(const std::string& name) override;
+  std::int16_t SyncDirectoryOf(const std::string& name) override;
+
+  // Drops every change not made durable: names created, renamed or removed
+  // since the last directory sync, and bytes written since each file's last
+  // sync. Handles opened before stay usable but see the restored contents.
+  void SimulatePowerLoss();
+
+  bool Exists(const std::string& name) const;
+  // The current contents of a file, or nothing when it does not exist.
+  std::optional<std::vector<std::uint8_t>> Contents(const std::string& name) const;
+  // Puts a file with these contents in place, durable at once.
+  void SetContents(const std::string& name, std::vector<std::uint8_t> bytes);
+
+  struct Node {
+    std::vector<std::uint8_t> data;
+    std::vector<std::uint8_t> durable;
+  };
+
+ private:
+  using Directory = std::map<std::string, std::shared_ptr<Node>>;
+  Directory::const_iterator Find(const std::string& name) const;
+
+  Directory entries_;
+  Directory durable_entries_;
+};
+
+}  // namespace db

@@ -1,0 +1,27 @@
+// The file layer on the operating system's files.
+#pragma once
+
+#include <string>
+
+#include "db/file_system.h"
+
+namespace db {
+
+class PosixFileSystem : public FileSystem {
+ public:
+  OpenResult Open(const std::string& name) override;
+  OpenResult Create(const std::string& name) override;
+  std::int16_t Rename(const std::string& from, const std::string& to) override;
+  std::int16_t Remove(const std::string& name) override;
+  std::int16_t SyncDirectoryOf(const std::string& name) override;
+};
+
+// Returns `path` with every component that does not exist under its exact
+// name replaced by the first entry of its directory (in byte order) that
+// matches it case-insensitively. Components with no match are kept as given.
+std::string ResolvePathCase(const std::string& path);
+
+// Maps an errno value to the engine's I/O result code.
+std::int16_t CodeFromErrno(int error_number, std::int16_t fallback);
+
+}  // namespace db

@@ -1,0 +1,21 @@
+#include "db/routine_trace.h"
+
+#include "db/engine.h"
+
+namespace db {
+
+void EnterRoutine(Engine& engine, std::string_view name) {
+  engine.routines.names.emplace_back(name.substr(0, kMaxRoutineName));
+}
+
+void LeaveRoutine(Engine& engine) {
+  if (!engine.routines.names.empty()) engine.routines.names.pop_back();
+}
+
+RoutineScope::RoutineScope(Engine& engine, std::string_view name) : engine_(engine) {
+  EnterRoutine(engine_, name);
+}
+
+RoutineScope::~RoutineScope() { LeaveRoutine(engine_); }
+
+}  // namespace db

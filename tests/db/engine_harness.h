@@ -1,0 +1,70 @@
+// A fresh engine on memory files with a recording display, a fixed clock and
+// an exit that throws ProgramEnded instead of ending the test.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "db/engine.h"
+#include "db/fatal_display.h"
+#include "db/faulty_file_system.h"
+#include "db/memory_file_system.h"
+
+namespace db_test {
+
+struct ProgramEnded {
+  int status;
+};
+
+class RecordingDisplay : public db::FatalDisplay {
+ public:
+  RecordingDisplay();
+  void Beep(int frequency_hz, int duration_ms) override;
+  void PutText(int column, int row, std::string_view text, int foreground, int background) override;
+  void MoveCursor(int column, int row) override;
+  void WaitKey() override { ++keys_waited; }
+  void RestoreTerminal() override { ++restored; }
+
+  // Row `row` (1-25) as 80 bytes.
+  const std::string& Row(int row) const { return rows[row - 1]; }
+
+  std::vector<std::pair<int, int>> beeps;
+  std::array<std::string, 25> rows;
+  std::array<std::array<int, 80>, 25> colours{};  // foreground * 16 + background
+  int cursor_column = 0;
+  int cursor_row = 0;
+  int keys_waited = 0;
+  int restored = 0;
+};
+
+struct EngineHarness {
+  EngineHarness();
+
+  // Runs `action`; true when it ended the program (with status 0).
+  template <typename Action>
+  bool EndsProgram(Action&& action) {
+    try {
+      action();
+    } catch (const ProgramEnded& ended) {
+      last_status = ended.status;
+      return true;
+    }
+    return false;
+  }
+
+  // The lines of MORVANE.ERR, or nothing when it was not written.
+  std::vector<std::string> LogLines() const;
+  std::vector<std::uint8_t> FileBytes(const std::string& name) const;
+
+  db::MemoryFileSystem memory;
+  db::FaultyFileSystem faulty{memory};
+  RecordingDisplay display;
+  db::Engine engine{faulty};
+  int last_status = -1;
+};
+
+std::vector<std::uint8_t> Record(std::size_t size, std::uint8_t fill);
+
+}  // namespace db_test
