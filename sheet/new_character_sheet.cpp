@@ -1,0 +1,99 @@
+#include "sheet/new_character_sheet.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+
+#include "sheet/sheet_format.h"
+#include "ui/tones.h"
+
+namespace sheet {
+namespace {
+
+constexpr int kLowestRoll = 8;
+constexpr int kRollSpread = 11;  // 8 … 18
+
+// Reads keys until Y or N (either case); every other key sounds the error
+// tone. True for Y.
+bool AskYesOrNo(ui::Terminal& terminal) {
+  for (;;) {
+    const ui::Key key = terminal.GetKey();
+    if (key == 'Y' || key == 'y') return true;
+    if (key == 'N' || key == 'n') return false;
+    terminal.Play(ui::ErrorTone());
+  }
+}
+
+// Seeds from the time of day. The generator's own next value is mixed in so
+// that two rolls within one tick of the clock still differ.
+void Reseed(ui::Terminal& terminal) {
+  const auto ticks = terminal.clock().Now().time_since_epoch().count();
+  const auto mixed = static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32) ^
+                     static_cast<std::uint32_t>(terminal.random().Below(1 << 30));
+  terminal.random().Seed(mixed);
+}
+
+int Roll(ui::Terminal& terminal) { return terminal.random().Below(kRollSpread) + kLowestRoll; }
+
+// The ten ability bytes below Strength, in their order on the sheet.
+std::array<std::uint8_t*, 10> AbilityBytes(characters::SheetValues& v) {
+  return {&v.Intelligence, &v.Wisdom,     &v.Dexterity,  &v.Constitution, &v.Charisma,
+          &v.Speed,        &v.Perception, &v.Comeliness, &v.Will,         &v.Renown};
+}
+
+// Strength first, then Intelligence … Will in sheet order; Renown is not
+// rolled.
+void RollAbilities(ui::Terminal& terminal, characters::SheetValues& v) {
+  Reseed(terminal);
+  v.Strength = RightAligned(std::to_string(Roll(terminal)), 2);
+  for (std::uint8_t* ability : AbilityBytes(v)) {
+    if (ability != &v.Renown) *ability = static_cast<std::uint8_t>(Roll(terminal));
+  }
+  v.Renown = 0;
+}
+
+void ShowRolls(ui::Screen& screen, characters::SheetValues& v) {
+  screen.PutText(21, 14, ui::kWhite, ui::kBlue, v.Strength);
+  int row = 15;
+  for (const std::uint8_t* ability : AbilityBytes(v)) {
+    screen.PutText(21, row++, ui::kWhite, ui::kBlue, Decimal(*ability, 2));
+  }
+  screen.PutBetween(40, 75, 16, ui::kWhite, ui::kRed, "Are these rolls okay?");
+  screen.PutBetween(40, 75, 17, ui::kWhite, ui::kRed, "[ Y or N ]");
+  screen.PutBetween(40, 75, 19, ui::kWhite, ui::kRed, "NOTE: You may edit these");
+  screen.PutBetween(40, 75, 20, ui::kWhite, ui::kRed, "      rolls later.      ");
+}
+
+bool AskForGeneration(ui::Terminal& terminal) {
+  ui::Screen& screen = terminal.screen();
+  screen.HideCursor();
+  const bool opened = terminal.OpenWindow(5, 10, 75, 13, ui::kYellow, ui::kMagenta, 9);
+  screen.PutCentred(11, ui::kWhite, ui::kMagenta,
+                    "Do you want to automatically generate your character?");
+  screen.PutCentred(12, ui::kWhite, ui::kMagenta, "[Y or N]");
+  const bool generate = AskYesOrNo(terminal);
+  if (opened) terminal.CloseWindow();
+  return generate;
+}
+
+}  // namespace
+
+characters::SheetValues BlankSheet() {
+  characters::SheetValues blank;
+  blank.PCStatus = "NPC";
+  return blank;
+}
+
+void NewCharacterSheet(ui::Terminal& terminal, characters::SheetValues& values) {
+  characters::SheetValues sheet = BlankSheet();
+  if (AskForGeneration(terminal)) {
+    terminal.screen().DrawFilledBox(40, 14, 75, 22, ui::kWhite, ui::kRed, 2);
+    do {
+      RollAbilities(terminal, sheet);
+      ShowRolls(terminal.screen(), sheet);
+    } while (!AskYesOrNo(terminal));
+  }
+  values = sheet;
+}
+
+}  // namespace sheet
