@@ -1,0 +1,132 @@
+#include "ui/file_listing.h"
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+
+namespace ui {
+namespace fs = std::filesystem;
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string LowerText(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = Lower(c);
+  return lower;
+}
+
+std::string_view Extension(std::string_view name) {
+  const auto dot = name.rfind('.');
+  return dot == std::string_view::npos || dot == 0 ? std::string_view{} : name.substr(dot + 1);
+}
+
+// The file clock's epoch is the library's own; the offset between the two
+// clocks, taken now, is exact enough for a time shown to the minute.
+std::time_t ToTimeT(fs::file_time_type when) {
+  const auto since_now = when - fs::file_time_type::clock::now();
+  const auto system = std::chrono::system_clock::now() +
+                      std::chrono::duration_cast<std::chrono::system_clock::duration>(since_now);
+  return std::chrono::system_clock::to_time_t(system);
+}
+
+}  // namespace
+
+bool MatchesWildcard(std::string_view name, std::string_view pattern) {
+  if (pattern == "*.*") pattern = "*";
+  // Greedy matching with one backtrack point: the last "*" seen.
+  std::size_t n = 0, p = 0;
+  std::size_t star = std::string_view::npos, star_n = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      star_n = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++star_n;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+bool HasWildcardIn(std::string_view text) {
+  return text.find_first_of("*?") != std::string_view::npos;
+}
+
+SplitMask SplitFileMask(std::string_view mask) {
+  const auto slash = mask.rfind('/');
+  SplitMask split;
+  if (slash == std::string_view::npos) {
+    split.directory = ".";
+    split.pattern = std::string(mask);
+  } else {
+    split.directory = slash == 0 ? fs::path("/") : fs::path(std::string(mask.substr(0, slash)));
+    split.pattern = std::string(mask.substr(slash + 1));
+  }
+  if (split.pattern.empty()) split.pattern = "*";
+  return split;
+}
+
+std::optional<std::vector<FileEntry>> ListDirectory(const fs::path& directory,
+                                                    std::string_view pattern,
+                                                    const FileChooserSettings& settings) {
+  std::error_code error;
+  fs::directory_iterator it(directory, error);
+  if (error) return std::nullopt;
+  const bool show_hidden = !pattern.empty() && pattern.front() == '.';
+  std::vector<FileEntry> entries;
+  if (settings.list_directories) {
+    const fs::path absolute = fs::absolute(directory, error).lexically_normal();
+    if (!error && absolute.has_relative_path()) entries.push_back({"..", true, 0, 0});
+  }
+  for (; it != fs::directory_iterator(); it.increment(error)) {
+    if (error) return std::nullopt;
+    const fs::directory_entry& entry = *it;
+    FileEntry file{entry.path().filename().string(), false, 0, 0};
+    if (!show_hidden && file.name.front() == '.') continue;
+    std::error_code status_error;
+    file.directory = entry.is_directory(status_error);
+    if (file.directory) {
+      if (!settings.list_directories) continue;
+    } else {
+      if (!MatchesWildcard(file.name, pattern)) continue;
+      const bool regular = entry.is_regular_file(status_error);
+      if (settings.archive_files_only && !regular) continue;
+      if (regular) file.size = entry.file_size(status_error);
+    }
+    const fs::file_time_type modified = entry.last_write_time(status_error);
+    if (!status_error) file.modified = ToTimeT(modified);
+    entries.push_back(std::move(file));
+  }
+  SortEntries(entries, settings.sort_order);
+  return entries;
+}
+
+void SortEntries(std::vector<FileEntry>& entries, FileSortOrder order) {
+  auto by_name = [](const FileEntry& a, const FileEntry& b) {
+    const std::string la = LowerText(a.name), lb = LowerText(b.name);
+    return la != lb ? la < lb : a.name < b.name;
+  };
+  std::stable_sort(entries.begin(), entries.end(), [&](const FileEntry& a, const FileEntry& b) {
+    if (a.directory != b.directory) return a.directory;
+    switch (order) {
+      case FileSortOrder::kName:
+        return by_name(a, b);
+      case FileSortOrder::kExtension: {
+        const std::string ea = LowerText(Extension(a.name)), eb = LowerText(Extension(b.name));
+        return ea != eb ? ea < eb : by_name(a, b);
+      }
+      case FileSortOrder::kNone:
+        break;
+    }
+    return false;
+  });
+}
+
+}  // namespace ui
