@@ -1,0 +1,139 @@
+#include "ui/print_spooler.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Restores an environment variable when the test ends.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A temporary directory with a fake print command that copies its input to
+// "document" and its arguments, one a line, to "arguments".
+class PrintSpoolerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/sagekeep-print-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    script_ =
+        WriteScript("fakelp", "cat > \"$1/document\"\nprintf '%s\\n' \"$@\" > \"$1/arguments\"\n");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string WriteScript(const std::string& name, const std::string& body) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    chmod(path.c_str(), 0755);
+    return path.string();
+  }
+
+  fs::path dir_;
+  std::string script_;
+};
+
+TEST_F(PrintSpoolerTest, DocumentGoesToStdinAndNeverIntoTheArguments) {
+  PrintSpooler spooler({script_, dir_.string(), "-o", "raw"});
+  const std::string record_text = "Bob; touch " + (dir_ / "pwned").string() + " $(id) `id` |x";
+  spooler.Write("     " + record_text + "\r\n");
+  spooler.Write("\xC9\xCD\xBB caf\x82\r\n\f");
+  ASSERT_TRUE(spooler.Close()) << spooler.error();
+  EXPECT_EQ(ReadFile(dir_ / "document"), "     " + record_text + "\r\n╔═╗ café\r\n\f");
+  EXPECT_EQ(ReadFile(dir_ / "arguments"), dir_.string() + "\n-o\nraw\n");
+  EXPECT_FALSE(fs::exists(dir_ / "pwned"));
+}
+
+TEST_F(PrintSpoolerTest, CommandFromTheSettingSplitOnBlanks) {
+  EXPECT_EQ(SplitPrintCommand("  lp  -d\tdesk  "), (std::vector<std::string>{"lp", "-d", "desk"}));
+  EXPECT_EQ(SplitPrintCommand(""), std::vector<std::string>{"lp"});
+  EXPECT_EQ(SplitPrintCommand(" \t "), std::vector<std::string>{"lp"});
+  {
+    ScopedEnv unset("SAGEKEEP_PRINT_COMMAND", nullptr);
+    EXPECT_EQ(PrintCommand(), std::vector<std::string>{"lp"});
+  }
+  ScopedEnv setting("SAGEKEEP_PRINT_COMMAND", (script_ + " " + dir_.string()).c_str());
+  PrintSpooler spooler;
+  spooler.Write("page\f");
+  ASSERT_TRUE(spooler.Close()) << spooler.error();
+  EXPECT_EQ(ReadFile(dir_ / "document"), "page\f");
+}
+
+TEST_F(PrintSpoolerTest, FailuresAreReportedNotHidden) {
+  PrintSpooler failing({WriteScript("broken", "cat > /dev/null\nexit 3\n")});
+  failing.Write("x");
+  EXPECT_FALSE(failing.Close());
+  EXPECT_NE(failing.error().find("status 3"), std::string::npos) << failing.error();
+
+  PrintSpooler missing({(dir_ / "no-such-command").string()});
+  missing.Write("x");
+  EXPECT_FALSE(missing.Close());
+  EXPECT_NE(missing.error().find("not found"), std::string::npos) << missing.error();
+
+  PrintSpooler empty({(dir_ / "no-such-command").string()});
+  EXPECT_TRUE(empty.Close()) << "nothing to print is not a failure";
+}
+
+TEST_F(PrintSpoolerTest, PrinterStatusTellsWhetherTheCommandCanBeFound) {
+  const struct {
+    std::string command;
+    std::string path;
+    int status;
+  } cases[] = {
+      {script_, "/nonexistent", 0},
+      {"fakelp -d x", dir_.string(), 0},
+      {"fakelp", "/nonexistent:" + dir_.string(), 0},
+      {"fakelp", "/nonexistent", 2},
+      {(dir_ / "missing").string(), dir_.string(), 2},
+      {dir_.string(), "/nonexistent", 2},  // a directory is not a program
+  };
+  for (const auto& c : cases) {
+    ScopedEnv command("SAGEKEEP_PRINT_COMMAND", c.command.c_str());
+    ScopedEnv path("PATH", c.path.c_str());
+    EXPECT_EQ(PrinterStatus(), c.status) << c.command << " with PATH=" << c.path;
+  }
+  fs::permissions(script_, fs::perms::owner_read | fs::perms::owner_write);
+  ScopedEnv command("SAGEKEEP_PRINT_COMMAND", script_.c_str());
+  EXPECT_EQ(PrinterStatus(), 2) << "not executable";
+  ResetPrinter();
+  EXPECT_EQ(PrinterStatus(), 2);
+}
+
+}  // namespace
+}  // namespace ui

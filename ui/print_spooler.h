@@ -1,0 +1,56 @@
+// The printer. Output is collected in memory and, when the document is
+// closed, handed to the print command on its standard input.
+//
+// The print command comes from SAGEKEEP_PRINT_COMMAND (default "lp"),
+// split on blanks into the program and its arguments; there is no quoting.
+// It is run directly (fork and exec), never through a shell, and nothing of
+// the document ever goes into its arguments. Its own output and messages go
+// to /dev/null so that they cannot disturb the full screen.
+//
+// The document is written in the PC character set; the command receives it
+// as UTF-8, with the control bytes 0–31 (CR, LF, form feed …) unchanged.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// SAGEKEEP_PRINT_COMMAND split on blanks; {"lp"} when unset or blank.
+std::vector<std::string> PrintCommand();
+std::vector<std::string> SplitPrintCommand(std::string_view setting);
+
+// The program exec would run for `name`: `name` itself when it holds a '/',
+// else the first executable file of that name in a PATH directory (an empty
+// PATH entry is the current directory). nullopt when there is none.
+std::optional<std::string> FindProgram(const std::string& name);
+
+// 0 (ready) when the print command's program can be found, else 2 (off line).
+int PrinterStatus();
+// There is no printer port to reset: does nothing, harmlessly.
+void ResetPrinter();
+
+class PrintSpooler {
+ public:
+  explicit PrintSpooler(std::vector<std::string> command = PrintCommand());
+
+  // Adds PC character set text to the document.
+  void Write(std::string_view text);
+  // Runs the print command on the document and waits for it to end. True
+  // when the document was empty or the command exited with status 0; false
+  // otherwise, with error() saying why. The document is gone either way. A
+  // spooler destroyed without Close prints nothing.
+  bool Close();
+  const std::string& error() const { return error_; }
+
+ private:
+  bool Run(const std::string& program, const std::string& document);
+
+  std::vector<std::string> command_;
+  std::string document_;
+  std::string error_;
+};
+
+}  // namespace ui
