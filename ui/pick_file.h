@@ -18,12 +18,13 @@
 //
 // Keys: the arrows move the bar (Left/Right only in the brief view),
 // PgUp/PgDn a page, Home/End to the first/last entry, a letter or digit to
-// the next entry starting with it; Enter chooses the file under the bar (or
-// enters the directory); Esc leaves. F2 switches between the zoomed and the
-// brief view, F3 steps the sort order (name, extension, none). When
-// typed_names is on, F4 asks for a name below the list: a name with a
-// wildcard becomes the new pattern, any other is chosen as typed (relative
-// to the listed directory).
+// the next entry starting with it; Enter chooses the file under the bar or
+// enters the directory under it (one that cannot be read, or shows nothing,
+// is refused with a bell); Esc leaves. F2 switches between the zoomed and
+// the brief view, F3 steps the sort order (name, extension, none); the
+// bottom edge names these keys. When typed_names is on, F4 asks for a name
+// below the list: a name with a wildcard becomes the new pattern, any other
+// is chosen as typed (relative to the listed directory).
 #pragma once
 
 #include <string>
