@@ -1,0 +1,35 @@
+#include "characters/created_files_guard.h"
+
+#include "db/page_stack.h"
+
+namespace characters {
+
+CreatedFilesGuard::CreatedFilesGuard(db::Engine& engine)
+    : engine_(engine), previous_handler_(engine.FatalHandler) {
+  engine_.FatalHandler = [this] {
+    RemoveTracked();
+    if (previous_handler_) previous_handler_();
+  };
+}
+
+CreatedFilesGuard::~CreatedFilesGuard() { engine_.FatalHandler = previous_handler_; }
+
+void CreatedFilesGuard::Track(db::DataFile& file, const std::string& name) {
+  tracked_.push_back({&file, nullptr, name});
+}
+
+void CreatedFilesGuard::Track(db::IndexFile& index, const std::string& name) {
+  tracked_.push_back({&index.file, &index, name});
+}
+
+void CreatedFilesGuard::RemoveTracked() {
+  for (Tracked& tracked : tracked_) {
+    if (tracked.index) db::DropIndexPages(engine_, *tracked.index);
+    tracked.file->handle.reset();
+    engine_.files.Remove(tracked.name);
+    engine_.files.SyncDirectoryOf(tracked.name);
+  }
+  tracked_.clear();
+}
+
+}  // namespace characters

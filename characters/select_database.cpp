@@ -1,0 +1,120 @@
+#include "characters/select_database.h"
+
+#include "characters/file_names.h"
+#include "db/posix_file_system.h"
+#include "ui/pick_file.h"
+#include "ui/prompts.h"
+
+namespace characters {
+namespace {
+
+constexpr int kMaxTypedName = 8;
+
+void ClearWorkArea(ui::Screen& screen, int fg) { screen.ClearArea(1, 6, 80, 25, fg, ui::kBlack); }
+
+void DrawNameScreen(ui::Screen& screen) {
+  ClearWorkArea(screen, ui::kYellow);
+  screen.DrawFilledBox(5, 7, 75, 15, ui::kWhite, ui::kBlue, 2);
+  screen.PutText(22, 9, ui::kWhite, ui::kBlue, "Enter name of database:          .DAT");
+  screen.PutCentred(11, ui::kLightCyan, ui::kBlue, "Wildcards (* and ?) permitted");
+  screen.PutCentred(13, ui::kLightCyan, ui::kBlue, "NOTE: Press <Enter> to show a");
+  screen.PutCentred(14, ui::kLightCyan, ui::kBlue, "       list of all databases.  ");
+}
+
+void DrawCreatingBox(ui::Screen& screen) {
+  const std::string line(31, static_cast<char>(196));
+  const char vertical = static_cast<char>(179);
+  screen.PutCentred(11, ui::kWhite, ui::kBlack,
+                    static_cast<char>(218) + line + static_cast<char>(191));
+  screen.PutCentred(12, ui::kWhite, ui::kBlack,
+                    std::string(1, vertical) + " Creating files.  Please wait. " + vertical);
+  screen.PutCentred(13, ui::kWhite, ui::kBlack,
+                    static_cast<char>(192) + line + static_cast<char>(217));
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+enum class NameOutcome { kSettled, kLeft, kDeclined };
+
+// The name loop of the name screen; on kSettled `name` is the data file.
+NameOutcome AskForDataFile(ui::Terminal& terminal, db::Engine& engine, std::string& name) {
+  ui::Screen& screen = terminal.screen();
+  for (;;) {
+    std::string typed;
+    if (ui::ReadUpperText(terminal, 47, 9, "", kMaxTypedName, 0, typed) == ui::kEsc) {
+      return NameOutcome::kLeft;
+    }
+    name = DataFileNameFor(typed);
+    if (HasWildcard(name)) {
+      screen.HideCursor();
+      std::string chosen;
+      int code = ui::kNoFileChosen;
+      // The field upper-cases what is typed, so the directory is found
+      // without regard to case.
+      ui::PickFile(terminal, db::ResolvePathCase(ExpandFileName(name)), chosen, code);
+      if (code != ui::kFileChosen) continue;
+      name = PathWithoutExtension(chosen) + ".DAT";
+    }
+    if (FileExists(engine.files, name)) return NameOutcome::kSettled;
+
+    bool create = true;
+    const ui::Key key =
+        ui::ReadYesNo(terminal, 22, 20, " File does not exist. Create it? ", 1, create);
+    if (key == ui::kEsc || !create) return NameOutcome::kDeclined;
+    screen.HideCursor();
+    ClearWorkArea(screen, ui::kWhite);
+    DrawCreatingBox(screen);
+    terminal.Refresh();
+    return NameOutcome::kSettled;
+  }
+}
+
+}  // namespace
+
+std::string DataFileNameFor(std::string_view typed) {
+  std::string name(TrimBlanks(typed));
+  if (BaseName(name).empty()) name = PathWithoutExtension(name) + "*";
+  return PathWithoutExtension(name) + ".DAT";
+}
+
+void SelectDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database) {
+  CloseDatabase(engine, database);
+  database.DatabaseName.clear();
+  database.IndexFileNames = {};
+  ui::Screen& screen = terminal.screen();
+  DrawNameScreen(screen);
+
+  std::string name;
+  switch (AskForDataFile(terminal, engine, name)) {
+    case NameOutcome::kLeft:
+      ClearWorkArea(screen, ui::kYellow);
+      return;
+    case NameOutcome::kDeclined:
+      ClearWorkArea(screen, ui::kWhite);
+      return;
+    case NameOutcome::kSettled:
+      OpenDatabase(terminal, engine, database, name);
+      ClearWorkArea(screen, ui::kWhite);
+      return;
+  }
+}
+
+bool EnsureDatabaseOpen(ui::Terminal& terminal, db::Engine& engine, Database& database) {
+  while (!database.DatabaseOpen) {
+    bool choose = true;
+    const ui::Key key =
+        ui::ReadYesNo(terminal, 19, 12, " No database selected.  Choose one now? ", 1, choose);
+    if (key == ui::kEsc || !choose) {
+      ClearWorkArea(terminal.screen(), ui::kWhite);
+      return false;
+    }
+    SelectDatabase(terminal, engine, database);
+  }
+  return true;
+}
+
+}  // namespace characters

@@ -1,0 +1,80 @@
+#include "tests/characters/database_fixture.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "characters/character_record.h"
+
+namespace characters::testing {
+
+namespace fs = std::filesystem;
+
+db::OpenResult RefusingFileSystem::Open(const std::string& name) {
+  if (refused_.contains(name)) return {5, nullptr};
+  return inner_.Open(name);
+}
+
+DatabaseTest::DatabaseTest() {
+  previous_directory_ = fs::current_path().string();
+  std::string pattern = (fs::temp_directory_path() / "characters-test-XXXXXX").string();
+  directory_ = mkdtemp(pattern.data());
+  fs::current_path(directory_);
+  engine_.exit_program = [](int status) { throw ProgramEnded{status}; };
+  engine_.clock = [] { return db::LocalTime{1991, 5, 4, 10, 0, 0}; };
+  engine_.available_memory = [] { return std::uint64_t{1} << 30; };
+  db::StartEngine(engine_);
+  ui.term.settings().file_chooser.list_directories = false;
+}
+
+DatabaseTest::~DatabaseTest() {
+  if (!engine_.in_fatal) CloseDatabase(engine_, database_);
+  fs::current_path(previous_directory_);
+  fs::remove_all(directory_);
+}
+
+std::vector<std::string> DatabaseTest::Files() const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory_)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "MORVANE.ERR") names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::uint8_t> DatabaseTest::Bytes(const std::string& name) const {
+  std::ifstream in(fs::path(directory_) / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void DatabaseTest::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+  std::ofstream out(fs::path(directory_) / name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+int DatabaseTest::HeaderRecSize(const std::string& name) const {
+  const std::vector<std::uint8_t> bytes = Bytes(name);
+  if (bytes.size() < 14) return -1;
+  return bytes[12] | bytes[13] << 8;
+}
+
+std::string DatabaseTest::ShownRow(int y) const { return ui.console.shown().RowText(y); }
+
+std::int32_t DatabaseTest::AddCharacter(const std::string& name, const std::string& race,
+                                        const std::string& class_name, const std::string& status) {
+  CharacterRecord record = NewCharacter();
+  record.Name.Assign(name);
+  record.Race.Assign(race);
+  record.Class.Assign(class_name);
+  record.PCStatus.Assign(status);
+  std::int32_t rec_no = 0;
+  db::AddRec(engine_, database_.CharacterFile, rec_no, EncodeRecord(record));
+  return rec_no;
+}
+
+}  // namespace characters::testing

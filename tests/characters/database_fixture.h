@@ -1,0 +1,87 @@
+// A database test bench: an engine on the real file layer in a fresh
+// temporary directory (made the current one), with fault injection and
+// refusable opens, a headless terminal, and an exit that throws.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "characters/database.h"
+#include "db/engine.h"
+#include "db/faulty_file_system.h"
+#include "db/posix_file_system.h"
+#include "tests/support/terminal_fixture.h"
+
+namespace characters::testing {
+
+struct ProgramEnded {
+  int status;
+};
+
+// Passes everything through, but can refuse to open a name (as the system
+// refuses a read-only file to a program that wants to write it).
+class RefusingFileSystem : public db::FileSystem {
+ public:
+  explicit RefusingFileSystem(db::FileSystem& inner) : inner_(inner) {}
+  void RefuseOpen(const std::string& name) { refused_.insert(name); }
+
+  db::OpenResult Open(const std::string& name) override;
+  db::OpenResult Create(const std::string& name) override { return inner_.Create(name); }
+  std::int16_t Rename(const std::string& from, const std::string& to) override {
+    return inner_.Rename(from, to);
+  }
+  std::int16_t Remove(const std::string& name) override { return inner_.Remove(name); }
+  std::int16_t SyncDirectoryOf(const std::string& name) override {
+    return inner_.SyncDirectoryOf(name);
+  }
+
+ private:
+  db::FileSystem& inner_;
+  std::set<std::string> refused_;
+};
+
+class DatabaseTest : public ::testing::Test {
+ protected:
+  DatabaseTest();
+  ~DatabaseTest() override;
+
+  // Runs `action`; true when it ended the program.
+  template <typename Action>
+  bool EndsProgram(Action&& action) {
+    try {
+      action();
+    } catch (const ProgramEnded&) {
+      return true;
+    }
+    return false;
+  }
+
+  // Names in the temporary directory, sorted (the error log left out).
+  std::vector<std::string> Files() const;
+  std::vector<std::uint8_t> Bytes(const std::string& name) const;
+  void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+  // The record size in a data or index file's header.
+  int HeaderRecSize(const std::string& name) const;
+  // A row of the screen as last shown on the console.
+  std::string ShownRow(int y) const;
+  std::string Row(int y) { return ui.screen().RowText(y); }
+
+  // Adds a live character and returns its record number.
+  std::int32_t AddCharacter(const std::string& name, const std::string& race,
+                            const std::string& class_name, const std::string& status);
+
+  std::string directory_;
+  std::string previous_directory_;
+  db::PosixFileSystem posix_;
+  RefusingFileSystem refusing_{posix_};
+  db::FaultyFileSystem faulty_{refusing_};
+  db::Engine engine_{faulty_};
+  ui::testing::TerminalFixture ui;
+  Database database_;
+};
+
+}  // namespace characters::testing

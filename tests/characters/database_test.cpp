@@ -1,0 +1,191 @@
+#include "characters/database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "db/error_codes.h"
+#include "tests/characters/database_fixture.h"
+
+namespace characters::testing {
+namespace {
+
+const std::vector<std::string> kCampFiles = {"CAMP.CDX", "CAMP.DAT", "CAMP.NDX", "CAMP.RDX",
+                                             "CAMP.SDX"};
+
+using OpenDatabaseTest = DatabaseTest;
+
+TEST_F(OpenDatabaseTest, CreatesAllFiveFilesWithTheirHeaders) {
+  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  EXPECT_TRUE(database_.DatabaseOpen);
+  EXPECT_EQ(database_.DatabaseName, "CAMP.DAT");
+  EXPECT_EQ(database_.IndexFileNames,
+            (std::array<std::string, 4>{"CAMP.NDX", "CAMP.RDX", "CAMP.CDX", "CAMP.SDX"}));
+  CloseDatabase(engine_, database_);
+  EXPECT_EQ(Files(), kCampFiles);
+  EXPECT_EQ(HeaderRecSize("CAMP.DAT"), 3350);
+  EXPECT_EQ(Bytes("CAMP.DAT").size(), 3350u);
+  EXPECT_EQ(HeaderRecSize("CAMP.NDX"), 1019);
+  EXPECT_EQ(HeaderRecSize("CAMP.RDX"), 759);
+  EXPECT_EQ(HeaderRecSize("CAMP.CDX"), 681);
+  EXPECT_EQ(HeaderRecSize("CAMP.SDX"), 317);
+}
+
+TEST_F(OpenDatabaseTest, IndexesLieBesideTheDataFile) {
+  std::filesystem::create_directory("sub");
+  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "sub/CAMP.DAT"));
+  EXPECT_EQ(database_.IndexFileNames[0], "sub/CAMP.NDX");
+  CloseDatabase(engine_, database_);
+  EXPECT_EQ(Files(), std::vector<std::string>{"sub"});
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("sub"), {}), 5);
+}
+
+TEST_F(OpenDatabaseTest, MissingIndexesAreCreatedEmptyAndRecordsKept) {
+  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  AddCharacter("Ivo", "Human", "Thief", "PC");
+  CloseDatabase(engine_, database_);
+  const std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
+  for (const char* index : {"CAMP.NDX", "CAMP.RDX", "CAMP.CDX", "CAMP.SDX"}) {
+    std::filesystem::remove(index);
+  }
+
+  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  EXPECT_EQ(db::TotalRecs(database_.CharacterFile), 2);
+  std::int32_t rec_no = 0;
+  std::string key;
+  db::NextKey(engine_, database_.NameIndex, rec_no, key);
+  EXPECT_FALSE(engine_.OK);
+  CloseDatabase(engine_, database_);
+  EXPECT_EQ(Files(), kCampFiles);
+  EXPECT_EQ(Bytes("CAMP.DAT"), data);
+}
+
+TEST_F(OpenDatabaseTest, NamesResolveWithoutRegardToCase) {
+  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  AddCharacter("Ivo", "Human", "Thief", "PC");
+  CloseDatabase(engine_, database_);
+  for (const std::string& name : kCampFiles) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(c));
+    std::filesystem::rename(name, lower);
+  }
+
+  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  EXPECT_EQ(db::TotalRecs(database_.CharacterFile), 2);
+  CloseDatabase(engine_, database_);
+  EXPECT_EQ(Files(),
+            (std::vector<std::string>{"camp.cdx", "camp.dat", "camp.ndx", "camp.rdx", "camp.sdx"}));
+}
+
+TEST_F(OpenDatabaseTest, DataFileThatCannotBeCreatedShowsTheErrorAndTouchesNothingElse) {
+  faulty_.RefuseCreate("CAMP.DAT");
+  ui.console.Type("x");
+  EXPECT_FALSE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  EXPECT_FALSE(database_.DatabaseOpen);
+  EXPECT_EQ(database_.DatabaseName, "");
+  EXPECT_NE(ShownRow(11).find("ERROR - Unable to create database!"), std::string::npos);
+  EXPECT_NE(ShownRow(12).find("Database functions disabled"), std::string::npos);
+  EXPECT_NE(ShownRow(13).find("[ Press any key ]"), std::string::npos);
+  EXPECT_TRUE(ui.console.ScriptDone());
+  EXPECT_EQ(ui.term.OpenWindows(), 0);
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(OpenDatabaseTest, DataFileInAMissingDirectoryIsNotFatal) {
+  ui.console.Type("x");
+  EXPECT_FALSE(EndsProgram([&] { OpenDatabase(ui.term, engine_, database_, "nodir/CAMP.DAT"); }));
+  EXPECT_FALSE(database_.DatabaseOpen);
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(OpenDatabaseTest, ExistingDataFileThatCannotBeOpenedIsNeverEmptied) {
+  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  AddCharacter("Ivo", "Human", "Thief", "PC");
+  CloseDatabase(engine_, database_);
+  const std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
+  refusing_.RefuseOpen("CAMP.DAT");
+
+  ui.console.Type("x");
+  EXPECT_FALSE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  EXPECT_FALSE(database_.DatabaseOpen);
+  EXPECT_EQ(Bytes("CAMP.DAT"), data);
+}
+
+TEST_F(OpenDatabaseTest, IndexFilesStillOpenAreClosedBeforeReopening) {
+  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  const std::int32_t rec_no = AddCharacter("Ivo", "Human", "Thief", "PC");
+  std::string key = "IVO";
+  db::AddKey(engine_, database_.NameIndex, rec_no, key);
+
+  // Reopening while open must not lose the key still cached in the page stack.
+  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  std::int32_t found = 0;
+  key = "IVO";
+  db::FindKey(engine_, database_.NameIndex, found, key);
+  EXPECT_TRUE(engine_.OK);
+  EXPECT_EQ(found, rec_no);
+}
+
+TEST_F(OpenDatabaseTest, ForeignFilesEndTheProgramAndAreLeftAsTheyWere) {
+  const struct {
+    std::string file;
+    std::vector<std::uint8_t> bytes;
+    std::int16_t code;
+  } cases[] = {
+      // A data file of 100-byte records.
+      {"CAMP.DAT",
+       [] {
+         std::vector<std::uint8_t> b(3400, 0);
+         b[0] = b[1] = b[2] = b[3] = 0xFF;
+         b[12] = 100;
+         return b;
+       }(),
+       db::kDataRecordSizeDiffers},
+      // A data file shorter than its header.
+      {"CAMP.DAT", std::vector<std::uint8_t>(10, 0), db::kDiskReadError},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    Write(c.file, c.bytes);
+    db::StartEngine(engine_);
+    EXPECT_TRUE(EndsProgram([&] { OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"); }));
+    EXPECT_EQ(engine_.DbErrorCode, c.code);
+    EXPECT_EQ(Bytes(c.file), c.bytes);
+    EXPECT_EQ(Files(), std::vector<std::string>{"CAMP.DAT"});
+    std::filesystem::remove(c.file);
+  }
+}
+
+TEST_F(OpenDatabaseTest, IndexOfAnotherPageSizeEndsTheProgram) {
+  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  CloseDatabase(engine_, database_);
+  std::filesystem::copy_file("CAMP.NDX", "CAMP.RDX",
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_TRUE(EndsProgram([&] { OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"); }));
+  EXPECT_EQ(engine_.DbErrorCode, db::kIndexPageSizeDiffers);
+  EXPECT_EQ(Files(), kCampFiles);
+}
+
+// A full disk or a failing sync at any step of creating a database ends the
+// program and leaves none of its files behind.
+TEST_F(OpenDatabaseTest, FailureAtAnyStepOfCreatingLeavesNoFiles) {
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("failing operation " + std::to_string(n));
+    db::StartEngine(engine_);
+    faulty_.FailNth(db::IoKind::kAny, n);
+    bool opened = false;
+    const bool ended =
+        EndsProgram([&] { opened = OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"); });
+    if (!faulty_.FaultHit()) {
+      EXPECT_TRUE(opened);
+      EXPECT_GT(n, 5);
+      break;
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(Files().empty());
+  }
+  faulty_.ClearFaults();
+}
+
+}  // namespace
+}  // namespace characters::testing
