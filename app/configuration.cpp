@@ -1,0 +1,79 @@
+#include "app/configuration.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "app/error_trap.h"
+#include "app/text_line_reader.h"
+#include "db/posix_file_system.h"
+#include "ui/terminal.h"
+
+namespace app {
+namespace {
+
+constexpr int kDiskReadError = 100;
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+ConfigurationResult ShowUnreadable(ui::Terminal& terminal) {
+  ui::Screen& screen = terminal.screen();
+  terminal.OpenWindow(5, 10, 75, 12, ui::kWhite, ui::kRed, 4);
+  screen.PutCentred(11, ui::kYellow, ui::kRed, "Error reading configuration file!");
+  screen.PutCentred(12, ui::kWhite, ui::kRed, " Press any key ");
+  terminal.GetKey();
+  terminal.FlushKeyboard();
+  terminal.CloseWindow();
+  screen.MoveCursor(1, 23);
+  screen.ShowCursor();
+  return ConfigurationResult::kHalt;
+}
+
+ConfigurationResult ShowInvalidPath(ui::Terminal& terminal, const std::string& path) {
+  ui::Screen& screen = terminal.screen();
+  screen.ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack);
+  screen.DrawFilledBox(5, 10, 75, 12, ui::kWhite, ui::kRed, 1);
+  screen.PutCentred(11, ui::kYellow, ui::kRed,
+                    "Invalid path [" + UpperCase(path) + "] in configuration file!");
+  screen.PutCentred(14, ui::kLightCyan, ui::kBlack,
+                    "Please enter a valid path in the SKP.CFG file.");
+  screen.PutCentred(16, ui::kWhite, ui::kBlack, "   Program halting...");
+  screen.ShowCursor();
+  screen.MoveCursor(1, 23);
+  terminal.Refresh();
+  return ConfigurationResult::kHalt;
+}
+
+}  // namespace
+
+bool IsEnterableDirectory(const std::string& path) {
+  if (path.empty()) return true;
+  const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (here < 0) return false;
+  const bool entered = ::chdir(path.c_str()) == 0;
+  const bool back = !entered || ::fchdir(here) == 0;
+  ::close(here);
+  return entered && back;
+}
+
+ConfigurationResult ReadConfiguration(ui::Terminal& terminal) {
+  terminal.screen().HideCursor();
+  TextLineReader reader(db::ResolvePathCase(kConfigurationFile));
+  if (!reader.is_open()) return ShowUnreadable(terminal);
+  std::string path;
+  if (reader.ReadLine(kMaxDataDirectory, path) == TextLineReader::Result::kError) {
+    ReportIoError(kDiskReadError);
+  }
+  if (path.empty()) return ConfigurationResult::kApplied;
+  const std::string directory = db::ResolvePathCase(path);
+  if (!IsEnterableDirectory(directory) || ::chdir(directory.c_str()) != 0) {
+    return ShowInvalidPath(terminal, path);
+  }
+  return ConfigurationResult::kApplied;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+// SKP.CFG: the data directory. Only the first line counts, cut after its
+// 80th character and used exactly as written (blanks are not trimmed; a
+// name that does not exist as written is looked for without regard to
+// case). An empty first line keeps the start-up directory.
+#pragma once
+
+#include <string>
+
+namespace ui {
+class Terminal;
+}
+
+namespace app {
+
+inline constexpr char kConfigurationFile[] = "SKP.CFG";
+inline constexpr std::size_t kMaxDataDirectory = 80;
+
+enum class ConfigurationResult {
+  kApplied,  // the data directory is now current (or the start-up one stays)
+  kHalt,     // the program must stop (exit code 0); the screen says why
+};
+
+// True when the current directory can be changed to `path` (an empty path
+// counts as the current directory); the current directory is left as it was.
+bool IsEnterableDirectory(const std::string& path);
+
+// Reads SKP.CFG from the current directory and enters its directory.
+// Unreadable: a window says so and waits for a key, then kHalt. A path that
+// cannot be entered: the invalid-path screen (the path upper-cased) and kHalt
+// at once, the screen left for the caller to keep visible. A read error
+// after the open is a runtime error (the error trap ends the program).
+ConfigurationResult ReadConfiguration(ui::Terminal& terminal);
+
+}  // namespace app

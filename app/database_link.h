@@ -1,0 +1,27 @@
+// What the shell needs of the open database: whether one is open, its name,
+// and closing and reopening its five files. The program connects these to
+// the open-database state at start; left empty, no database is ever open.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace app {
+
+struct DatabaseLink {
+  std::function<bool()> is_open;      // DatabaseOpen
+  std::function<std::string()> name;  // DatabaseName ("" when none)
+  // Closes the data file, then the name, race, class and status indexes.
+  // Safe to call whether or not they are open.
+  std::function<void()> close;
+  // Opens the database `name` (a DatabaseName) again.
+  std::function<void(const std::string& name)> open;
+
+  bool IsOpen() const { return is_open && is_open(); }
+  std::string Name() const { return name ? name() : std::string(); }
+  void Close() const {
+    if (close) close();
+  }
+};
+
+}  // namespace app

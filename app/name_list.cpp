@@ -1,0 +1,107 @@
+#include "app/name_list.h"
+
+#include <optional>
+
+#include "app/text_line_reader.h"
+#include "db/posix_file_system.h"
+#include "ui/cp437.h"
+#include "ui/file_exists.h"
+#include "ui/terminal.h"
+
+namespace app {
+namespace {
+
+// Enough bytes of a line to hold kLineCharacters characters of UTF-8.
+constexpr std::size_t kKeptBytes = kLineCharacters * 4;
+
+// Decodes one UTF-8 sequence at `pos`; nullopt when it is not valid.
+std::optional<char32_t> DecodeUtf8(const std::string& s, std::size_t& pos) {
+  const auto lead = static_cast<unsigned char>(s[pos]);
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  }
+  int length = 0;
+  char32_t c = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    c = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    c = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    c = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (pos + static_cast<std::size_t>(length) > s.size()) return std::nullopt;
+  for (int i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(s[pos + static_cast<std::size_t>(i)]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kSmallest[length] || c > 0x10FFFF) return std::nullopt;
+  pos += static_cast<std::size_t>(length);
+  return c;
+}
+
+// The first kLineCharacters characters of a line as PC text.
+std::string FirstCharacters(const std::string& bytes) {
+  std::string converted;
+  bool multibyte = false;
+  std::size_t pos = 0;
+  while (pos < bytes.size() && converted.size() < kLineCharacters) {
+    const std::optional<char32_t> c = DecodeUtf8(bytes, pos);
+    const std::optional<std::uint8_t> pc = c ? ui::UnicodeToCp437(*c) : std::nullopt;
+    if (!pc) return bytes.substr(0, kLineCharacters);
+    if (*c >= 0x80) multibyte = true;
+    converted += static_cast<char>(*pc);
+  }
+  return multibyte ? converted : bytes.substr(0, kLineCharacters);
+}
+
+std::string TrimBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+const NameListRules kRaceRules{"RACES.LST", 75, 20, 18,
+                               " Error reading RACES.LST.  Press any key. "};
+const NameListRules kClassRules{"CLASSES.LST", 255, 17, 17,
+                                " Error reading CLASSES.LST.  Press any key. "};
+
+bool ParseNameListFile(const std::string& path, const NameListRules& rules,
+                       std::vector<std::string>& names) {
+  names.clear();
+  TextLineReader reader(path);
+  if (!reader.is_open()) return false;
+  std::string line;
+  while (static_cast<int>(names.size()) < rules.max_names) {
+    const TextLineReader::Result result = reader.ReadLine(kKeptBytes, line);
+    if (result == TextLineReader::Result::kError) {
+      names.clear();
+      return false;
+    }
+    if (result == TextLineReader::Result::kEnd) break;
+    const std::string name = TrimBlanks(FirstCharacters(line));
+    if (!name.empty()) names.push_back(name.substr(0, static_cast<std::size_t>(rules.name_length)));
+  }
+  return true;
+}
+
+NameList ReadNameList(ui::Terminal& terminal, const NameListRules& rules) {
+  NameList list;
+  const std::string path = db::ResolvePathCase(rules.file_name);
+  if (!ui::FileExists(path)) return list;
+  list.loaded = ParseNameListFile(path, rules, list.names);
+  if (!list.loaded) terminal.MessageBox(rules.box_x, 12, ui::kWhite, ui::kRed, 1, rules.error_text);
+  return list;
+}
+
+}  // namespace app

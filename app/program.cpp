@@ -1,0 +1,102 @@
+#include "app/program.h"
+
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/error_trap.h"
+#include "app/feature_wiring.h"
+#include "app/shell.h"
+#include "app/termination_signals.h"
+#include "db/system_memory.h"
+#include "ui/clock.h"
+#include "ui/ncurses_console.h"
+#include "ui/random_source.h"
+#include "ui/sound_setting.h"
+#include "ui/terminal.h"
+#include "ui/terminal_check.h"
+#include "ui/terminal_guard.h"
+
+namespace app {
+namespace {
+
+// The terminal as the error trap draws on it without the terminal library.
+RawTerminal RawTerminalOf(const ui::Console& console) {
+  RawTerminal raw;
+  raw.fd = STDOUT_FILENO;
+  raw.in_fd = STDIN_FILENO;
+  raw.depth = console.HasColours() ? ui::ColourDepth::kSixteen : ui::ColourDepth::kMonochrome;
+  const char* codeset = nl_langinfo(CODESET);
+  raw.unicode = codeset != nullptr && std::string_view(codeset) == "UTF-8";
+  return raw;
+}
+
+// The whole run once the terminal is in full-screen mode.
+int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& parameters) {
+  ui::SystemClock clock;
+  const std::unique_ptr<ui::Sound> sound = ui::MakeSound(console);
+  ui::RandomSource random(static_cast<std::uint32_t>(std::time(nullptr)));
+  ui::Terminal terminal(console, clock, *sound, random);
+  ShellContext context(terminal);
+  ProcessHooks& process = context.process;
+  process.install_error_trap = [&] {
+    InstallErrorTrap({context.state.program_id, &terminal.screen(), RawTerminalOf(console),
+                      ui::RestoreTerminalFromSignal});
+  };
+  process.poll_termination = [&] {
+    if (const int signal_number = TerminationRequested()) {
+      BeginOrderlyTermination();
+      context.database.Close();
+      console.Close();
+      std::exit(128 + signal_number);
+    }
+  };
+  process.end_program = [&] {
+    console.Close(&terminal.screen());
+    std::exit(0);
+  };
+  InstallTerminationSignals(ui::RestoreTerminalFromSignal);
+  ConnectFeatures(context);
+  RunShell(context, parameters);
+  // The farewell screen, or the screen saying why start-up stopped, stays
+  // readable on the terminal.
+  console.Close(&terminal.screen());
+  return 0;
+}
+
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& parameters) {
+  switch (InfoRequested(parameters)) {
+    case InfoRequest::kHelp:
+      std::fputs(HelpText().c_str(), stdout);
+      return 0;
+    case InfoRequest::kVersion:
+      std::fputs(VersionText().c_str(), stdout);
+      return 0;
+    case InfoRequest::kNone:
+      break;
+  }
+  if (const std::optional<std::string> problem = ui::TerminalProblem()) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return 1;
+  }
+  if (db::SystemAvailableMemory() < kRequiredMemory) {
+    std::puts("Not enough memory available.");
+    return 0;
+  }
+  std::string error;
+  const std::unique_ptr<ui::NcursesConsole> console = ui::NcursesConsole::Open(error);
+  if (!console) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  return RunFullScreen(*console, parameters);
+}
+
+}  // namespace app

@@ -1,0 +1,152 @@
+#include "app/shell.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/banner.h"
+#include "app/configuration.h"
+#include "app/error_trap.h"
+#include "app/farewell_screen.h"
+#include "app/interface_settings.h"
+#include "app/main_menu.h"
+#include "app/status_line.h"
+#include "app/title_screen.h"
+#include "db/posix_file_system.h"
+#include "ui/clock_text.h"
+#include "ui/file_exists.h"
+
+namespace app {
+namespace {
+
+constexpr int kPathNotFound = 3;
+
+void Call(const std::function<void()>& step) {
+  if (step) step();
+}
+
+std::string CurrentDirectory() {
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  return error ? std::string() : here.string();
+}
+
+void ClearScreen(ui::Screen& screen) { screen.ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack); }
+
+void CloseDatabaseWithNotice(ShellContext& context) {
+  ui::Screen& screen = context.terminal.screen();
+  screen.HideCursor();
+  screen.DrawFilledBox(20, 1, 60, 3, ui::kWhite, ui::kBlack, 1);
+  screen.PutCentred(2, ui::kLightCyan, ui::kBlack, "Closing files. Please wait.");
+  context.terminal.Refresh();
+  context.database.Close();
+  screen.ClearArea(1, 1, 80, 3, ui::kWhite, ui::kBlack);
+  screen.ShowCursor();
+}
+
+void ReturnToStartDirectory(const ShellContext& context) {
+  const std::string& start = context.state.start_directory;
+  if (start.empty()) return;  // it could not be read at start
+  if (::chdir(start.c_str()) != 0) {
+    ReportIoError(db::CodeFromErrno(errno, kPathNotFound));
+  }
+}
+
+}  // namespace
+
+bool SkipTitleRequested(const std::vector<std::string>& parameters) {
+  for (const std::string& parameter : parameters) {
+    if (parameter.size() == 2 && parameter[0] == '-' && (parameter[1] | 0x20) == 's') return true;
+  }
+  return false;
+}
+
+StartUpResult StartUp(ShellContext& context, const std::vector<std::string>& parameters) {
+  ShellState& state = context.state;
+  ui::Terminal& terminal = context.terminal;
+  Call(context.process.install_failure_handler);
+  state.program_id = kProgramId;
+  Call(context.process.install_error_trap);
+  // Ctrl-Break cannot stop the program: the terminal is in raw mode, so
+  // Ctrl-C and Ctrl-Break arrive as keys.
+  state.races = {};
+  state.classes = {};
+  state.start_directory = CurrentDirectory();
+  state.show_title = !SkipTitleRequested(parameters);
+  state.quit_requested = false;
+  state.clock_shown = true;
+  state.menu_choice = 1;
+  state.races = ReadNameList(terminal, kRaceRules);
+  state.classes = ReadNameList(terminal, kClassRules);
+  if (ui::FileExists(db::ResolvePathCase(kConfigurationFile)) &&
+      ReadConfiguration(terminal) == ConfigurationResult::kHalt) {
+    return StartUpResult::kHalt;
+  }
+  ui::Screen& screen = terminal.screen();
+  ClearScreen(screen);
+  if (state.show_title) {
+    ShowTitleScreen(terminal);
+    ClearScreen(screen);
+  } else {
+    DrawBanner(screen);
+  }
+  terminal.SetKeyHook([&context](ui::Key& key) { HotKeyHook(context, key); });
+  screen.ClearRow(12, ui::kWhite, ui::kBlack);
+  return StartUpResult::kReady;
+}
+
+void ClockHook(ShellContext& context) {
+  if (!context.state.clock_shown) return;
+  DrawClock(context.terminal.screen(), ui::TimeText(context.terminal.clock().Now()));
+}
+
+void HotKeyHook(ShellContext& context, ui::Key& key) {
+  if (key == ui::kF5) Call(context.features.quick_die_window);
+  if (key == ui::kF6) Call(context.features.show_note_pad);
+}
+
+void ApplyInterfaceSettings(ShellContext& context) {
+  ui::Terminal& terminal = context.terminal;
+  ApplyInterfaceSettings(terminal.settings(), terminal.IsColourScreen());
+  terminal.SetIdleHook([&context] {
+    Call(context.process.poll_termination);
+    ClockHook(context);
+  });
+}
+
+ShellEnd RunShell(ShellContext& context, const std::vector<std::string>& parameters) {
+  ui::Screen& screen = context.terminal.screen();
+  screen.HideCursor();
+  if (StartUp(context, parameters) == StartUpResult::kHalt) return ShellEnd::kHalt;
+  ApplyInterfaceSettings(context);
+  while (!context.state.quit_requested) MainMenuCycle(context);
+  ShowFarewellScreen(screen);
+  if (context.database.IsOpen()) CloseDatabaseWithNotice(context);
+  ReturnToStartDirectory(context);
+  context.terminal.Refresh();
+  return ShellEnd::kQuit;
+}
+
+void ShowDatabaseFailureAndClose(ShellContext& context) {
+  ui::Screen& screen = context.terminal.screen();
+  ClearScreen(screen);
+  screen.HideCursor();
+  screen.PutCentred(2, ui::kLightRed, ui::kBlack, "DATABASE ERROR");
+  screen.PutCentred(4, ui::kWhite, ui::kBlack, "Trying to save and close files.");
+  screen.MoveCursor(1, 23);
+  screen.ShowCursor();
+  context.terminal.Refresh();
+  context.database.Close();
+  screen.ShowCursor();
+  context.terminal.Refresh();
+}
+
+void DatabaseFailureHandler(ShellContext& context) {
+  ShowDatabaseFailureAndClose(context);
+  Call(context.process.end_program);
+  std::exit(0);
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+// The status line on rows 23–25 of the main menu, and the clock on it.
+#pragma once
+
+#include <string>
+
+#include "ui/screen.h"
+
+namespace app {
+
+inline constexpr int kClockColumn = 65;
+inline constexpr int kStatusRow = 24;
+
+// Lines on rows 23 and 25; on row 24 "Database: " and the open database's
+// file name without its directory (`database_name` is DatabaseName, empty
+// when none is open), and "Time: ".
+void DrawStatusLine(ui::Screen& screen, const std::string& database_name);
+
+// The time of day in its place after "Time: ".
+void DrawClock(ui::Screen& screen, const std::string& time_text);
+
+}  // namespace app
