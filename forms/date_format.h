@@ -1,5 +1,5 @@
 // Dates in form fields. A date is held as a day number in 16 bits: day 1 is
-// 1 January 1900, day 65535 is 6 June 2079, and day 0 means that no date is
+// 1 January 1900, day 65535 is 5 June 2079, and day 0 means that no date is
 // held. Two-digit years 00–49 are read as 2000–2049 and 50–99 as 1950–1999;
 // a date outside 1950–2049 shown in a two-digit format therefore reads back
 // as another century, and is only written when the user changes the text.

@@ -66,9 +66,13 @@ void FormEngine::SetExitProgram(ExitProgram exit_program) {
 void FormEngine::SetMemoryProbe(MemoryProbe probe) { memory_probe_ = std::move(probe); }
 
 void FormEngine::Fail(int number, std::int64_t first, std::int64_t second) {
-  ui::Screen& screen = terminal_.screen();
-  screen.PutText(1, kErrorRow, ui::kBlack, ui::kLightGrey,
-                 DefinitionErrorText(number, first, second));
+  // A text longer than the row goes on to the next, as a text write would.
+  const std::string text = DefinitionErrorText(number, first, second);
+  const auto width = static_cast<std::size_t>(ui::kColumns);
+  for (std::size_t start = 0, row = kErrorRow; start < text.size(); start += width, ++row) {
+    terminal_.screen().PutText(1, static_cast<int>(row), ui::kBlack, ui::kLightGrey,
+                               std::string_view(text).substr(start, width));
+  }
   terminal_.ReadKeyDirect();
   if (exit_program_) exit_program_(kDefinitionErrorExit);
   std::exit(kDefinitionErrorExit);

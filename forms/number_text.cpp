@@ -107,6 +107,11 @@ std::string FormatReal(double value, int decimals) {
   if (!std::isfinite(value)) return "0";
   if (value == 0) value = 0;  // no "-0"
   if (decimals < 0 || decimals > 254) return value == 0 ? "0" : PlainSignificant(value);
+  // Halves round away from zero, as people round; beyond what a double
+  // holds exactly the value is written as it stands.
+  const double scale = std::pow(10.0, decimals);
+  if (std::fabs(value) * scale < 1e15) value = std::round(value * scale) / scale;
+  if (value == 0) value = 0;
   std::array<char, 700> buffer{};
   const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                        std::chars_format::fixed, decimals);

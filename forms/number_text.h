@@ -19,7 +19,8 @@ std::optional<std::int32_t> ParseLong(std::string_view text);
 std::optional<double> ParseReal(std::string_view text);
 
 // Plain decimal notation, never an exponent. With `decimals` 0–254: exactly
-// that many digits after the point (rounded; no point for 0). With any other
+// that many digits after the point (halves rounded away from zero; no point
+// for 0). With any other
 // value: 12 significant digits, trailing zeros of the fraction and a final
 // point removed (1500 → "1500", 12.5 → "12.5"). Non-finite values give "0".
 std::string FormatReal(double value, int decimals);

@@ -1,0 +1,58 @@
+// A form engine over a headless terminal, with helpers to script keys and
+// read back fields, messages and beeps.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/form_engine.h"
+#include "tests/support/terminal_fixture.h"
+
+namespace forms::testing {
+
+// Key codes as a script string ("12" + Key(ui::kF10)).
+inline std::string Key(ui::Key key) { return std::string(1, static_cast<char>(key)); }
+
+struct FormFixture : ui::testing::TerminalFixture {
+  FormFixture() {
+    // Every key read (the form's and a message's) snapshots the message row.
+    term.SetKeyHook([this](ui::Key&) { message_rows.push_back(screen().RowText(25)); });
+  }
+
+  void Type(std::string_view keys) { console.Type(keys); }
+
+  // The screen text of `width` columns from (x, y).
+  std::string Text(int x, int y, int width) {
+    return screen().RowText(y).substr(static_cast<std::size_t>(x - 1),
+                                      static_cast<std::size_t>(width));
+  }
+
+  // The first message row seen during the run that differs from the row as
+  // it was before (trimmed); empty when none appeared.
+  std::string FirstMessage(const std::string& before) const {
+    for (const std::string& row : message_rows) {
+      if (row != before) return Trim(row);
+    }
+    return {};
+  }
+
+  int Beeps() const {
+    int beeps = 0;
+    for (const auto& sequence : sound.sequences) {
+      if (sequence == std::vector<ui::Tone>{{750, 150}}) ++beeps;
+    }
+    return beeps;
+  }
+
+  static std::string Trim(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  }
+
+  FormEngine engine{term};
+  std::vector<std::string> message_rows;
+};
+
+}  // namespace forms::testing
