@@ -1,0 +1,416 @@
+#include "tools/note_pad.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/tools/key_script.h"
+#include "tests/tools/temp_dir.h"
+#include "tests/tools/tool_fixture.h"
+#include "ui/tones.h"
+
+namespace tools {
+namespace {
+
+using testing::K;
+using testing::TempDir;
+using testing::ToolFixture;
+
+const std::string kCtrlZ = K(ui::CtrlKey('Z')), kCtrlD = K(ui::CtrlKey('D')),
+                  kCtrlF = K(ui::CtrlKey('F')), kEsc = K(ui::kEsc), kUp = K(ui::kUp),
+                  kDown = K(ui::kDown), kAltC = K(ui::AltKey('C')), kAltA = K(ui::AltKey('A')),
+                  kAltP = K(ui::AltKey('P'));
+
+std::string Pad(std::initializer_list<std::string> first) {
+  PadLines lines;
+  std::size_t i = 0;
+  for (const std::string& line : first) lines[i++] = line;
+  return FormatPadText(lines);
+}
+
+std::string Numbered(int count, const char* end = "\r\n") {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "line " + std::to_string(i) + end;
+  return text;
+}
+
+// The snapshot marker: F9 does nothing in the line editors or the chooser,
+// and as any key it closes a help window or a message.
+const std::string M = K(ui::kF9);
+
+// Runs in a fresh current directory, over a busy screen with a block cursor,
+// so that "restored exactly" has something to check.
+class NotePadTest : public ::testing::Test {
+ protected:
+  NotePadTest() : home_(std::filesystem::current_path()) {
+    f_.console.set_marker(ui::kF9);
+    std::filesystem::current_path(dir_.path());
+    for (int y = 1; y <= 25; ++y) {
+      f_.screen().PutText(1, y, y % 16, (y + 5) % 8, std::string(80, static_cast<char>('a' + y)));
+    }
+    f_.screen().MoveCursor(21, 14);
+    f_.screen().SetCursorShape(ui::CursorShape::kBlock);
+    before_ = f_.screen();
+  }
+  ~NotePadTest() override { std::filesystem::current_path(home_); }
+
+  NotePadResult Run(const std::string& keys) {
+    f_.console.Type(keys);
+    NotePadResult result = ShowNotePad(f_.term, pad_);
+    EXPECT_TRUE(f_.console.ScriptDone());
+    return result;
+  }
+  // Runs and expects the pad to close cleanly, leaving the screen as it was.
+  void RunClean(const std::string& keys) {
+    const NotePadResult result = Run(keys);
+    EXPECT_FALSE(result.error) << result.error->Describe();
+    EXPECT_EQ(f_.screen(), before_);
+    EXPECT_EQ(f_.term.OpenWindows(), 0);
+  }
+  std::string Cells(const ui::Screen& s, int x, int y, int n) {
+    return s.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(n));
+  }
+
+  TempDir dir_;
+  std::filesystem::path home_;
+  ToolFixture f_;
+  ui::Screen before_;
+  NotePadState pad_;
+};
+
+TEST_F(NotePadTest, NewFileIsMadeOnlyWhenSaved) {
+  RunClean("notes\ry" + std::string("first note") + kAltA + "y");
+  EXPECT_EQ(dir_.Listing(), "");
+  RunClean("notes\ry" + std::string("first note") + kEsc + "x" + "n" + "\r" + "second" + kCtrlZ);
+  EXPECT_EQ(dir_.Read("NOTES.PAD"), Pad({"first note", "second"}));
+  EXPECT_EQ(pad_.file_name, "NOTES.PAD");
+}
+
+TEST_F(NotePadTest, AnyKeyButYAtTheCreateQuestionAsksForTheNameAgain) {
+  RunClean("notes" + M + K(ui::kEnter) + M + "n" + "\r" + "y" + "x" + kCtrlZ);
+  ASSERT_EQ(f_.shots(), 2);
+  EXPECT_EQ(Cells(f_.shot(1), 25, 5, 31), "File does not exist, create it?");
+  EXPECT_EQ(dir_.Read("N.PAD"), Pad({"x"}));
+}
+
+TEST_F(NotePadTest, EscAtTheNameClosesThePadAtOnce) {
+  RunClean("ab" + kEsc);
+  EXPECT_EQ(dir_.Listing(), "");
+  EXPECT_TRUE(pad_.file_name.empty());
+}
+
+TEST_F(NotePadTest, DrawsThePadAndItsLabels) {
+  dir_.Write("CAMP.PAD", Numbered(3));
+  RunClean(M + "camp\r" + M + kEsc + "y");
+  ASSERT_EQ(f_.shots(), 2);
+  const ui::Screen& ask = f_.shot(0);
+  EXPECT_EQ(Cells(ask, 27, 2, 27), " [ THE SAGEKEEP NOTE PAD ] ");
+  EXPECT_EQ(ask.At(27, 2).fg, ui::kMagenta);
+  EXPECT_EQ(Cells(ask, 20, 5, 37), " Enter notepad filename:         .PAD");
+  EXPECT_EQ(ask.At(45, 5).bg, ui::kLightGrey);
+  EXPECT_EQ(ask.At(44, 5).bg, ui::kBlue);
+  EXPECT_EQ(ask.At(7, 3).bg, ui::kBlack);  // the pad's shadow
+  const ui::Screen& editing = f_.shot(1);
+  EXPECT_EQ(Cells(editing, 10, 3, 7), "line 1 ");
+  EXPECT_EQ(Cells(editing, 10, 5, 6), "line 3");
+  EXPECT_EQ(editing.At(10, 3).fg, ui::kBlue);
+  EXPECT_EQ(editing.At(10, 3).bg, ui::kLightGrey);
+  EXPECT_EQ(Cells(editing, 10, 23, 15), " <F1> for HELP ");
+  EXPECT_EQ(Cells(editing, 56, 23, 10), " CAMP.PAD ");
+  EXPECT_EQ(editing.At(56, 23).fg, ui::kMagenta);
+  EXPECT_EQ(editing.cursor().x, 16);  // one past "line 1"
+  EXPECT_EQ(editing.cursor().y, 3);
+  EXPECT_EQ(editing.cursor().shape, ui::CursorShape::kNormal);
+}
+
+TEST_F(NotePadTest, LongAndShortFilesAreSavedWithTwentyLines) {
+  dir_.Write("LONG.PAD", Numbered(25));
+  dir_.Write("SHORT.PAD", Numbered(3, "\n"));
+  dir_.Write("WIDE.PAD", std::string(70, 'w') + "\r\n");
+  RunClean("long\r" + kCtrlZ);
+  EXPECT_EQ(dir_.Read("LONG.PAD"), Numbered(20));
+  RunClean("short\r" + kCtrlZ);
+  EXPECT_EQ(dir_.Read("SHORT.PAD"), Pad({"line 1", "line 2", "line 3"}));
+  RunClean("wide\r" + kCtrlZ);
+  EXPECT_EQ(dir_.Read("WIDE.PAD"), Pad({std::string(60, 'w')}));
+}
+
+TEST_F(NotePadTest, OddFilesOpenWithoutTrouble) {
+  dir_.Write("ODD.PAD", std::string("nul\0here\r\nz\x1Agone\r\n", 20));
+  RunClean("odd\r" + kCtrlZ);
+  EXPECT_EQ(dir_.Read("ODD.PAD"), Pad({std::string("nul\0here", 8), "z"}));
+}
+
+TEST_F(NotePadTest, AFileInLowerCaseIsFoundAndKept) {
+  dir_.Write("old.pad", Numbered(1));
+  RunClean("OLD\r" + std::string(" more") + kCtrlZ);
+  EXPECT_EQ(dir_.Listing(), "old.pad");
+  EXPECT_EQ(dir_.Read("old.pad"), Pad({"line 1 more"}));
+}
+
+TEST_F(NotePadTest, UpAndDownWrapAroundAndPagesJump) {
+  RunClean("n\ry" + kUp + "last" + kDown + "first" + K(ui::kPgDn) + "!" + K(ui::kPgUp) + "?" +
+           kDown + "two" + kCtrlZ);
+  EXPECT_EQ(dir_.Read("N.PAD"),
+            FormatPadText({"first?", "two", "", "", "", "", "", "", "", "",
+                           "",       "",    "", "", "", "", "", "", "", "last!"}));
+}
+
+TEST_F(NotePadTest, CtrlDOnLineFiveMovesTheLinesBelowUp) {
+  dir_.Write("N.PAD", Numbered(20));
+  RunClean("n\r" + kDown + kDown + kDown + kDown + kCtrlD + M + kCtrlZ);
+  PadLines expected;
+  for (int i = 0; i < 19; ++i)
+    expected[static_cast<std::size_t>(i)] = "line " + std::to_string(i < 4 ? i + 1 : i + 2);
+  EXPECT_EQ(dir_.Read("N.PAD"), FormatPadText(expected));
+  ASSERT_EQ(f_.shots(), 1);
+  EXPECT_EQ(Cells(f_.shot(0), 10, 7, 7), "line 6 ");
+  EXPECT_EQ(Cells(f_.shot(0), 10, 21, 8), "line 20 ");
+  EXPECT_EQ(Cells(f_.shot(0), 10, 22, 60), std::string(60, ' '));
+  EXPECT_EQ(f_.shot(0).cursor().y, 7);  // the row stays
+}
+
+TEST_F(NotePadTest, AltCEmptiesTheLinesButTheFileChangesOnlyWhenSaved) {
+  dir_.Write("N.PAD", Numbered(5));
+  RunClean("n\r" + kDown + kAltC + M + kEsc + "y");
+  EXPECT_EQ(dir_.Read("N.PAD"), Numbered(5));
+  ASSERT_EQ(f_.shots(), 1);
+  for (int row = 3; row <= 22; ++row)
+    EXPECT_EQ(Cells(f_.shot(0), 10, row, 60), std::string(60, ' '));
+  EXPECT_EQ(f_.shot(0).cursor().y, 3);
+  RunClean("n\r" + kAltC + "new" + kCtrlZ);
+  EXPECT_EQ(dir_.Read("N.PAD"), Pad({"new"}));
+}
+
+std::string LineEndingIn(const std::string& word) {
+  std::string line = "the party rests at the inn of the";
+  line += std::string(60 - line.size() - word.size(), ' ');
+  return line + word;
+}
+
+TEST_F(NotePadTest, AWrappedWordMovesToAnEmptyLineBelow) {
+  const std::string line = LineEndingIn("dragon");
+  dir_.Write("N.PAD", Pad({line}));
+  RunClean("n\r" + std::string("s!") + kCtrlZ);  // "dragos" wraps, "!" follows it
+  EXPECT_EQ(dir_.Read("N.PAD"), Pad({line.substr(0, 54), "dragos!"}));
+}
+
+TEST_F(NotePadTest, AWrappedWordPushesTheLinesBelowDownWhenTheLastLineIsFree) {
+  const std::string line = LineEndingIn("dragon");
+  dir_.Write("N.PAD", Pad({line, "second", "third"}));
+  RunClean("n\r" + std::string("s") + kCtrlZ);
+  EXPECT_EQ(dir_.Read("N.PAD"), Pad({line.substr(0, 54), "dragos", "second", "third"}));
+}
+
+TEST_F(NotePadTest, AWrappedWordWithNowhereToGoStaysOnItsLine) {
+  // A full pad: the word stays and the line is full.
+  std::string full;
+  full += LineEndingIn("dragon") + "\r\n";
+  for (int i = 2; i <= 20; ++i) full += "line " + std::to_string(i) + "\r\n";
+  dir_.Write("FULL.PAD", full);
+  RunClean("full\r" + std::string("sk") + kCtrlZ);
+  std::string expected = LineEndingIn("dragok") + "\r\n" + full.substr(full.find("line 2"));
+  EXPECT_EQ(dir_.Read("FULL.PAD"), expected);
+  ASSERT_EQ(f_.sound.sequences.size(), 2u);
+  EXPECT_EQ(f_.sound.sequences[0], ui::ErrorTone());
+
+  // The last line: nothing below it.
+  f_.sound.sequences.clear();
+  dir_.Write("LAST.PAD", Pad({"top"}));
+  RunClean("last\r" + kUp + LineEndingIn("wyvern").substr(0, 59) + "n" + "x" + kCtrlZ);
+  PadLines lines;
+  lines[0] = "top";
+  lines[19] = LineEndingIn("wyverx");
+  EXPECT_EQ(dir_.Read("LAST.PAD"), FormatPadText(lines));
+  EXPECT_EQ(f_.sound.sequences.size(), 2u);
+}
+
+TEST_F(NotePadTest, CtrlFSavesAndLoadsAnotherFile) {
+  dir_.Write("A.PAD", Pad({"alpha"}));
+  dir_.Write("B.PAD", Pad({"", "beta"}));
+  RunClean("a\r" + std::string("!") + kCtrlF + M + "b\r" + M + "?" + kCtrlZ);
+  EXPECT_EQ(dir_.Read("A.PAD"), Pad({"alpha!"}));
+  EXPECT_EQ(dir_.Read("B.PAD"), Pad({"?", "beta"}));
+  ASSERT_EQ(f_.shots(), 2);
+  for (int row = 3; row <= 22; ++row) {
+    if (row < 4 || row > 6) {  // the file question's window
+      EXPECT_EQ(Cells(f_.shot(0), 9, row, 63), std::string(63, ' '));
+    }
+  }
+  EXPECT_EQ(Cells(f_.shot(1), 56, 23, 14), "    B.PAD     ");
+  EXPECT_EQ(Cells(f_.shot(1), 10, 4, 4), "beta");
+  EXPECT_EQ(f_.shot(1).cursor().y, 3);
+}
+
+TEST_F(NotePadTest, EscAfterCtrlFKeepsThePreviousFile) {
+  dir_.Write("A.PAD", Pad({"alpha", "beta"}));
+  RunClean("a\r" + kDown + "!" + kCtrlF + "zz" + kEsc + M + "?" + kCtrlZ);
+  EXPECT_EQ(dir_.Read("A.PAD"), Pad({"alpha?", "beta!"}));
+  ASSERT_EQ(f_.shots(), 1);
+  EXPECT_EQ(Cells(f_.shot(0), 10, 4, 5), "beta!");
+  EXPECT_EQ(Cells(f_.shot(0), 56, 23, 7), " A.PAD ");
+  EXPECT_EQ(dir_.Listing(), "A.PAD");
+}
+
+TEST_F(NotePadTest, NamesThatAreNotPlainOpenTheChooser) {
+  dir_.Write("ONLY.PAD", Pad({"chosen"}));
+  dir_.Write("OTHER.TXT", "not a pad");
+  RunClean("my.pad\r" + M + K(ui::kEnter) + "!" + kCtrlZ);
+  EXPECT_EQ(dir_.Read("ONLY.PAD"), Pad({"chosen!"}));
+  ASSERT_EQ(f_.shots(), 1);
+  const ui::Screen& chooser = f_.shot(0);
+  bool listed = false, other = false;
+  for (int row = 1; row <= 25; ++row) {
+    listed |= chooser.RowText(row).find("ONLY.PAD") != std::string::npos;
+    other |= chooser.RowText(row).find("OTHER.TXT") != std::string::npos;
+  }
+  EXPECT_TRUE(listed);
+  EXPECT_FALSE(other);
+  EXPECT_EQ(pad_.file_name, (dir_.path() / "ONLY.PAD").string());
+
+  // An empty name opens it too; leaving the chooser asks for the name again.
+  RunClean("\r" + kEsc + M + kEsc);
+  ASSERT_EQ(f_.shots(), 2);
+  EXPECT_EQ(Cells(f_.shot(1), 20, 5, 25), " Enter notepad filename: ");
+}
+
+TEST_F(NotePadTest, HelpListsTheKeysAndClosesOnAKey) {
+  RunClean("n\ry" + K(ui::kF1) + M + M + kEsc + "y");
+  ASSERT_EQ(f_.shots(), 2);
+  const ui::Screen& help = f_.shot(0);
+  EXPECT_EQ(Cells(help, 34, 5, 12), "EDITING KEYS");
+  EXPECT_EQ(help.At(34, 5).fg, ui::kYellow);
+  EXPECT_EQ(help.At(11, 6).ch, 195);
+  EXPECT_EQ(help.At(69, 6).ch, 180);
+  EXPECT_EQ(help.At(12, 6).ch, 196);
+  EXPECT_EQ(Cells(help, 14, 7, 53), "Ctrl-BackSpace    : Delete word to right of cursor   ");
+  EXPECT_EQ(Cells(help, 14, 18, 49), "Ctrl-Z or <F10>   : End Input - Save changes/file");
+  EXPECT_EQ(help.At(14, 18).fg, ui::kLightCyan);
+  EXPECT_EQ(Cells(help, 32, 20, 16), "Press any key...");
+  EXPECT_FALSE(help.cursor().visible);
+  EXPECT_EQ(f_.windows_at(0), 2);
+  EXPECT_EQ(f_.windows_at(1), 1);
+  EXPECT_TRUE(f_.shot(1).cursor().visible);
+}
+
+// The print command writes what it is given into a file.
+class ScopedPrintCommand {
+ public:
+  explicit ScopedPrintCommand(const std::string& command) {
+    ::setenv("SAGEKEEP_PRINT_COMMAND", command.c_str(), 1);
+  }
+  ~ScopedPrintCommand() { ::unsetenv("SAGEKEEP_PRINT_COMMAND"); }
+};
+
+TEST_F(NotePadTest, AltPPrintsTheNameAnEmptyLineAndTwentyLines) {
+  const std::string printed = dir_.File("printed.txt");
+  ScopedPrintCommand command("tee " + printed);
+  RunClean("notes\ry" + std::string("one") + kDown + kDown + "three" + kAltP + kEsc + "y");
+  EXPECT_EQ(dir_.Read("printed.txt"), "NOTES.PAD\r\n\r\n" + FormatPadText({"one", "", "three"}));
+  EXPECT_TRUE(f_.sound.sequences.empty());
+}
+
+TEST_F(NotePadTest, APrinterNotReadyChimesAndPrintsNothing) {
+  ScopedPrintCommand command(dir_.File("no-such-printer"));
+  RunClean("notes\ry" + kAltP + "ok" + kCtrlZ);
+  ASSERT_EQ(f_.sound.sequences.size(), 1u);
+  EXPECT_EQ(f_.sound.sequences[0], ui::Chime());
+  EXPECT_EQ(dir_.Read("NOTES.PAD"), Pad({"ok"}));
+}
+
+TEST_F(NotePadTest, AFailingPrintCommandIsShownAndThePadGoesOn) {
+  ScopedPrintCommand command("false");
+  RunClean("notes\ry" + std::string("kept") + kAltP + M + "!" + kCtrlZ);
+  ASSERT_EQ(f_.shots(), 1);
+  bool shown = false;
+  for (int row = 1; row <= 25; ++row)
+    shown |= f_.shot(0).RowText(row).find("Printing failed") != std::string::npos;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(f_.sound.sequences.size(), 1u);
+  EXPECT_EQ(dir_.Read("NOTES.PAD"), Pad({"kept!"}));
+}
+
+TEST_F(NotePadTest, AnUnreadablePadIsAReadErrorWithEverythingClosed) {
+  std::filesystem::create_directory(dir_.path() / "DIR.PAD");
+  const NotePadResult result = Run("dir\r");
+  ASSERT_TRUE(result.error);
+  EXPECT_EQ(result.error->operation, PadFileError::Operation::kRead);
+  EXPECT_EQ(result.error->error_number, EISDIR);
+  EXPECT_EQ(f_.screen(), before_);
+  EXPECT_EQ(f_.term.OpenWindows(), 0);
+}
+
+TEST_F(NotePadTest, AFailedSaveIsAWriteErrorAndKeepsTheOldFile) {
+  dir_.Write("N.PAD", Pad({"old notes"}));
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 10;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const NotePadResult result = Run("n\r" + std::string(" and new ones") + kCtrlZ);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+  ASSERT_TRUE(result.error);
+  EXPECT_EQ(result.error->operation, PadFileError::Operation::kWrite);
+  EXPECT_EQ(dir_.Read("N.PAD"), Pad({"old notes"}));
+  EXPECT_EQ(dir_.Listing(), "N.PAD");
+  EXPECT_EQ(f_.screen(), before_);
+  EXPECT_EQ(f_.term.OpenWindows(), 0);
+}
+
+TEST_F(NotePadTest, HotKeysOpenAnotherPadOnTopUpToTheWindowLimit) {
+  int opened = 0;
+  f_.term.SetKeyHook([&](ui::Key& key) {
+    if (key != ui::kF6) return;
+    ++opened;
+    NotePadState inner;
+    const NotePadResult nested = ShowNotePad(f_.term, inner);
+    EXPECT_FALSE(nested.error);
+  });
+  // F6 at the " Abort? " question: a second pad, left with Esc at its name.
+  RunClean("a\ry" + std::string("outer") + kEsc + K(ui::kF6) + kEsc + "y");
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(dir_.Listing(), "");
+
+  // With 8 windows open the pad takes the 9th and the question the 10th:
+  // F6 there is refused (one key dismisses the refusal) and nothing breaks.
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(f_.term.OpenWindow(1, 1, 3, 3, 1, 7, 1));
+  before_ = f_.screen();
+  f_.console.Type("a\ry" + std::string("deep") + kEsc + K(ui::kF6) + M + "n" + kCtrlZ);
+  EXPECT_FALSE(ShowNotePad(f_.term, pad_).error);
+  EXPECT_TRUE(f_.console.ScriptDone());
+  EXPECT_EQ(opened, 2);
+  ASSERT_EQ(f_.shots(), 1);
+  EXPECT_NE(f_.shot(0).RowText(25).find("Max Windows Exceeded"), std::string::npos);
+  EXPECT_EQ(f_.screen(), before_);
+  EXPECT_EQ(f_.term.OpenWindows(), 8);
+  EXPECT_EQ(dir_.Read("A.PAD"), Pad({"deep"}));
+}
+
+TEST_F(NotePadTest, NoFreeWindowMeansNoPad) {
+  for (int i = 0; i < ui::kMaxWindows; ++i) ASSERT_TRUE(f_.term.OpenWindow(1, 1, 3, 3, 1, 7, 1));
+  before_ = f_.screen();
+  f_.console.Type("x");
+  EXPECT_FALSE(ShowNotePad(f_.term, pad_).error);
+  EXPECT_EQ(f_.screen(), before_);
+  EXPECT_EQ(f_.term.OpenWindows(), ui::kMaxWindows);
+}
+
+TEST_F(NotePadTest, MonochromePadIsWhiteOnLightGrey) {
+  ToolFixture mono(false);
+  mono.console.set_marker(ui::kF9);
+  mono.console.Type("n\ry" + M + kEsc + "y");
+  ShowNotePad(mono.term, pad_);
+  ASSERT_EQ(mono.shots(), 1);
+  EXPECT_EQ(mono.shot(0).At(10, 3).fg, ui::kWhite);
+  EXPECT_EQ(mono.shot(0).At(10, 3).bg, ui::kLightGrey);
+}
+
+}  // namespace
+}  // namespace tools

@@ -1,0 +1,46 @@
+#include "tools/pad_print.h"
+
+#include <algorithm>
+
+#include "ui/print_spooler.h"
+#include "ui/tones.h"
+
+namespace tools {
+namespace {
+
+constexpr std::size_t kLongestMessage = 70;
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+void ShowPrintFailure(ui::Terminal& term, const std::string& why) {
+  std::string text = " Printing failed: " + why;
+  text.resize(std::min(text.size(), kLongestMessage));
+  text += ' ';
+  const int x = 40 - static_cast<int>(text.size() + 2) / 2;
+  term.MessageBox(x, 12, ui::kWhite, ui::kRed, 9, text);
+}
+
+}  // namespace
+
+std::string PadPrintout(const NotePadState& pad) {
+  std::string text = pad.file_name;
+  std::transform(text.begin(), text.end(), text.begin(), Upper);
+  text += "\r\n\r\n";
+  for (const std::string& line : pad.lines) text += line + "\r\n";
+  return text;
+}
+
+void PrintPad(ui::Terminal& term, const NotePadState& pad) {
+  if (ui::PrinterStatus() != 0) {
+    term.Play(ui::Chime());
+    return;
+  }
+  ui::PrintSpooler printer;
+  printer.Write(PadPrintout(pad));
+  if (!printer.Close()) {
+    term.Play(ui::Chime());
+    ShowPrintFailure(term, printer.error());
+  }
+}
+
+}  // namespace tools
