@@ -20,6 +20,7 @@ namespace {
 using testing::K;
 using testing::TempDir;
 using testing::ToolFixture;
+using namespace std::string_literals;
 
 const std::string kCtrlZ = K(ui::CtrlKey('Z')), kCtrlD = K(ui::CtrlKey('D')),
                   kCtrlF = K(ui::CtrlKey('F')), kEsc = K(ui::kEsc), kUp = K(ui::kUp),
@@ -141,9 +142,11 @@ TEST_F(NotePadTest, LongAndShortFilesAreSavedWithTwentyLines) {
 }
 
 TEST_F(NotePadTest, OddFilesOpenWithoutTrouble) {
-  dir_.Write("ODD.PAD", std::string("nul\0here\r\nz\x1Agone\r\n", 20));
+  dir_.Write("ODD.PAD",
+             "nul\0here\r\nz\x1A"
+             "gone\r\n"s);
   RunClean("odd\r" + kCtrlZ);
-  EXPECT_EQ(dir_.Read("ODD.PAD"), Pad({std::string("nul\0here", 8), "z"}));
+  EXPECT_EQ(dir_.Read("ODD.PAD"), Pad({"nul\0here"s, "z"}));
 }
 
 TEST_F(NotePadTest, AFileInLowerCaseIsFoundAndKept) {

@@ -16,6 +16,7 @@ namespace tools {
 namespace {
 
 using testing::TempDir;
+using namespace std::string_literals;
 
 PadLines Lines(std::initializer_list<std::string> first) {
   PadLines lines;
@@ -45,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LastLineWithoutEnd", "one\r\ntwo", Lines({"one", "two"})},
         ParseCase{"Empty", "", Lines({})},
         ParseCase{"CtrlZEndsTheFile", "one\r\ntw\x1Ao\r\nthree\r\n", Lines({"one", "tw"})},
-        ParseCase{"NulAndHighBytesKept", std::string("a\0b\r\n\x80\xFF\r\n", 9),
-                  Lines({std::string("a\0b", 3), "\x80\xFF"})},
+        ParseCase{"NulAndHighBytesKept", "a\0b\r\n\x80\xFF\r\n"s, Lines({"a\0b"s, "\x80\xFF"})},
         ParseCase{"LongLineCutTo60", std::string(70, 'x') + "\r\nnext\r\n",
                   Lines({std::string(60, 'x'), "next"})},
         ParseCase{"TrailingBlanksKept", "  a  \r\n", Lines({"  a  "})}),
