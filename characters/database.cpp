@@ -37,11 +37,11 @@ bool OpenOrCreateDataFile(db::Engine& engine, db::DataFile& file, const std::str
 }
 
 void OpenOrCreateIndex(db::Engine& engine, db::IndexFile& index, const std::string& name,
-                       const IndexSpec& spec, CreatedFilesGuard& guard) {
-  db::OpenIndex(engine, index, name, spec.key_length, spec.allow_duplicates);
+                       const IndexDefinition& definition, CreatedFilesGuard& guard) {
+  db::OpenIndex(engine, index, name, definition.key_length, definition.allow_duplicates);
   if (engine.OK) return;
   if (IsNotFound(engine.DbErrorCode)) guard.Track(index, name);
-  db::MakeIndex(engine, index, name, spec.key_length, spec.allow_duplicates);
+  db::MakeIndex(engine, index, name, definition.key_length, definition.allow_duplicates);
 }
 
 }  // namespace
@@ -68,7 +68,8 @@ bool FileExists(db::FileSystem& files, const std::string& name) {
 std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database_name) {
   const std::string stem = PathWithoutExtension(database_name);
   std::array<std::string, kIndexCount> names;
-  for (int k = 0; k < kIndexCount; ++k) names[k] = stem + std::string(kIndexSpecs[k].extension);
+  for (int k = 0; k < kIndexCount; ++k)
+    names[k] = stem + std::string(kIndexDefinitions[k].extension);
   return names;
 }
 
@@ -85,7 +86,8 @@ bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database
   database.DatabaseName = name;
   database.IndexFileNames = IndexFileNamesFor(name);
   for (int k = 0; k < kIndexCount; ++k) {
-    OpenOrCreateIndex(engine, database.Index(k), database.IndexFileNames[k], kIndexSpecs[k], guard);
+    OpenOrCreateIndex(engine, database.Index(k), database.IndexFileNames[k], kIndexDefinitions[k],
+                      guard);
   }
   database.DatabaseOpen = true;
   return true;

@@ -28,12 +28,12 @@ namespace characters {
 inline constexpr int kIndexCount = 4;
 
 // The four indexes in the order name, race, class, status.
-struct IndexSpec {
+struct IndexDefinition {
   std::string_view extension;
   std::uint8_t key_length;
   bool allow_duplicates;
 };
-inline constexpr std::array<IndexSpec, kIndexCount> kIndexSpecs = {{
+inline constexpr std::array<IndexDefinition, kIndexCount> kIndexDefinitions = {{
     {".NDX", 30, false},
     {".RDX", 20, true},
     {".CDX", 17, true},

@@ -15,8 +15,8 @@ void ShowWorkingWindow(ui::Terminal& terminal) {
 }
 
 void MakeEmptyIndex(db::Engine& engine, Database& database, int k) {
-  db::MakeIndex(engine, database.Index(k), database.IndexFileNames[k], kIndexSpecs[k].key_length,
-                kIndexSpecs[k].allow_duplicates);
+  db::MakeIndex(engine, database.Index(k), database.IndexFileNames[k],
+                kIndexDefinitions[k].key_length, kIndexDefinitions[k].allow_duplicates);
 }
 
 void AddKeysOf(db::Engine& engine, Database& database, std::int32_t rec_no,
