@@ -184,6 +184,33 @@ void KeyDecoder::FeedKeyCode(int code) {
   }
 }
 
+void KeyDecoder::FeedKeyName(std::string_view name) {
+  state_ = State::kGround;
+  struct BaseName {
+    std::string_view name;
+    Key key;
+  };
+  constexpr BaseName kBases[] = {{"kUP", kUp},    {"kDN", kDown}, {"kLFT", kLeft}, {"kRIT", kRight},
+                                 {"kHOM", kHome}, {"kEND", kEnd}, {"kNXT", kPgDn}, {"kPRV", kPgUp},
+                                 {"kIC", kIns},   {"kDC", kDel}};
+  if (name.size() < 2) return;
+  const char digit = name.back();
+  if (digit < '2' || digit > '8') return;
+  const std::string_view base = name.substr(0, name.size() - 1);
+  const bool ctrl = ((digit - '1') & 4) != 0;
+  for (const BaseName& candidate : kBases) {
+    if (candidate.name != base) continue;
+    if (ctrl && candidate.key == kLeft) {
+      Emit(kCtrlLeft);
+    } else if (ctrl && candidate.key == kRight) {
+      Emit(kCtrlRight);
+    } else {
+      Emit(candidate.key);
+    }
+    return;
+  }
+}
+
 void KeyDecoder::FeedMouse(std::uint32_t buttons) {
   state_ = State::kGround;
   if ((buttons & (BUTTON1_PRESSED | BUTTON1_CLICKED)) != 0) {

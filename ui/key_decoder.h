@@ -32,6 +32,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui/keys.h"
 
@@ -50,6 +51,11 @@ class KeyDecoder {
   // console's business and give nothing here; so do codes with no meaning
   // to the program.
   void FeedKeyCode(int code);
+  // A key the terminal description names beyond the standard codes, by its
+  // curses name: "kLFT5" (Ctrl-Left), "kRIT5", "kUP3", "kHOM2" … — a base
+  // name and the xterm modifier number. Ctrl-Left and Ctrl-Right give their
+  // codes; other modifiers are ignored; other names give nothing.
+  void FeedKeyName(std::string_view name);
   // The button state (bstate) of a curses mouse event.
   void FeedMouse(std::uint32_t buttons);
   // The wait announced by WaitMs() ran out with nothing more: finishes the

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
@@ -77,9 +78,6 @@ std::unique_ptr<NcursesConsole> NcursesConsole::Open(std::string& error) {
     return nullptr;
   }
   std::setlocale(LC_CTYPE, "");
-  // The program reads Ctrl+arrow sequences itself; the extended key names of
-  // some terminal descriptions would turn them into codes it cannot use.
-  use_extended_names(FALSE);
   ::screen* terminal = newterm(nullptr, stdout, stdin);
   if (terminal == nullptr) {
     const char* type = std::getenv("TERM");
@@ -224,8 +222,16 @@ void NcursesConsole::Feed(int result, unsigned int unit) {
   } else if (unit == KEY_RESIZE) {
     Resized();
   } else if (unit == KEY_MOUSE) {
+    // One KEY_MOUSE may stand for several queued events (a quick click's
+    // press and release arrive together): take them all. The queue gives
+    // the newest first.
+    std::vector<std::uint32_t> events;
     MEVENT event;
-    if (getmouse(&event) == OK) decoder_.FeedMouse(static_cast<std::uint32_t>(event.bstate));
+    while (getmouse(&event) == OK) events.push_back(static_cast<std::uint32_t>(event.bstate));
+    for (auto it = events.rbegin(); it != events.rend(); ++it) decoder_.FeedMouse(*it);
+  } else if (unit > KEY_MAX) {
+    // Keys from the terminal description's extended names (Ctrl-Left …).
+    if (const char* name = keyname(static_cast<int>(unit))) decoder_.FeedKeyName(name);
   } else {
     decoder_.FeedKeyCode(static_cast<int>(unit));
   }

@@ -185,6 +185,23 @@ TEST(KeyDecoder, CursesKeyCodes) {
   }
 }
 
+TEST(KeyDecoder, ExtendedKeyNamesOfTheTerminalDescription) {
+  const std::vector<std::pair<const char*, std::optional<Key>>> names = {
+      {"kLFT5", kCtrlLeft},    {"kRIT5", kCtrlRight},  {"kLFT6", kCtrlLeft},
+      {"kLFT7", kCtrlLeft},    {"kLFT3", kLeft},       {"kRIT2", kRight},
+      {"kUP5", kUp},           {"kDN3", kDown},        {"kHOM5", kHome},
+      {"kEND2", kEnd},         {"kNXT3", kPgDn},       {"kPRV5", kPgUp},
+      {"kIC2", kIns},          {"kDC5", kDel},         {"kLFT", std::nullopt},
+      {"kLFT9", std::nullopt}, {"kxIN", std::nullopt}, {"kFOO5", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [name, key] : names) {
+    KeyDecoder decoder;
+    decoder.FeedKeyName(name);
+    EXPECT_EQ(decoder.Next(), key) << name;
+  }
+}
+
 TEST(KeyDecoder, KeyCodeAfterEscapeIsTheKeyAlone) {
   KeyDecoder decoder;
   decoder.FeedChar(U'\x1b');
