@@ -1,0 +1,76 @@
+#include "sheet/add_characters.h"
+
+#include "characters/character_keys.h"
+#include "db/data_file.h"
+#include "db/index_file.h"
+#include "sheet/sheet_editor.h"
+
+namespace sheet {
+namespace {
+
+// Stores CurrentRecord as a new record with its four keys, in the order
+// name, race, status, class, and makes them durable. False, with nothing
+// stored, when the name is taken.
+bool StoreNewCharacter(SheetContext& context) {
+  db::Engine& engine = context.engine;
+  characters::Database& d = context.database;
+  const characters::CharacterRecord& record = context.character.CurrentRecord;
+  std::string name = characters::NameKey(record);
+  std::string race = characters::RaceKey(record);
+  std::string status = characters::StatusKey(record);
+  std::string class_key = characters::ClassKey(record);
+  std::int32_t record_number = 0;
+  std::string found = name;
+  db::FindKey(engine, d.NameIndex, record_number, found);
+  if (engine.OK) return false;
+  db::AddRec(engine, d.CharacterFile, record_number, characters::EncodeRecord(record));
+  db::AddKey(engine, d.NameIndex, record_number, name);
+  db::AddKey(engine, d.RaceIndex, record_number, race);
+  db::AddKey(engine, d.StatusIndex, record_number, status);
+  db::AddKey(engine, d.ClassIndex, record_number, class_key);
+  db::FlushFile(engine, d.CharacterFile);
+  db::FlushIndex(engine, d.NameIndex);
+  db::FlushIndex(engine, d.RaceIndex);
+  db::FlushIndex(engine, d.StatusIndex);
+  db::FlushIndex(engine, d.ClassIndex);
+  return true;
+}
+
+bool AskForAnother(SheetContext& context) {
+  ui::Terminal& terminal = context.terminal;
+  terminal.screen().HideCursor();
+  const bool opened = terminal.OpenWindow(10, 10, 70, 12, ui::kWhite, ui::kMagenta, 6);
+  if (context.draw_banner) context.draw_banner();
+  terminal.screen().PutCentred(11, ui::kWhite, ui::kMagenta, "Add another character? (Y/N)");
+  ui::Key key = 0;
+  while (key != 'Y' && key != 'N') {
+    key = terminal.GetKey();
+    if (key >= 'a' && key <= 'z') key = static_cast<ui::Key>(key - 'a' + 'A');
+  }
+  if (opened) terminal.CloseWindow();
+  return key == 'Y';
+}
+
+}  // namespace
+
+void AddCharacters(SheetContext& context) {
+  ui::Screen& screen = context.screen();
+  bool another = true;
+  while (another) {
+    screen.HideCursor();
+    context.flags.AddingCharacter = true;
+    EditSheetPages(context);
+    if (!context.database.DatabaseOpen || context.flags.SheetAborted) {
+      context.flags.AddingCharacter = false;
+      screen.ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack);
+      return;
+    }
+    another = StoreNewCharacter(context) && AskForAnother(context);
+  }
+  if (context.draw_banner) context.draw_banner();
+  screen.HideCursor();
+  context.flags.AddingCharacter = false;
+  screen.ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
+}
+
+}  // namespace sheet

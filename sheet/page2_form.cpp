@@ -1,0 +1,109 @@
+#include <cmath>
+
+#include "sheet/page_form.h"
+#include "sheet/sheet_format.h"
+#include "sheet/sheet_forms.h"
+#include "sheet/sheet_pages.h"
+#include "sheet/sheet_values.h"
+#include "sheet/wait_any_key.h"
+#include "ui/tones.h"
+
+namespace sheet {
+namespace {
+
+constexpr int kFirstExperienceField = 20;
+// The range of the starting experience field.
+constexpr double kLowestStartingXP = -1000000;
+constexpr double kHighestStartingXP = 100000000000.0;
+
+std::vector<FieldSpec> Page2Fields(characters::SheetValues& v) {
+  std::vector<FieldSpec> fields = {
+      {1, 27, 3, 24, 2, 3, 3, &v.Alignment, Stars(18, '!'), 0, 0, kE},
+      {2, 27, 4, 1, 3, 4, 4, &v.Origin, Stars(18, '!'), 0, 0, kE},
+      {3, 65, 3, 2, 4, 1, 1, &v.SocialStatus, Stars(13, '!'), 0, 0, kE},
+      {4, 65, 4, 3, 5, 2, 2, &v.Deity, Stars(14), 0, 0, kE},
+  };
+  for (int line = 0; line < characters::kSkillLines; ++line) {
+    const int id = 5 + line;
+    fields.push_back({id, 7, 6 + line, id - 1, id + 1, id - 1, id + 1,
+                      &v.Skills[static_cast<std::size_t>(line)], Stars(70), 0, 0, kE});
+  }
+  std::string* const characteristics[] = {&v.Vision, &v.Resistances, &v.Languages[0],
+                                          &v.Languages[1]};
+  for (int line = 0; line < 4; ++line) {
+    const int id = 11 + line;
+    fields.push_back({id, 21, 13 + line, id - 1, id + 1, id - 1, id + 1, characteristics[line],
+                      Stars(57), 0, 0, kE});
+  }
+  for (int coin = 0; coin < characters::kCoinKinds; ++coin) {
+    const int id = 15 + coin;
+    fields.push_back({id, 12, 18 + coin, id - 1, id + 1, id + 5, id + 5,
+                      &v.Money[static_cast<std::size_t>(coin)], "########", 0, 100000000,
+                      kE | kR | kF});
+  }
+  fields.push_back({20, 64, 18, 19, 21, 15, 15, &v.StartingXP, "############", kLowestStartingXP,
+                    kHighestStartingXP, kR | kF});
+  double* const earned[] = {&v.CombatXP, &v.TreasureXP, &v.OtherXP};
+  for (int kind = 0; kind < 3; ++kind) {
+    const int id = 21 + kind;
+    fields.push_back({id, 67, 19 + kind, id - 1, id + 1, 16 + kind, 16 + kind, earned[kind],
+                      "#########", -100000, 1000000000, kR | kF});
+  }
+  fields.push_back({24, 51, 22, 23, 1, 19, 19, &v.XPBonus, "##", 0, 99, kR | kF});
+  return fields;
+}
+
+// "Do you wish to wish to update XPs?": Y folds the experience, bonus
+// included, into the starting figure and shows the new figures.
+void OfferExperienceUpdate(SheetContext& context) {
+  ui::Terminal& terminal = context.terminal;
+  ui::Screen& screen = context.screen();
+  characters::SheetValues& v = context.values();
+  ShowXPTotals(screen, v);
+  const bool opened = terminal.OpenWindow(9, 14, 59, 17, ui::kWhite, ui::kRed, 6);
+  screen.PutBetween(9, 59, 15, ui::kYellow, ui::kRed, "Do you wish to wish to update XPs?");
+  screen.PutBetween(9, 59, 16, ui::kWhite, ui::kRed, "[ (Y)es or (N)o ]");
+  const ui::Key key = terminal.GetKey();
+  if (key == 'Y' || key == 'y') {
+    const double folded = std::trunc(ExperienceTotal(v));
+    if (folded < kLowestStartingXP || folded > kHighestStartingXP) {
+      // Starting experience could not hold it; nothing is changed.
+      terminal.Play(ui::ErrorTone());
+      screen.ClearArea(10, 15, 58, 16, ui::kWhite, ui::kRed);
+      screen.PutBetween(9, 59, 15, ui::kYellow, ui::kRed, "Total too large - XPs not updated.");
+      screen.PutBetween(9, 59, 16, ui::kWhite, ui::kRed, "[ Press any key ]");
+      WaitAnyKey(terminal);
+    } else {
+      v.StartingXP = folded;
+      v.CombatXP = v.TreasureXP = v.OtherXP = 0;
+      screen.PutText(63, 18, ui::kWhite, ui::kBlue, WholeNumber(v.StartingXP, 13));
+      for (int row = 19; row <= 22; ++row) {
+        screen.PutText(63, row, ui::kWhite, ui::kBlue, WholeNumber(0, 13));
+      }
+    }
+  }
+  if (opened) terminal.CloseWindow();
+}
+
+}  // namespace
+
+void Page2Form(SheetContext& context) {
+  characters::SheetValues& v = context.values();
+  context.flags.SheetViewMode = false;
+  PageForm page;
+  page.field_count = 24;
+  page.message_fg = ui::kYellow;
+  page.beep = false;
+  page.fields = Page2Fields(v);
+  page.draw = [&] {
+    DrawSheetPage2(context.screen(), false);
+    ShowXPTotals(context.screen(), v);
+  };
+  page.leave_hook = [&](int& field, int& refresh) {
+    if (field >= kFirstExperienceField) ShowXPTotals(context.screen(), v);
+    refresh = forms::kRefreshNone;
+  };
+  if (RunPageForm(context, page)) OfferExperienceUpdate(context);
+}
+
+}  // namespace sheet

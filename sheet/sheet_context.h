@@ -1,0 +1,38 @@
+// Everything the character sheet's forms, adding and editing work on. The
+// shell owns each part and hands the sheet one SheetContext; nothing of it
+// is kept in statics, so a test can make a fresh one.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "characters/current_character.h"
+#include "characters/database.h"
+#include "db/engine.h"
+#include "forms/form_engine.h"
+#include "sheet/sheet_flags.h"
+#include "ui/terminal.h"
+
+namespace sheet {
+
+struct SheetContext {
+  ui::Terminal& terminal;
+  forms::FormEngine& forms;
+  db::Engine& engine;
+  characters::Database& database;
+  // CurrentRecord and its edit copy SheetFields.
+  characters::CurrentCharacter& character;
+  SheetFlags& flags;
+  // The race and class lists read at start-up; an empty list means that no
+  // list was loaded, and page 1 then offers none.
+  const std::vector<std::string>& races;
+  const std::vector<std::string>& classes;
+  // Draws the program banner on rows 1–5.
+  std::function<void()> draw_banner;
+
+  characters::SheetValues& values() { return character.SheetFields; }
+  ui::Screen& screen() { return terminal.screen(); }
+};
+
+}  // namespace sheet

@@ -1,0 +1,219 @@
+#include "sheet/sheet_editor.h"
+
+#include "characters/character_keys.h"
+#include "characters/select_database.h"
+#include "db/data_file.h"
+#include "db/index_file.h"
+#include "sheet/new_character_sheet.h"
+#include "sheet/sheet_forms.h"
+#include "sheet/sheet_pages.h"
+#include "sheet/wait_any_key.h"
+
+namespace sheet {
+namespace {
+
+constexpr ui::Tone kRefusedTone{100, 200};
+
+enum class PageChoice { kPage1, kPage2, kPage3, kPage4, kAllPages, kQuit };
+
+void ClearScreen(ui::Screen& screen) { screen.ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack); }
+
+void ClearWorkArea(ui::Screen& screen) { screen.ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack); }
+
+PageChoice AskForPage(SheetContext& context) {
+  ui::Terminal& terminal = context.terminal;
+  ui::Screen& screen = context.screen();
+  if (context.draw_banner) context.draw_banner();
+  const bool opened = terminal.OpenWindow(10, 7, 70, 18, ui::kWhite, ui::kBlue, 6);
+  screen.PutCentred(8, ui::kYellow, ui::kBlue, "Select which page of the character");
+  screen.PutCentred(9, ui::kYellow, ui::kBlue, "sheet that you wish to edit:      ");
+  const char* const options[] = {
+      "<F1> Page One  :  Basic Info & Abilities  ", "<F2> Page Two  :  Skills, Money, & XPs    ",
+      "<F3> Page Three:  Supplies & Gear         ", "<F4> Page Four :  Weapons & Magical Items ",
+      "<Enter>        :  All Pages               ", "<ESC>          :  Quit                    "};
+  int row = 11;
+  for (const char* option : options) screen.PutCentred(row++, ui::kLightCyan, ui::kBlue, option);
+  screen.RecolourArea(20, 11, 21, 14, ui::kWhite, ui::kBlue);
+  screen.RecolourArea(20, 15, 24, 15, ui::kWhite, ui::kBlue);
+  screen.RecolourArea(20, 16, 22, 16, ui::kWhite, ui::kBlue);
+  PageChoice choice = PageChoice::kQuit;
+  for (bool chosen = false; !chosen;) {
+    chosen = true;
+    switch (terminal.GetKey()) {
+      case ui::kF1:
+        choice = PageChoice::kPage1;
+        break;
+      case ui::kF2:
+        choice = PageChoice::kPage2;
+        break;
+      case ui::kF3:
+        choice = PageChoice::kPage3;
+        break;
+      case ui::kF4:
+        choice = PageChoice::kPage4;
+        break;
+      case ui::kEnter:
+        choice = PageChoice::kAllPages;
+        break;
+      case ui::kEsc:
+        choice = PageChoice::kQuit;
+        break;
+      default:
+        chosen = false;
+        break;
+    }
+  }
+  if (opened) terminal.CloseWindow();
+  return choice;
+}
+
+// One page on a fresh copy of CurrentRecord; kept only when not abandoned.
+void EditOnePage(SheetContext& context, PageChoice page) {
+  characters::CurrentCharacter& c = context.character;
+  characters::LoadSheet(c.CurrentRecord, c.SheetFields);
+  switch (page) {
+    case PageChoice::kPage1:
+      DrawSheetPage1(context.screen(), false);
+      Page1Form(context);
+      break;
+    case PageChoice::kPage2:
+      Page2Form(context);
+      break;
+    case PageChoice::kPage3:
+      Page3Form(context);
+      break;
+    default:
+      Page4Form(context);
+      break;
+  }
+  if (!context.flags.SheetAborted) characters::StoreSheet(c.SheetFields, c.CurrentRecord);
+  ClearScreen(context.screen());
+  context.screen().HideCursor();
+}
+
+// Pages 2–4 after page 1, stopping at the first abandoned one; then the
+// sheet is stored. The screen is cleared either way.
+void RunPages(SheetContext& context) {
+  void (*const pages[])(SheetContext&) = {Page1Form, Page2Form, Page3Form, Page4Form};
+  for (auto* page : pages) {
+    page(context);
+    if (context.flags.SheetAborted) {
+      ClearScreen(context.screen());
+      return;
+    }
+  }
+  characters::CurrentCharacter& c = context.character;
+  characters::StoreSheet(c.SheetFields, c.CurrentRecord);
+  ClearScreen(context.screen());
+  context.screen().HideCursor();
+}
+
+void EditAllPages(SheetContext& context) {
+  DrawSheetPage1(context.screen(), false);
+  characters::LoadSheet(context.character.CurrentRecord, context.character.SheetFields);
+  RunPages(context);
+}
+
+void ShowRenameRefused(SheetContext& context, const std::string& new_name,
+                       const std::string& old_name) {
+  ui::Terminal& terminal = context.terminal;
+  ui::Screen& screen = terminal.screen();
+  screen.HideCursor();
+  const bool opened = terminal.OpenWindow(8, 10, 72, 14, ui::kWhite, ui::kMagenta, 7);
+  screen.PutCentred(11, ui::kWhite, ui::kMagenta, new_name + " already exists!");
+  screen.PutCentred(12, ui::kWhite, ui::kMagenta, "The character keeps the name " + old_name + ".");
+  screen.PutCentred(13, ui::kYellow, ui::kMagenta, "[ Press any key ]");
+  terminal.Play({kRefusedTone});
+  WaitAnyKey(terminal);
+  if (opened) terminal.CloseWindow();
+}
+
+// Replaces the key of one index when its value changed.
+void ReplaceKey(db::Engine& engine, db::IndexFile& index, std::int32_t record_number,
+                std::string old_key, std::string new_key) {
+  if (old_key == new_key) return;
+  std::int32_t deleted = record_number;
+  db::DeleteKey(engine, index, deleted, old_key);
+  db::AddKey(engine, index, record_number, new_key);
+}
+
+void FlushDatabase(SheetContext& context) {
+  characters::Database& d = context.database;
+  db::FlushFile(context.engine, d.CharacterFile);
+  db::FlushIndex(context.engine, d.NameIndex);
+  db::FlushIndex(context.engine, d.RaceIndex);
+  db::FlushIndex(context.engine, d.StatusIndex);
+  db::FlushIndex(context.engine, d.ClassIndex);
+}
+
+bool NameKeyTaken(SheetContext& context, std::string key) {
+  std::int32_t record = 0;
+  db::FindKey(context.engine, context.database.NameIndex, record, key);
+  return context.engine.OK;
+}
+
+}  // namespace
+
+void EditSheetPages(SheetContext& context) {
+  context.flags.SheetAborted = false;
+  ClearWorkArea(context.screen());
+  if (!characters::EnsureDatabaseOpen(context.terminal, context.engine, context.database)) return;
+  if (context.flags.AddingCharacter) {
+    DrawSheetPage1(context.screen(), false);
+    NewCharacterSheet(context.terminal, context.character.SheetFields);
+    RunPages(context);
+    return;
+  }
+  for (;;) {
+    context.flags.SheetAborted = false;
+    const PageChoice choice = AskForPage(context);
+    if (choice == PageChoice::kQuit) return;
+    if (choice != PageChoice::kAllPages) {
+      EditOnePage(context, choice);
+      continue;
+    }
+    EditAllPages(context);
+    if (context.flags.SheetAborted) return;
+  }
+}
+
+void EditCurrentCharacter(SheetContext& context, const std::string& name_key,
+                          std::int32_t& record_number) {
+  using characters::KeyForm;
+  db::Engine& engine = context.engine;
+  characters::Database& d = context.database;
+  characters::CharacterRecord& record = context.character.CurrentRecord;
+  std::string key = KeyForm(name_key, characters::kNameKeyLength);
+  const std::string old_name_key = key;
+  db::FindKey(engine, d.NameIndex, record_number, key);
+  if (engine.OK) {
+    characters::RecordBytes bytes{};
+    db::GetRec(engine, d.CharacterFile, record_number, bytes);
+    record = characters::DecodeRecord(bytes);
+    characters::LoadSheet(record, context.character.SheetFields);
+    const characters::CharacterRecord old = record;
+
+    EditSheetPages(context);
+    if (context.flags.SheetAborted) return;
+
+    if (context.draw_banner) context.draw_banner();
+    ClearWorkArea(context.screen());
+    if (characters::NameKey(record) != old_name_key &&
+        NameKeyTaken(context, characters::NameKey(record))) {
+      ShowRenameRefused(context, record.Name.Value(), old.Name.Value());
+      record.Name = old.Name;
+    }
+    db::PutRec(engine, d.CharacterFile, record_number, characters::EncodeRecord(record));
+    ReplaceKey(engine, d.NameIndex, record_number, old_name_key, characters::NameKey(record));
+    ReplaceKey(engine, d.RaceIndex, record_number, characters::RaceKey(old),
+               characters::RaceKey(record));
+    ReplaceKey(engine, d.ClassIndex, record_number, characters::ClassKey(old),
+               characters::ClassKey(record));
+    ReplaceKey(engine, d.StatusIndex, record_number, characters::StatusKey(old),
+               characters::StatusKey(record));
+  }
+  FlushDatabase(context);
+  ClearWorkArea(context.screen());
+}
+
+}  // namespace sheet
