@@ -17,7 +17,7 @@ namespace {
 using testing::K;
 using testing::ToolFixture;
 
-constexpr ui::Key kMarker = '#';  // refused by every question and answer: only snapshots
+const std::string M = K(ui::kF9);  // the snapshot marker, refused at "Roll again?"
 
 std::string Cells(const ui::Screen& s, int x, int y, int n) {
   return s.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(n));
@@ -25,7 +25,7 @@ std::string Cells(const ui::Screen& s, int x, int y, int n) {
 
 TEST(DieRoller, OneSidedDieThirtyTimesShowsThirtyOnesAndSum30) {
   ToolFixture f;
-  f.console.Type("1\r\r" + K(kMarker) + "n");
+  f.console.Type("1\r\r" + M + "n");
   RunDieRoller(f.term);
   ASSERT_EQ(f.shots(), 1);
   const ui::Screen& s = f.shot(0);
@@ -55,7 +55,7 @@ TEST(DieRoller, RRollsAgainWithoutQuestionsAndKeepsTheSumBox) {
   ToolFixture f;
   f.SeedClockAt(4242);
   ui::RandomSource expected(4242);
-  f.console.Type("6\r12\r" + K(kMarker) + "R" + K(kMarker) + "N");
+  f.console.Type("6\r12\r" + M + "R" + M + "N");
   RunDieRoller(f.term);
   ASSERT_EQ(f.shots(), 2);
   for (int pass = 0; pass < 2; ++pass) {
@@ -76,19 +76,25 @@ TEST(DieRoller, RRollsAgainWithoutQuestionsAndKeepsTheSumBox) {
   }
 }
 
-// Y asks again with the last die and count as the defaults; Enter takes them.
-TEST(DieRoller, YOffersTheLastDiceAsDefaults) {
+// Y clears the rolls and asks again with the last die and count as the
+// defaults.
+TEST(DieRoller, YClearsTheRollsAndOffersTheLastDiceAsDefaults) {
   ToolFixture f;
-  f.console.Type("20\r3\rY\r\r" + K(kMarker) + "N");
+  // After the marker the first key no longer empties the field: Del twice does.
+  f.console.Type("20\r12\rY" + M + "\r" + M + K(ui::kDel) + K(ui::kDel) + "3\r" + M + "N");
   RunDieRoller(f.term);
-  ASSERT_EQ(f.shots(), 1);
-  const ui::Screen& s = f.shot(0);
+  ASSERT_EQ(f.shots(), 3);
+  EXPECT_EQ(Cells(f.shot(0), 63, 10, 3), "20 ");
+  EXPECT_EQ(Cells(f.shot(0), 10, 7, 13), std::string(13, ' '));
+  EXPECT_EQ(Cells(f.shot(0), 57, 7, 13), std::string(13, ' '));
+  EXPECT_EQ(Cells(f.shot(1), 55, 14, 2), "12");
+  const ui::Screen& s = f.shot(2);
   for (int i = 1; i <= 3; ++i) {
     const int roll = std::stoi(Cells(s, 20, i + 6, 3));
     EXPECT_GE(roll, 1);
     EXPECT_LE(roll, 20);
   }
-  EXPECT_EQ(Cells(s, 10, 10, 20), std::string(20, ' '));
+  EXPECT_EQ(Cells(s, 10, 10, 13), std::string(13, ' '));
 }
 
 TEST(DieRoller, EscAtEitherQuestionLeavesWithNoWindowOpen) {
@@ -114,7 +120,7 @@ TEST(DieRoller, RefusesDiceOutOfRangeAndNonNumbers) {
         Case{"101", "Error value must be in the range 1 to 100 - press any key to resume"},
         Case{"x1", "Invalid number - press any key to resume"}}) {
     ToolFixture f;
-    f.console.Type(c.typed + "\r" + K(kMarker) + K(ui::kEsc));
+    f.console.Type(c.typed + "\r" + M + K(ui::kEsc));
     RunDieRoller(f.term);
     ASSERT_EQ(f.shots(), 1) << c.typed;
     const ui::Screen& s = f.shot(0);
@@ -127,7 +133,7 @@ TEST(DieRoller, RefusesDiceOutOfRangeAndNonNumbers) {
 
 TEST(DieRoller, RefusesTooManyRolls) {
   ToolFixture f;
-  f.console.Type("\r31\r" + K(kMarker) + K(ui::kEsc));
+  f.console.Type("\r31\r" + M + K(ui::kEsc));
   RunDieRoller(f.term);
   ASSERT_EQ(f.shots(), 1);
   EXPECT_NE(f.shot(0).RowText(25).find("range 1 to 30"), std::string::npos);
@@ -156,7 +162,7 @@ TEST(QuickDieWindow, ShowsDoubleZeroForAHundredAndRestoresTheScreen) {
     ToolFixture f(colours);
     const ui::Screen before = BusyScreen(f);
     f.SeedClockAt(SeedRolling(100));
-    f.console.Type("\r" + K(kMarker) + "n\r");
+    f.console.Type("\r" + M + "n\r");
     QuickDieWindow(f.term);
     ASSERT_EQ(f.shots(), 1);
     const ui::Screen& s = f.shot(0);
@@ -179,7 +185,7 @@ TEST(QuickDieWindow, ReseedsBeforeEveryRoll) {
   f.SeedClockAt(99);
   ui::RandomSource expected(99);
   const int first = expected.Between(1, 6);
-  f.console.Type("6\r" + K(kMarker) + "\r\r" + K(kMarker) + K(ui::kEsc));
+  f.console.Type("6\r" + M + "\r\r" + M + K(ui::kEsc));
   QuickDieWindow(f.term);
   ASSERT_EQ(f.shots(), 2);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Cells(f.shot(i), 72, 5, 2), std::to_string(first) + " ");

@@ -49,7 +49,6 @@ const std::string M = K(ui::kF9);
 class NotePadTest : public ::testing::Test {
  protected:
   NotePadTest() : home_(std::filesystem::current_path()) {
-    f_.console.set_marker(ui::kF9);
     std::filesystem::current_path(dir_.path());
     for (int y = 1; y <= 25; ++y) {
       f_.screen().PutText(1, y, y % 16, (y + 5) % 8, std::string(80, static_cast<char>('a' + y)));
@@ -407,7 +406,6 @@ TEST_F(NotePadTest, NoFreeWindowMeansNoPad) {
 
 TEST_F(NotePadTest, MonochromePadIsWhiteOnLightGrey) {
   ToolFixture mono(false);
-  mono.console.set_marker(ui::kF9);
   mono.console.Type("n\ry" + M + kEsc + "y");
   ShowNotePad(mono.term, pad_);
   ASSERT_EQ(mono.shots(), 1);

@@ -13,13 +13,15 @@ namespace {
 using testing::K;
 using testing::ToolFixture;
 
+const std::string M = K(ui::kF9);  // the snapshot marker: no chart command
+
 std::string Cells(const ui::Screen& s, int x, int y, int n) {
   return s.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(n));
 }
 
 TEST(SaveChart, ShowsEveryRowAndTheKeyLine) {
   ToolFixture f;
-  f.console.Type("#q");
+  f.console.Type(M + "q");
   ShowSaveChart(f.term);
   ASSERT_EQ(f.shots(), 1);
   const ui::Screen& s = f.shot(0);
@@ -60,7 +62,7 @@ TEST(SaveChart, ShowsEveryRowAndTheKeyLine) {
 TEST(SaveChart, HelpShowsTwelveLinesAndClosesOnAnyKey) {
   for (const bool colours : {true, false}) {
     ToolFixture f(colours);
-    f.console.Type("#" + K(ui::kF1) + "#" + "#" + K(ui::kEsc));
+    f.console.Type(M + K(ui::kF1) + M + M + K(ui::kEsc));
     ShowSaveChart(f.term);
     ASSERT_EQ(f.shots(), 3);
     const ui::Screen& help = f.shot(1);
@@ -83,7 +85,7 @@ TEST(SaveChart, HelpShowsTwelveLinesAndClosesOnAnyKey) {
 TEST(SaveChart, LowScoreTableShowsFumbleInRed) {
   for (const bool colours : {true, false}) {
     ToolFixture f(colours);
-    f.console.Type(K(ui::kF2) + "#" + K(ui::kF2) + "q" + "#q");
+    f.console.Type(K(ui::kF2) + M + K(ui::kF2) + "q" + M + "q");
     ShowSaveChart(f.term);
     ASSERT_EQ(f.shots(), 2);
     const ui::Screen& table = f.shot(0);
@@ -112,7 +114,7 @@ TEST(SaveChart, LowScoreTableShowsFumbleInRed) {
 
 TEST(SaveChart, OtherKeysDoNothing) {
   ToolFixture f;
-  f.console.Type("#" + K(ui::kF3) + "x" + K(ui::kEnter) + K(ui::kMouseLeftButton) + "#Q");
+  f.console.Type(M + K(ui::kF3) + "x#" + K(ui::kEnter) + K(ui::kMouseLeftButton) + M + "Q");
   ShowSaveChart(f.term);
   ASSERT_EQ(f.shots(), 2);
   EXPECT_EQ(f.shot(1), f.shot(0));

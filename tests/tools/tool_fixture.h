@@ -1,6 +1,6 @@
 // A terminal for the tools' screen tests: a scripted console that also
 // keeps a snapshot of the screen (and the number of open windows) every time
-// the marker key is read, whether through GetKey or straight from the
+// the marker key (F9 unless changed) is read, whether through GetKey or straight from the
 // keyboard, so a test can look at a screen while it waits. The prompt
 // settings are the ones the program runs with.
 #pragma once
@@ -47,7 +47,7 @@ class SnapshotConsole final : public ui::Console {
  private:
   ui::HeadlessConsole inner_;
   ui::Screen shown_;
-  ui::Key marker_ = '#';
+  ui::Key marker_ = ui::kF9;  // does nothing in the tools' fields and editors
   const ui::Terminal* term_ = nullptr;
   std::vector<Shot> shots_;
 };
