@@ -1,0 +1,179 @@
+#include "db/external_sort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+#include "db/faulty_file_system.h"
+#include "db/memory_file_system.h"
+
+namespace db_test {
+namespace {
+
+// Items are byte strings; the sort key is the whole item.
+class SortRun {
+ public:
+  SortRun(std::uint64_t memory, std::uint64_t limit = db::kDefaultSortMemoryLimit)
+      : faulty_(memory_files_),
+        sort_(
+            faulty_, [memory] { return memory; }, limit) {}
+
+  std::int16_t Sort(int item_len, const std::vector<std::vector<std::uint8_t>>& items) {
+    fed_ = false;
+    output_.clear();
+    work_file_seen_at_ = -1;
+    return sort_.SortItems(
+        static_cast<std::int16_t>(item_len),
+        [&] {
+          fed_ = true;
+          for (std::size_t i = 0; i < items.size(); ++i) {
+            sort_.FeedItem(items[i].data());
+            if (work_file_seen_at_ < 0 && memory_files_.Exists("SOWRK.$$$")) {
+              work_file_seen_at_ = static_cast<int>(i) + 1;
+            }
+          }
+        },
+        [item_len](const std::uint8_t* a, const std::uint8_t* b) {
+          return std::memcmp(a, b, item_len) < 0;
+        },
+        [&] {
+          std::vector<std::uint8_t> item(item_len);
+          while (!sort_.AllTaken()) {
+            sort_.TakeItem(item.data());
+            output_.push_back(item);
+          }
+        });
+  }
+
+  db::MemoryFileSystem memory_files_;
+  db::FaultyFileSystem faulty_;
+  db::ExternalSort sort_;
+  bool fed_ = false;
+  int work_file_seen_at_ = -1;
+  std::vector<std::vector<std::uint8_t>> output_;
+};
+
+std::vector<std::vector<std::uint8_t>> RandomItems(int count, int item_len, unsigned seed,
+                                                   int distinct = 256) {
+  std::mt19937 random(seed);
+  std::vector<std::vector<std::uint8_t>> items(count, std::vector<std::uint8_t>(item_len));
+  for (auto& item : items) {
+    for (auto& byte : item) byte = static_cast<std::uint8_t>(random() % distinct);
+  }
+  return items;
+}
+
+std::vector<std::vector<std::uint8_t>> Sorted(std::vector<std::vector<std::uint8_t>> items) {
+  std::sort(items.begin(), items.end());
+  return items;
+}
+
+// 8784 bytes of memory give 3 pages of 17 blocks: 17 items of 128 bytes each.
+constexpr std::uint64_t kThreePagesOf17 = 128 * 17 * 3 + 2 * 128 + 2000;
+
+TEST(ExternalSortTest, SizingFollowsTheMemory) {
+  const db::SortSizing small = db::SizeSort(kThreePagesOf17, 128);
+  EXPECT_EQ(small.page_count, 3);
+  EXPECT_EQ(small.page_blocks, 17);
+  EXPECT_EQ(small.items_per_page, 17);
+  const db::SortSizing large = db::SizeSort(1'000'000, 3350);
+  EXPECT_EQ(large.page_count, 16);
+  EXPECT_EQ(large.page_blocks % 4, 0);
+  EXPECT_LE(large.page_blocks * 128, 65024);
+  EXPECT_EQ(db::SizeSort(2000 + 2 * 100, 100).items_per_page, 0);
+}
+
+TEST(ExternalSortTest, ItemLengthOneIsRefusedBeforeFeeding) {
+  SortRun run(1 << 20);
+  EXPECT_EQ(run.Sort(1, {}), db::kSortItemTooShort);
+  EXPECT_FALSE(run.fed_);
+}
+
+TEST(ExternalSortTest, TooLittleMemoryIsResult3) {
+  SortRun run(2100);
+  EXPECT_EQ(run.Sort(100, RandomItems(5, 100, 1)), db::kSortNoMemory);
+  EXPECT_FALSE(run.fed_);
+}
+
+TEST(ExternalSortTest, NoItemsSortsToNothing) {
+  SortRun run(1 << 20);
+  EXPECT_EQ(run.Sort(10, {}), db::kSortDone);
+  EXPECT_TRUE(run.fed_);
+  EXPECT_TRUE(run.output_.empty());
+}
+
+TEST(ExternalSortTest, ItemsThatFitNeverCreateTheWorkFile) {
+  SortRun run(kThreePagesOf17);
+  const auto items = RandomItems(51, 128, 2);
+  EXPECT_EQ(run.Sort(128, items), db::kSortDone);
+  EXPECT_EQ(run.work_file_seen_at_, -1);
+  EXPECT_EQ(run.output_, Sorted(items));
+}
+
+TEST(ExternalSortTest, The52ndItemCreatesTheWorkFileWhichIsDeletedAfter) {
+  SortRun run(kThreePagesOf17);
+  const auto items = RandomItems(400, 128, 3, 4);
+  EXPECT_EQ(run.Sort(128, items), db::kSortDone);
+  EXPECT_EQ(run.work_file_seen_at_, 52);
+  EXPECT_FALSE(run.memory_files_.Exists("SOWRK.$$$"));
+  EXPECT_EQ(run.output_, Sorted(items));
+}
+
+TEST(ExternalSortTest, MoreThan32767ItemsIsResult9) {
+  SortRun run(1 << 20);
+  const auto items = RandomItems(32768, 2, 4);
+  EXPECT_EQ(run.Sort(2, items), db::kSortTooManyItems);
+  EXPECT_TRUE(run.output_.empty());
+  EXPECT_FALSE(run.memory_files_.Exists("SOWRK.$$$"));
+}
+
+TEST(ExternalSortTest, WorkFileThatCannotBeCreatedIsResult12) {
+  SortRun run(kThreePagesOf17);
+  run.faulty_.RefuseCreate("SOWRK.$$$");
+  EXPECT_EQ(run.Sort(128, RandomItems(60, 128, 5)), db::kSortWorkFileNotCreated);
+  EXPECT_TRUE(run.output_.empty());
+}
+
+TEST(ExternalSortTest, WorkFileFailuresAreResults10And11) {
+  for (auto [kind, result] : {std::pair{db::IoKind::kWrite, db::kSortPageWriteFailed},
+                              std::pair{db::IoKind::kRead, db::kSortPageReadFailed}}) {
+    SortRun run(kThreePagesOf17);
+    run.faulty_.FailNth(kind, 5);
+    EXPECT_EQ(run.Sort(128, RandomItems(300, 128, 6)), result);
+    EXPECT_TRUE(run.output_.empty());
+    EXPECT_FALSE(run.memory_files_.Exists("SOWRK.$$$"));
+  }
+}
+
+TEST(ExternalSortTest, LargeRandomSortsMatchStdSort) {
+  struct Case {
+    int count;
+    int item_len;
+    std::uint64_t memory;
+    int distinct;
+  };
+  for (const Case& c : {Case{32767, 2, 1 << 20, 256}, Case{5000, 37, 20000, 3},
+                        Case{3000, 3350, 1 << 30, 256}, Case{20000, 16, 40000, 2}}) {
+    SCOPED_TRACE(c.count);
+    // Memory is bounded by the limit too: 3000 records of 3350 bytes do not
+    // fit in 4 MiB.
+    SortRun run(c.memory);
+    const auto items = RandomItems(c.count, c.item_len, 7, c.distinct);
+    ASSERT_EQ(run.Sort(c.item_len, items), db::kSortDone);
+    EXPECT_EQ(run.output_, Sorted(items));
+    EXPECT_FALSE(run.memory_files_.Exists("SOWRK.$$$"));
+  }
+}
+
+TEST(ExternalSortTest, LargeSortUsesTheWorkFileDespiteAmpleMemory) {
+  SortRun run(std::uint64_t{1} << 34);
+  const auto items = RandomItems(2000, 3350, 8);
+  ASSERT_EQ(run.Sort(3350, items), db::kSortDone);
+  EXPECT_GT(run.work_file_seen_at_, 0);
+  EXPECT_EQ(run.output_, Sorted(items));
+}
+
+}  // namespace
+}  // namespace db_test
