@@ -63,8 +63,13 @@ NotePadResult NotePad::Run() {
     ShowLabel(false);
     for (;;) {
       const int row = pad_.current_row;
-      const FieldSpec field{kTextColumn,    row,      kPadLineWidth, text_fg_,
-                            ui::kLightGrey, text_fg_, ui::kLightGrey};
+      const FieldSpec field{.x = kTextColumn,
+                            .y = row,
+                            .max_len = kPadLineWidth,
+                            .edit_fg = text_fg_,
+                            .edit_bg = ui::kLightGrey,
+                            .done_fg = text_fg_,
+                            .done_bg = ui::kLightGrey};
       const PadLineEnd end = EditPadLine(term_, field, Line(row));
       if (!end.carry_word.empty() && !PlaceCarry(end.carry_word)) continue;
       if (Act(end.exit) == Next::kFinish) break;
