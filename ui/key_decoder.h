@@ -19,7 +19,8 @@
 //   End, PgUp, PgDn, Ins, Del, the arrows, Ctrl-Left (243), Ctrl-Right (244)
 //   and Shift-Tab (143); Shift, Alt and Ctrl on other keys are ignored (Ctrl-Up
 //   is Up). Sequences for anything else, and ESC before any other character,
-//   are swallowed whole: none of their bytes becomes a key.
+//   are swallowed whole: none of their bytes becomes a key. ESC before a key
+//   the terminal description knew (Alt+Up and the like) gives that key.
 // - Mouse: left button 133, right button 132, wheel up 128, wheel down 129;
 //   releases and movement give nothing.
 // - Every character outside ASCII (UTF-8 letters such as é or €, and C1

@@ -248,6 +248,7 @@ std::optional<Key> NcursesConsole::ReadKey(int timeout_ms) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     const int pending_wait = decoder_.WaitMs();
+    // With no time left, a zero timeout still takes what has already come.
     if (pending_wait == 0 && left.count() <= 0 && timeout_ms > 0) return std::nullopt;
     wtimeout(stdscr,
              pending_wait > 0 ? pending_wait : static_cast<int>(std::max<long>(left.count(), 0)));
