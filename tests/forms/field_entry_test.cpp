@@ -42,6 +42,8 @@ struct Case {
   int beeps;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 void Define(FormEngine& e, Variables& v, const Case& c) {
   const double initial = c.type == FieldType::kText ? 0 : std::stod(c.initial);
   switch (c.type) {
