@@ -1,0 +1,102 @@
+#include "tests/sheet/sheet_fixture.h"
+
+#include <algorithm>
+
+#include "characters/character_keys.h"
+#include "db/data_file.h"
+#include "db/index_file.h"
+
+namespace sheet::testing {
+
+std::string K(ui::Key key) { return std::string(1, static_cast<char>(key)); }
+
+std::string K(ui::Key key, int times) {
+  return std::string(static_cast<std::size_t>(times), static_cast<char>(key));
+}
+
+SheetTest::SheetTest(bool colour_screen) : ui(colour_screen) {
+  engine.exit_program = [](int status) { throw ProgramEnded{status}; };
+  engine.clock = [] { return db::LocalTime{1991, 5, 4, 10, 0, 0}; };
+  engine.available_memory = [] { return std::uint64_t{1} << 30; };
+  db::StartEngine(engine);
+  forms.SetExitProgram([](int status) { throw ProgramEnded{status}; });
+  forms.SetMemoryProbe([] { return std::size_t{1} << 30; });
+  ui.term.SetKeyHook([this](ui::Key& key) {
+    cursors.push_back(ui.screen().cursor());
+    if (key != kSnap) return;
+    snapshots.push_back(ui.screen());
+    key = 0;
+  });
+}
+
+SheetTest::~SheetTest() {
+  if (!engine.in_fatal) characters::CloseDatabase(engine, database);
+}
+
+void SheetTest::OpenDatabase() {
+  ASSERT_TRUE(characters::OpenDatabase(ui.term, engine, database, "CAMP.DAT"));
+}
+
+std::int32_t SheetTest::AddStored(const std::string& name, const std::string& race,
+                                  const std::string& class_name, const std::string& status) {
+  characters::CharacterRecord record = characters::NewCharacter();
+  record.Name.Assign(name);
+  record.Race.Assign(race);
+  record.Class.Assign(class_name);
+  record.PCStatus.Assign(status);
+  std::int32_t number = 0;
+  db::AddRec(engine, database.CharacterFile, number, characters::EncodeRecord(record));
+  std::string keys[] = {characters::NameKey(record), characters::RaceKey(record),
+                        characters::ClassKey(record), characters::StatusKey(record)};
+  for (int k = 0; k < characters::kIndexCount; ++k) {
+    db::AddKey(engine, database.Index(k), number, keys[k]);
+    EXPECT_TRUE(engine.OK);
+  }
+  return number;
+}
+
+std::vector<std::pair<std::int32_t, characters::CharacterRecord>> SheetTest::Records() {
+  std::vector<std::pair<std::int32_t, characters::CharacterRecord>> records;
+  for (std::int32_t n = 1; n < db::TotalRecs(database.CharacterFile); ++n) {
+    characters::RecordBytes bytes{};
+    db::GetRec(engine, database.CharacterFile, n, bytes);
+    if (characters::IsLiveRecord(bytes)) records.emplace_back(n, characters::DecodeRecord(bytes));
+  }
+  return records;
+}
+
+std::vector<std::pair<std::string, std::int32_t>> SheetTest::Keys(int k) {
+  std::vector<std::pair<std::string, std::int32_t>> keys;
+  db::IndexFile& index = database.Index(k);
+  db::ResetKeyPosition(index);
+  for (;;) {
+    std::string key;
+    std::int32_t number = 0;
+    db::NextKey(engine, index, number, key);
+    if (!engine.OK) break;
+    keys.emplace_back(key, number);
+  }
+  return keys;
+}
+
+void SheetTest::ExpectIndexesInStep() {
+  std::vector<std::vector<std::pair<std::string, std::int32_t>>> expected(characters::kIndexCount);
+  for (const auto& [number, record] : Records()) {
+    expected[0].emplace_back(characters::NameKey(record), number);
+    expected[1].emplace_back(characters::RaceKey(record), number);
+    expected[2].emplace_back(characters::ClassKey(record), number);
+    expected[3].emplace_back(characters::StatusKey(record), number);
+  }
+  for (int k = 0; k < characters::kIndexCount; ++k) {
+    auto& want = expected[static_cast<std::size_t>(k)];
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(Keys(k), want) << "index " << k;
+  }
+}
+
+std::string SheetTest::SnapText(std::size_t i, int x, int y, std::size_t n) const {
+  if (i >= snapshots.size()) return "<no snapshot " + std::to_string(i) + ">";
+  return snapshots[i].RowText(y).substr(static_cast<std::size_t>(x - 1), n);
+}
+
+}  // namespace sheet::testing

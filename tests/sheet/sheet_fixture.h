@@ -1,0 +1,76 @@
+// A character sheet test bench: a headless terminal, a form engine, a
+// database on the in-memory file layer, the sheet's flags and lists, and a
+// snapshot key that copies the screen while a script runs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "characters/current_character.h"
+#include "characters/database.h"
+#include "db/engine.h"
+#include "db/memory_file_system.h"
+#include "forms/form_engine.h"
+#include "sheet/sheet_context.h"
+#include "tests/support/terminal_fixture.h"
+
+namespace sheet::testing {
+
+// The key that takes a snapshot of the screen; the form then sees key 0,
+// which it ignores (and which ends a message as any key does).
+inline constexpr ui::Key kSnap = ui::kF9;
+
+// Turns key codes into a script for HeadlessConsole::Type.
+std::string K(ui::Key key);
+std::string K(ui::Key key, int times);
+
+struct ProgramEnded {
+  int status;
+};
+
+class SheetTest : public ::testing::Test {
+ protected:
+  explicit SheetTest(bool colour_screen = true);
+  ~SheetTest() override;
+
+  void Type(const std::string& keys) { ui.console.Type(keys); }
+
+  // Opens (creating) the database CAMP on the memory files.
+  void OpenDatabase();
+  // Stores a character with its four keys; returns its record number.
+  std::int32_t AddStored(const std::string& name, const std::string& race = "",
+                         const std::string& class_name = "", const std::string& status = "NPC");
+
+  // The live records of the data file, in record order.
+  std::vector<std::pair<std::int32_t, characters::CharacterRecord>> Records();
+  // Index k (0 name, 1 race, 2 class, 3 status) as (key, record) in order.
+  std::vector<std::pair<std::string, std::int32_t>> Keys(int k);
+  // True when each index holds exactly the key of every live record.
+  void ExpectIndexesInStep();
+
+  std::string Row(int y) { return ui.screen().RowText(y); }
+  // Text of `n` cells from (x, y) of snapshot `i`.
+  std::string SnapText(std::size_t i, int x, int y, std::size_t n) const;
+
+  ui::testing::TerminalFixture ui;
+  // The cursor as each key was read.
+  std::vector<ui::Cursor> cursors;
+  forms::FormEngine forms{ui.term};
+  db::MemoryFileSystem files;
+  db::Engine engine{files};
+  characters::Database database;
+  characters::CurrentCharacter character;
+  SheetFlags flags;
+  std::vector<std::string> races;
+  std::vector<std::string> classes;
+  int banners = 0;
+  std::vector<ui::Screen> snapshots;
+  SheetContext context{
+      ui.term, forms, engine, database, character, flags, races, classes, [this] { ++banners; }};
+};
+
+}  // namespace sheet::testing
