@@ -9,7 +9,4 @@ namespace app {
 // Rows 4–20 hold the farewell box; the cursor is left shown at (1, 23).
 void ShowFarewellScreen(ui::Screen& screen);
 
-// The last row of the farewell screen that carries text.
-inline constexpr int kFarewellLastRow = 22;
-
 }  // namespace app
