@@ -69,7 +69,7 @@ SplitMask SplitFileMask(std::string_view mask) {
     split.directory = slash == 0 ? fs::path("/") : fs::path(std::string(mask.substr(0, slash)));
     split.pattern = std::string(mask.substr(slash + 1));
   }
-  if (split.pattern.empty()) split.pattern = "*";
+  if (split.pattern.empty()) split.pattern.assign(1, '*');
   return split;
 }
 
