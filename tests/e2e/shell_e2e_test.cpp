@@ -1,0 +1,149 @@
+// The program in a real terminal: start with and without the title screen,
+// the main menu and its keys, quitting, and the refusals before full screen.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "tests/e2e/tmux_session.h"
+
+namespace e2e {
+namespace {
+
+class ShellE2e : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  }
+  TempDirectory here;
+};
+
+constexpr char kTitleText[] = "T h e  S a g e k e e p";
+constexpr char kMenuText[] = " Quit to DOS";  // capture-pane drops trailing blanks
+
+// The menu row showing `item`, with its colours.
+std::string ColouredRowOf(TmuxSession& tmux, const std::string& item) {
+  for (const std::string& row : tmux.ColouredRows()) {
+    if (row.find(item) != std::string::npos) return row;
+  }
+  return {};
+}
+
+bool BarOn(TmuxSession& tmux, const std::string& item) {
+  return ColouredRowOf(tmux, item).find("\x1b[45m" + item) != std::string::npos;
+}
+
+TEST_F(ShellE2e, TitleScreenThenTheMainMenuWithBannerStatusLineAndHints) {
+  TmuxSession tmux(here.path(), {});
+  ASSERT_TRUE(tmux.started());
+  ASSERT_TRUE(tmux.WaitForText("Press a key...")) << tmux.Screen();
+  EXPECT_NE(tmux.Rows()[1].find(kTitleText), std::string::npos);
+  tmux.Type("x");
+  ASSERT_TRUE(tmux.WaitForText(kMenuText)) << tmux.Screen();
+  const std::vector<std::string> rows = tmux.Rows();
+  EXPECT_NE(rows[1].find("THE SAGEKEEP V6.01"), std::string::npos);
+  EXPECT_NE(rows[3].find("-= Morvane Products =-"), std::string::npos);
+  EXPECT_EQ(rows[21].rfind("F5 = Die Roller", 0), 0u) << rows[21];
+  EXPECT_NE(rows[21].find("F6 = Note Pad"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(rows[23],
+                                std::regex("Database: +Time: +[ 1]\\d:\\d\\d:\\d\\d [ap]\\.m\\.")))
+      << rows[23];
+  EXPECT_TRUE(BarOn(tmux, " Die Roller"));
+}
+
+TEST_F(ShellE2e, DashSInEitherCaseSkipsTheTitleSlashSDoesNot) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool title;
+  } kCases[] = {{{"-S"}, false}, {{"-s"}, false}, {{"first", "-S", "last"}, false}, {{"/S"}, true}};
+  for (const auto& c : kCases) {
+    TmuxSession tmux(here.path(), c.arguments);
+    ASSERT_TRUE(tmux.started());
+    ASSERT_TRUE(tmux.WaitUntil([&] {
+      const std::string screen = tmux.Screen();
+      return screen.find(kMenuText) != std::string::npos ||
+             screen.find("Press a key...") != std::string::npos;
+    })) << tmux.Screen();
+    const std::string screen = tmux.Screen();
+    EXPECT_EQ(screen.find("Press a key...") != std::string::npos, c.title) << screen;
+    EXPECT_EQ(screen.find(kTitleText) != std::string::npos, c.title) << screen;
+    EXPECT_EQ(screen.find("THE SAGEKEEP V6.01") != std::string::npos, !c.title) << screen;
+  }
+}
+
+TEST_F(ShellE2e, TheClockTicksWhileTheMenuWaits) {
+  TmuxSession tmux(here.path(), {"-S"});
+  ASSERT_TRUE(tmux.WaitForText(kMenuText));
+  const std::string first = tmux.Rows()[23].substr(64);
+  EXPECT_TRUE(tmux.WaitUntil([&] { return tmux.Rows()[23].substr(64) != first; }, 3)) << first;
+}
+
+TEST_F(ShellE2e, LetterKeysChooseEscMovesToQuitAndEnterQuits) {
+  TmuxSession tmux(here.path(), {"-S"});
+  ASSERT_TRUE(tmux.WaitForText(kMenuText));
+  // " Rebuild Index Files" has no feature in this build yet: it returns to
+  // the menu at once, the bar left on it.
+  tmux.Type("r");
+  ASSERT_TRUE(tmux.WaitUntil([&] { return BarOn(tmux, " Rebuild Index Files"); }))
+      << ColouredRowOf(tmux, " Rebuild Index Files");
+  tmux.SendKeys("Escape");
+  ASSERT_TRUE(tmux.WaitUntil([&] { return BarOn(tmux, kMenuText); }))
+      << ColouredRowOf(tmux, kMenuText);
+  EXPECT_FALSE(tmux.Dead());
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitForExit());
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+  // The farewell screen stays on the terminal after the program has ended.
+  const std::vector<std::string> rows = tmux.Rows();
+  EXPECT_NE(rows[4].find("Thank you for using"), std::string::npos) << tmux.Screen();
+  EXPECT_NE(rows[5].find("The Sagekeep"), std::string::npos);
+  EXPECT_NE(rows[6].find("Version 6.01 - October 1, 1989"), std::string::npos);
+  EXPECT_EQ(tmux.Screen().find(kMenuText), std::string::npos);
+}
+
+TEST_F(ShellE2e, QQuitsAtOnce) {
+  TmuxSession tmux(here.path(), {"-s"});
+  ASSERT_TRUE(tmux.WaitForText(kMenuText));
+  tmux.Type("Q");
+  ASSERT_TRUE(tmux.WaitForExit());
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+  EXPECT_NE(tmux.Screen().find("Thank you for using"), std::string::npos);
+}
+
+TEST_F(ShellE2e, TerminationSignalRestoresTheTerminalAndEnds) {
+  TmuxSession tmux(here.path(), {"-S"});
+  ASSERT_TRUE(tmux.WaitForText(kMenuText));
+  ASSERT_EQ(::kill(tmux.Pid(), SIGTERM), 0);
+  ASSERT_TRUE(tmux.WaitForExit());
+  EXPECT_EQ(tmux.ExitStatus(), 128 + SIGTERM);
+  EXPECT_EQ(tmux.Screen().find(kMenuText), std::string::npos);  // full screen left
+}
+
+TEST_F(ShellE2e, DumbTerminalIsRefusedWithOneLine) {
+  TmuxSession tmux(here.path(), {"-S"}, {"TERM=dumb"});
+  ASSERT_TRUE(tmux.WaitForExit());
+  EXPECT_EQ(tmux.ExitStatus(), 1);
+  EXPECT_NE(tmux.AllText().find("sagekeep: TERM=dumb cannot show a full screen"), std::string::npos)
+      << tmux.AllText();
+}
+
+TEST(ShellCommandLine, NotATerminalIsRefused) {
+  const CommandResult result = RunCommand(Quoted(kBinary) + " -S </dev/null");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("not a terminal"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find('\n'), result.output.size() - 1);
+}
+
+TEST(ShellCommandLine, HelpAndVersion) {
+  const CommandResult help = RunCommand(Quoted(kBinary) + " --help </dev/null");
+  EXPECT_EQ(help.status, 0);
+  for (const char* text : {"-S", "F5", "F6", "SKP.CFG", "RACES.LST", "CLASSES.LST",
+                           "SAGEKEEP_SOUND", "SAGEKEEP_PRINT_COMMAND", "NO_COLOR"}) {
+    EXPECT_NE(help.output.find(text), std::string::npos) << text;
+  }
+  const CommandResult version = RunCommand(Quoted(kBinary) + " --version </dev/null");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_NE(version.output.find("6.01"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace e2e
