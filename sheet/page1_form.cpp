@@ -102,7 +102,10 @@ void PickInto(SheetContext& context, const std::vector<std::string>& items, int 
               std::size_t length, std::string& variable) {
   int start = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].substr(0, length) == variable) start = static_cast<int>(i);
+    if (items[i].substr(0, length) == variable) {
+      start = static_cast<int>(i);
+      break;
+    }
   }
   const std::optional<int> chosen =
       ui::PickFromList(context.terminal, x, y, items, static_cast<int>(length), start);

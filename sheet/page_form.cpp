@@ -42,7 +42,7 @@ void DefineField(forms::FormEngine& forms, const FieldSpec& f) {
   }
 }
 
-void SetUp(SheetContext& context, const PageForm& page) {
+void DefineForm(SheetContext& context, const PageForm& page) {
   forms::FormEngine& forms = context.forms;
   forms.Create_Tables(1);
   forms.Create_Fields(page.field_count);
@@ -95,7 +95,7 @@ std::string Stars(int stars, char first) {
 bool RunPageForm(SheetContext& context, const PageForm& page) {
   context.terminal.FlushKeyboard();
   if (page.draw) page.draw();
-  SetUp(context, page);
+  DefineForm(context, page);
   context.flags.SheetAborted = false;
   context.forms.Run_Form(1);
   const ui::Key last = context.forms.LastFormKey();
