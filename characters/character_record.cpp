@@ -3,63 +3,16 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "characters/character_fields.h"
+
 namespace characters {
 namespace {
 
-// Calls `visit` on every field in storage order; the one list of fields that
-// both directions of the codec walk.
+// Every field in storage order: RecStatus, then the character's fields.
 template <class Record, class Visitor>
 constexpr void ForEachField(Record& r, Visitor& visit) {
   visit(r.RecStatus);
-  visit(r.Name);
-  visit(r.PCStatus);
-  visit(r.Race);
-  visit(r.Sex);
-  visit(r.Age);
-  visit(r.Hair);
-  visit(r.Eyes);
-  visit(r.Height);
-  visit(r.Weight);
-  visit(r.Skin);
-  visit(r.Class);
-  visit(r.Level);
-  visit(r.ArmorClass);
-  visit(r.HitBonus);
-  visit(r.DamageBonus);
-  visit(r.MaxHitPoints);
-  visit(r.TotalHitPoints);
-  visit(r.Strength);
-  visit(r.Intelligence);
-  visit(r.Wisdom);
-  visit(r.Dexterity);
-  visit(r.Constitution);
-  visit(r.Charisma);
-  visit(r.Speed);
-  visit(r.Perception);
-  visit(r.Comeliness);
-  visit(r.Will);
-  visit(r.Renown);
-  visit(r.Saves);
-  visit(r.Alignment);
-  visit(r.Origin);
-  visit(r.SocialStatus);
-  visit(r.Deity);
-  visit(r.Skills);
-  visit(r.Vision);
-  visit(r.Resistances);
-  visit(r.Languages);
-  visit(r.Money);
-  visit(r.StartingXP);
-  visit(r.CombatXP);
-  visit(r.TreasureXP);
-  visit(r.OtherXP);
-  visit(r.XPBonus);
-  visit(r.Gear);
-  visit(r.GearWeight);
-  visit(r.Weapons);
-  visit(r.WeaponDamage);
-  visit(r.MagicItems);
-  visit(r.Psionics);
+  ForEachCharacterField(visit, r);
 }
 
 // Adds up the stored size of the fields, so that the field list is checked

@@ -3,63 +3,10 @@
 #include <cmath>
 #include <type_traits>
 
+#include "characters/character_fields.h"
+
 namespace characters {
 namespace {
-
-// Calls `visit(recordField, sheetField)` for every sheet field; RecStatus
-// has no sheet variable.
-template <class Record, class Sheet, class Visitor>
-void ForEachSheetField(Record& r, Sheet& s, Visitor& visit) {
-  visit(r.Name, s.Name);
-  visit(r.PCStatus, s.PCStatus);
-  visit(r.Race, s.Race);
-  visit(r.Sex, s.Sex);
-  visit(r.Age, s.Age);
-  visit(r.Hair, s.Hair);
-  visit(r.Eyes, s.Eyes);
-  visit(r.Height, s.Height);
-  visit(r.Weight, s.Weight);
-  visit(r.Skin, s.Skin);
-  visit(r.Class, s.Class);
-  visit(r.Level, s.Level);
-  visit(r.ArmorClass, s.ArmorClass);
-  visit(r.HitBonus, s.HitBonus);
-  visit(r.DamageBonus, s.DamageBonus);
-  visit(r.MaxHitPoints, s.MaxHitPoints);
-  visit(r.TotalHitPoints, s.TotalHitPoints);
-  visit(r.Strength, s.Strength);
-  visit(r.Intelligence, s.Intelligence);
-  visit(r.Wisdom, s.Wisdom);
-  visit(r.Dexterity, s.Dexterity);
-  visit(r.Constitution, s.Constitution);
-  visit(r.Charisma, s.Charisma);
-  visit(r.Speed, s.Speed);
-  visit(r.Perception, s.Perception);
-  visit(r.Comeliness, s.Comeliness);
-  visit(r.Will, s.Will);
-  visit(r.Renown, s.Renown);
-  visit(r.Saves, s.Saves);
-  visit(r.Alignment, s.Alignment);
-  visit(r.Origin, s.Origin);
-  visit(r.SocialStatus, s.SocialStatus);
-  visit(r.Deity, s.Deity);
-  visit(r.Skills, s.Skills);
-  visit(r.Vision, s.Vision);
-  visit(r.Resistances, s.Resistances);
-  visit(r.Languages, s.Languages);
-  visit(r.Money, s.Money);
-  visit(r.StartingXP, s.StartingXP);
-  visit(r.CombatXP, s.CombatXP);
-  visit(r.TreasureXP, s.TreasureXP);
-  visit(r.OtherXP, s.OtherXP);
-  visit(r.XPBonus, s.XPBonus);
-  visit(r.Gear, s.Gear);
-  visit(r.GearWeight, s.GearWeight);
-  visit(r.Weapons, s.Weapons);
-  visit(r.WeaponDamage, s.WeaponDamage);
-  visit(r.MagicItems, s.MagicItems);
-  visit(r.Psionics, s.Psionics);
-}
 
 struct Loader {
   template <class Integer>
@@ -102,14 +49,14 @@ std::string SheetStrength(const std::string& stored) {
 
 void LoadSheet(const CharacterRecord& record, SheetValues& sheet) {
   Loader loader;
-  ForEachSheetField(record, sheet, loader);
+  ForEachCharacterField(loader, record, sheet);
   sheet.Strength = SheetStrength(sheet.Strength);
 }
 
 void StoreSheet(const SheetValues& sheet, CharacterRecord& record) {
   record.RecStatus = 0;
   Storer storer;
-  ForEachSheetField(record, sheet, storer);
+  ForEachCharacterField(storer, record, sheet);
   record.StartingXP = Real48::From(std::trunc(sheet.StartingXP));
 }
 
