@@ -33,7 +33,9 @@ void QuickDieWindow(ui::Terminal& term) {
     if (ui::ReadNumber(term, 72, 3, 3, "", 0, sides, 1, 100) == ui::kEsc) break;
     ReseedFromClock(term);
     screen.PutText(72, 5, ui::kRed, bg, ResultText(RollDie(term, sides)));
-    if (ui::ReadYesNo(term, 72, 7, "", 0, again) == ui::kEsc || !again) break;
+    // Esc here keeps the answer shown, as with any prompt.
+    ui::ReadYesNo(term, 72, 7, "", 0, again);
+    if (!again) break;
   }
   term.CloseWindow();
   term.FlushKeyboard();

@@ -8,9 +8,10 @@ namespace tools {
 
 // Asks for a die of 1–100 sides (100 at first), rolls it after reseeding the
 // random source from the clock, shows the result ("00" for 100), and asks
-// whether to roll again (Y at first). Leaves on N or Esc with the screen
-// under it, cursor included, exactly as it was. When no window can be
-// opened (all saved-window slots in use) it returns at once, drawing nothing.
+// whether to roll again (Y at first; Esc there keeps the answer shown).
+// Leaves on N, or on Esc at the die, with the screen under it, cursor
+// included, exactly as it was. When no window can be opened (all
+// saved-window slots in use) it returns at once, drawing nothing.
 void QuickDieWindow(ui::Terminal& term);
 
 }  // namespace tools

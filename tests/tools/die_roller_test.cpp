@@ -14,14 +14,11 @@
 namespace tools {
 namespace {
 
+using testing::Cells;
 using testing::K;
 using testing::ToolFixture;
 
 const std::string M = K(ui::kF9);  // the snapshot marker, refused at "Roll again?"
-
-std::string Cells(const ui::Screen& s, int x, int y, int n) {
-  return s.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(n));
-}
 
 TEST(DieRoller, OneSidedDieThirtyTimesShowsThirtyOnesAndSum30) {
   ToolFixture f;
@@ -179,16 +176,21 @@ TEST(QuickDieWindow, ShowsDoubleZeroForAHundredAndRestoresTheScreen) {
 }
 
 // Reseeded before each roll: at a standing clock every roll is the seed's
-// first draw; a single digit is followed by a blank.
-TEST(QuickDieWindow, ReseedsBeforeEveryRoll) {
+// first draw (the seed's second draw differs, so one reseed would show); a
+// single digit is followed by a blank. Esc at "Again?:" keeps the Y shown
+// and asks for the die again; Esc there closes the window.
+TEST(QuickDieWindow, ReseedsBeforeEveryRollAndEscAtAgainRollsOn) {
   ToolFixture f;
-  f.SeedClockAt(99);
-  ui::RandomSource expected(99);
+  f.SeedClockAt(7);
+  ui::RandomSource expected(7);
   const int first = expected.Between(1, 6);
-  f.console.Type("6\r" + M + "\r\r" + M + K(ui::kEsc));
+  ASSERT_NE(expected.Between(1, 6), first);
+  f.console.Type("6\r" + M + "\r\r" + M + K(ui::kEsc) + M + K(ui::kEsc));
   QuickDieWindow(f.term);
-  ASSERT_EQ(f.shots(), 2);
+  ASSERT_EQ(f.shots(), 3);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Cells(f.shot(i), 72, 5, 2), std::to_string(first) + " ");
+  EXPECT_EQ(f.windows_at(2), 1);
+  EXPECT_EQ(Cells(f.shot(2), 64, 7, 9), "Again?: Y");
   EXPECT_EQ(f.term.OpenWindows(), 0);
 }
 
