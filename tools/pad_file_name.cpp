@@ -1,9 +1,10 @@
 #include "tools/pad_file_name.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
+
+#include "ui/file_exists.h"
 
 namespace tools {
 namespace {
@@ -25,18 +26,13 @@ bool IsPlainPadName(std::string_view name) {
   });
 }
 
-bool PathExists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
-
 std::string FileNamePart(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 std::string ResolvePadPath(const std::string& path) {
-  if (path.empty() || PathExists(path)) return path;
+  if (path.empty() || ui::FileExists(path)) return path;
   const std::size_t slash = path.find_last_of('/');
   const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string name = path.substr(directory.size());

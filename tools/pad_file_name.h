@@ -16,9 +16,6 @@ bool IsPlainPadName(std::string_view name);
 // pads copied from old disks in lower case are found); otherwise `path`.
 std::string ResolvePadPath(const std::string& path);
 
-// True when anything (file or directory) exists at `path`.
-bool PathExists(const std::string& path);
-
 // The name and extension without the directory: "/data/NOTES.PAD" → "NOTES.PAD".
 std::string FileNamePart(std::string_view path);
 

@@ -4,6 +4,7 @@
 
 #include "tools/name_field.h"
 #include "tools/pad_file_name.h"
+#include "ui/file_exists.h"
 #include "ui/pick_file.h"
 
 namespace tools {
@@ -60,7 +61,7 @@ std::optional<std::string> AskName(ui::Terminal& term, int text_fg) {
     }
     ClearPromptRow(screen);
     name = ResolvePadPath(name);
-    if (PathExists(name) || ConfirmNewFile(term)) return name;
+    if (ui::FileExists(name) || ConfirmNewFile(term)) return name;
   }
 }
 
@@ -80,7 +81,7 @@ PadFileAnswer AskPadFile(ui::Terminal& term, NotePadState& pad, int text_fg) {
   if (!name) return {};
   pad.file_name = *name;
   PadLines lines;
-  if (PathExists(pad.file_name)) {
+  if (ui::FileExists(pad.file_name)) {
     if (std::optional<PadFileError> error = ReadPadFile(pad.file_name, lines)) {
       return {true, std::move(error)};
     }
