@@ -1,15 +1,15 @@
 #include "tools/note_pad.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/tools/file_size_limit.h"
 #include "tests/tools/key_script.h"
+#include "tests/tools/pad_texts.h"
 #include "tests/tools/temp_dir.h"
 #include "tests/tools/tool_fixture.h"
 #include "ui/tones.h"
@@ -17,7 +17,10 @@
 namespace tools {
 namespace {
 
+using testing::Cells;
 using testing::K;
+using testing::NumberedLines;
+using testing::PadText;
 using testing::TempDir;
 using testing::ToolFixture;
 using namespace std::string_literals;
@@ -26,19 +29,6 @@ const std::string kCtrlZ = K(ui::CtrlKey('Z')), kCtrlD = K(ui::CtrlKey('D')),
                   kCtrlF = K(ui::CtrlKey('F')), kEsc = K(ui::kEsc), kUp = K(ui::kUp),
                   kDown = K(ui::kDown), kAltC = K(ui::AltKey('C')), kAltA = K(ui::AltKey('A')),
                   kAltP = K(ui::AltKey('P'));
-
-std::string Pad(std::initializer_list<std::string> first) {
-  PadLines lines;
-  std::size_t i = 0;
-  for (const std::string& line : first) lines[i++] = line;
-  return FormatPadText(lines);
-}
-
-std::string Numbered(int count, const char* end = "\r\n") {
-  std::string text;
-  for (int i = 1; i <= count; ++i) text += "line " + std::to_string(i) + end;
-  return text;
-}
 
 // The snapshot marker: F9 does nothing in the line editors or the chooser,
 // and as any key it closes a help window or a message.
@@ -72,9 +62,6 @@ class NotePadTest : public ::testing::Test {
     EXPECT_EQ(f_.screen(), before_);
     EXPECT_EQ(f_.term.OpenWindows(), 0);
   }
-  std::string Cells(const ui::Screen& s, int x, int y, int n) {
-    return s.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(n));
-  }
 
   TempDir dir_;
   std::filesystem::path home_;
@@ -87,7 +74,7 @@ TEST_F(NotePadTest, NewFileIsMadeOnlyWhenSaved) {
   RunClean("notes\ry" + std::string("first note") + kAltA + "y");
   EXPECT_EQ(dir_.Listing(), "");
   RunClean("notes\ry" + std::string("first note") + kEsc + "x" + "n" + "\r" + "second" + kCtrlZ);
-  EXPECT_EQ(dir_.Read("NOTES.PAD"), Pad({"first note", "second"}));
+  EXPECT_EQ(dir_.Read("NOTES.PAD"), PadText({"first note", "second"}));
   EXPECT_EQ(pad_.file_name, "NOTES.PAD");
 }
 
@@ -95,7 +82,7 @@ TEST_F(NotePadTest, AnyKeyButYAtTheCreateQuestionAsksForTheNameAgain) {
   RunClean("notes" + M + K(ui::kEnter) + M + "n" + "\r" + "y" + "x" + kCtrlZ);
   ASSERT_EQ(f_.shots(), 2);
   EXPECT_EQ(Cells(f_.shot(1), 25, 5, 31), "File does not exist, create it?");
-  EXPECT_EQ(dir_.Read("N.PAD"), Pad({"x"}));
+  EXPECT_EQ(dir_.Read("N.PAD"), PadText({"x"}));
 }
 
 TEST_F(NotePadTest, EscAtTheNameClosesThePadAtOnce) {
@@ -105,7 +92,7 @@ TEST_F(NotePadTest, EscAtTheNameClosesThePadAtOnce) {
 }
 
 TEST_F(NotePadTest, DrawsThePadAndItsLabels) {
-  dir_.Write("CAMP.PAD", Numbered(3));
+  dir_.Write("CAMP.PAD", NumberedLines(3));
   RunClean(M + "camp\r" + M + kEsc + "y");
   ASSERT_EQ(f_.shots(), 2);
   const ui::Screen& ask = f_.shot(0);
@@ -129,15 +116,15 @@ TEST_F(NotePadTest, DrawsThePadAndItsLabels) {
 }
 
 TEST_F(NotePadTest, LongAndShortFilesAreSavedWithTwentyLines) {
-  dir_.Write("LONG.PAD", Numbered(25));
-  dir_.Write("SHORT.PAD", Numbered(3, "\n"));
+  dir_.Write("LONG.PAD", NumberedLines(25));
+  dir_.Write("SHORT.PAD", NumberedLines(3, "\n"));
   dir_.Write("WIDE.PAD", std::string(70, 'w') + "\r\n");
   RunClean("long\r" + kCtrlZ);
-  EXPECT_EQ(dir_.Read("LONG.PAD"), Numbered(20));
+  EXPECT_EQ(dir_.Read("LONG.PAD"), NumberedLines(20));
   RunClean("short\r" + kCtrlZ);
-  EXPECT_EQ(dir_.Read("SHORT.PAD"), Pad({"line 1", "line 2", "line 3"}));
+  EXPECT_EQ(dir_.Read("SHORT.PAD"), PadText({"line 1", "line 2", "line 3"}));
   RunClean("wide\r" + kCtrlZ);
-  EXPECT_EQ(dir_.Read("WIDE.PAD"), Pad({std::string(60, 'w')}));
+  EXPECT_EQ(dir_.Read("WIDE.PAD"), PadText({std::string(60, 'w')}));
 }
 
 TEST_F(NotePadTest, OddFilesOpenWithoutTrouble) {
@@ -145,14 +132,14 @@ TEST_F(NotePadTest, OddFilesOpenWithoutTrouble) {
              "nul\0here\r\nz\x1A"
              "gone\r\n"s);
   RunClean("odd\r" + kCtrlZ);
-  EXPECT_EQ(dir_.Read("ODD.PAD"), Pad({"nul\0here"s, "z"}));
+  EXPECT_EQ(dir_.Read("ODD.PAD"), PadText({"nul\0here"s, "z"}));
 }
 
 TEST_F(NotePadTest, AFileInLowerCaseIsFoundAndKept) {
-  dir_.Write("old.pad", Numbered(1));
+  dir_.Write("old.pad", NumberedLines(1));
   RunClean("OLD\r" + std::string(" more") + kCtrlZ);
   EXPECT_EQ(dir_.Listing(), "old.pad");
-  EXPECT_EQ(dir_.Read("old.pad"), Pad({"line 1 more"}));
+  EXPECT_EQ(dir_.Read("old.pad"), PadText({"line 1 more"}));
 }
 
 TEST_F(NotePadTest, UpAndDownWrapAroundAndPagesJump) {
@@ -164,7 +151,7 @@ TEST_F(NotePadTest, UpAndDownWrapAroundAndPagesJump) {
 }
 
 TEST_F(NotePadTest, CtrlDOnLineFiveMovesTheLinesBelowUp) {
-  dir_.Write("N.PAD", Numbered(20));
+  dir_.Write("N.PAD", NumberedLines(20));
   RunClean("n\r" + kDown + kDown + kDown + kDown + kCtrlD + M + kCtrlZ);
   PadLines expected;
   for (int i = 0; i < 19; ++i)
@@ -178,15 +165,15 @@ TEST_F(NotePadTest, CtrlDOnLineFiveMovesTheLinesBelowUp) {
 }
 
 TEST_F(NotePadTest, AltCEmptiesTheLinesButTheFileChangesOnlyWhenSaved) {
-  dir_.Write("N.PAD", Numbered(5));
+  dir_.Write("N.PAD", NumberedLines(5));
   RunClean("n\r" + kDown + kAltC + M + kEsc + "y");
-  EXPECT_EQ(dir_.Read("N.PAD"), Numbered(5));
+  EXPECT_EQ(dir_.Read("N.PAD"), NumberedLines(5));
   ASSERT_EQ(f_.shots(), 1);
   for (int row = 3; row <= 22; ++row)
     EXPECT_EQ(Cells(f_.shot(0), 10, row, 60), std::string(60, ' '));
   EXPECT_EQ(f_.shot(0).cursor().y, 3);
   RunClean("n\r" + kAltC + "new" + kCtrlZ);
-  EXPECT_EQ(dir_.Read("N.PAD"), Pad({"new"}));
+  EXPECT_EQ(dir_.Read("N.PAD"), PadText({"new"}));
 }
 
 std::string LineEndingIn(const std::string& word) {
@@ -197,16 +184,16 @@ std::string LineEndingIn(const std::string& word) {
 
 TEST_F(NotePadTest, AWrappedWordMovesToAnEmptyLineBelow) {
   const std::string line = LineEndingIn("dragon");
-  dir_.Write("N.PAD", Pad({line}));
+  dir_.Write("N.PAD", PadText({line}));
   RunClean("n\r" + std::string("s!") + kCtrlZ);  // "dragos" wraps, "!" follows it
-  EXPECT_EQ(dir_.Read("N.PAD"), Pad({line.substr(0, 54), "dragos!"}));
+  EXPECT_EQ(dir_.Read("N.PAD"), PadText({line.substr(0, 54), "dragos!"}));
 }
 
 TEST_F(NotePadTest, AWrappedWordPushesTheLinesBelowDownWhenTheLastLineIsFree) {
   const std::string line = LineEndingIn("dragon");
-  dir_.Write("N.PAD", Pad({line, "second", "third"}));
+  dir_.Write("N.PAD", PadText({line, "second", "third"}));
   RunClean("n\r" + std::string("s") + kCtrlZ);
-  EXPECT_EQ(dir_.Read("N.PAD"), Pad({line.substr(0, 54), "dragos", "second", "third"}));
+  EXPECT_EQ(dir_.Read("N.PAD"), PadText({line.substr(0, 54), "dragos", "second", "third"}));
 }
 
 TEST_F(NotePadTest, AWrappedWordWithNowhereToGoStaysOnItsLine) {
@@ -223,7 +210,7 @@ TEST_F(NotePadTest, AWrappedWordWithNowhereToGoStaysOnItsLine) {
 
   // The last line: nothing below it.
   f_.sound.sequences.clear();
-  dir_.Write("LAST.PAD", Pad({"top"}));
+  dir_.Write("LAST.PAD", PadText({"top"}));
   RunClean("last\r" + kUp + LineEndingIn("wyvern").substr(0, 59) + "n" + "x" + kCtrlZ);
   PadLines lines;
   lines[0] = "top";
@@ -233,11 +220,11 @@ TEST_F(NotePadTest, AWrappedWordWithNowhereToGoStaysOnItsLine) {
 }
 
 TEST_F(NotePadTest, CtrlFSavesAndLoadsAnotherFile) {
-  dir_.Write("A.PAD", Pad({"alpha"}));
-  dir_.Write("B.PAD", Pad({"", "beta"}));
+  dir_.Write("A.PAD", PadText({"alpha"}));
+  dir_.Write("B.PAD", PadText({"", "beta"}));
   RunClean("a\r" + std::string("!") + kCtrlF + M + "b\r" + M + "?" + kCtrlZ);
-  EXPECT_EQ(dir_.Read("A.PAD"), Pad({"alpha!"}));
-  EXPECT_EQ(dir_.Read("B.PAD"), Pad({"?", "beta"}));
+  EXPECT_EQ(dir_.Read("A.PAD"), PadText({"alpha!"}));
+  EXPECT_EQ(dir_.Read("B.PAD"), PadText({"?", "beta"}));
   ASSERT_EQ(f_.shots(), 2);
   for (int row = 3; row <= 22; ++row) {
     if (row < 4 || row > 6) {  // the file question's window
@@ -250,9 +237,9 @@ TEST_F(NotePadTest, CtrlFSavesAndLoadsAnotherFile) {
 }
 
 TEST_F(NotePadTest, EscAfterCtrlFKeepsThePreviousFile) {
-  dir_.Write("A.PAD", Pad({"alpha", "beta"}));
+  dir_.Write("A.PAD", PadText({"alpha", "beta"}));
   RunClean("a\r" + kDown + "!" + kCtrlF + "zz" + kEsc + M + "?" + kCtrlZ);
-  EXPECT_EQ(dir_.Read("A.PAD"), Pad({"alpha?", "beta!"}));
+  EXPECT_EQ(dir_.Read("A.PAD"), PadText({"alpha?", "beta!"}));
   ASSERT_EQ(f_.shots(), 1);
   EXPECT_EQ(Cells(f_.shot(0), 10, 4, 5), "beta!");
   EXPECT_EQ(Cells(f_.shot(0), 56, 23, 7), " A.PAD ");
@@ -260,10 +247,10 @@ TEST_F(NotePadTest, EscAfterCtrlFKeepsThePreviousFile) {
 }
 
 TEST_F(NotePadTest, NamesThatAreNotPlainOpenTheChooser) {
-  dir_.Write("ONLY.PAD", Pad({"chosen"}));
+  dir_.Write("ONLY.PAD", PadText({"chosen"}));
   dir_.Write("OTHER.TXT", "not a pad");
   RunClean("my.pad\r" + M + K(ui::kEnter) + "!" + kCtrlZ);
-  EXPECT_EQ(dir_.Read("ONLY.PAD"), Pad({"chosen!"}));
+  EXPECT_EQ(dir_.Read("ONLY.PAD"), PadText({"chosen!"}));
   ASSERT_EQ(f_.shots(), 1);
   const ui::Screen& chooser = f_.shot(0);
   bool listed = false, other = false;
@@ -322,7 +309,7 @@ TEST_F(NotePadTest, APrinterNotReadyChimesAndPrintsNothing) {
   RunClean("notes\ry" + kAltP + "ok" + kCtrlZ);
   ASSERT_EQ(f_.sound.sequences.size(), 1u);
   EXPECT_EQ(f_.sound.sequences[0], ui::Chime());
-  EXPECT_EQ(dir_.Read("NOTES.PAD"), Pad({"ok"}));
+  EXPECT_EQ(dir_.Read("NOTES.PAD"), PadText({"ok"}));
 }
 
 TEST_F(NotePadTest, AFailingPrintCommandIsShownAndThePadGoesOn) {
@@ -334,7 +321,7 @@ TEST_F(NotePadTest, AFailingPrintCommandIsShownAndThePadGoesOn) {
     shown |= f_.shot(0).RowText(row).find("Printing failed") != std::string::npos;
   EXPECT_TRUE(shown);
   EXPECT_EQ(f_.sound.sequences.size(), 1u);
-  EXPECT_EQ(dir_.Read("NOTES.PAD"), Pad({"kept!"}));
+  EXPECT_EQ(dir_.Read("NOTES.PAD"), PadText({"kept!"}));
 }
 
 TEST_F(NotePadTest, AnUnreadablePadIsAReadErrorWithEverythingClosed) {
@@ -348,19 +335,15 @@ TEST_F(NotePadTest, AnUnreadablePadIsAReadErrorWithEverythingClosed) {
 }
 
 TEST_F(NotePadTest, AFailedSaveIsAWriteErrorAndKeepsTheOldFile) {
-  dir_.Write("N.PAD", Pad({"old notes"}));
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 10;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const NotePadResult result = Run("n\r" + std::string(" and new ones") + kCtrlZ);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, old_handler);
+  dir_.Write("N.PAD", PadText({"old notes"}));
+  NotePadResult result;
+  {
+    const testing::ScopedFileSizeLimit full_disk(10);
+    result = Run("n\r" + std::string(" and new ones") + kCtrlZ);
+  }
   ASSERT_TRUE(result.error);
   EXPECT_EQ(result.error->operation, PadFileError::Operation::kWrite);
-  EXPECT_EQ(dir_.Read("N.PAD"), Pad({"old notes"}));
+  EXPECT_EQ(dir_.Read("N.PAD"), PadText({"old notes"}));
   EXPECT_EQ(dir_.Listing(), "N.PAD");
   EXPECT_EQ(f_.screen(), before_);
   EXPECT_EQ(f_.term.OpenWindows(), 0);
@@ -392,7 +375,7 @@ TEST_F(NotePadTest, HotKeysOpenAnotherPadOnTopUpToTheWindowLimit) {
   EXPECT_NE(f_.shot(0).RowText(25).find("Max Windows Exceeded"), std::string::npos);
   EXPECT_EQ(f_.screen(), before_);
   EXPECT_EQ(f_.term.OpenWindows(), 8);
-  EXPECT_EQ(dir_.Read("A.PAD"), Pad({"deep"}));
+  EXPECT_EQ(dir_.Read("A.PAD"), PadText({"deep"}));
 }
 
 TEST_F(NotePadTest, NoFreeWindowMeansNoPad) {

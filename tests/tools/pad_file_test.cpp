@@ -1,29 +1,24 @@
 #include "tools/pad_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <random>
 #include <string>
 
+#include "tests/tools/file_size_limit.h"
+#include "tests/tools/pad_texts.h"
 #include "tests/tools/temp_dir.h"
 
 namespace tools {
 namespace {
 
+using testing::Lines;
+using testing::NumberedLines;
 using testing::TempDir;
 using namespace std::string_literals;
-
-PadLines Lines(std::initializer_list<std::string> first) {
-  PadLines lines;
-  std::size_t i = 0;
-  for (const std::string& line : first) lines[i++] = line;
-  return lines;
-}
 
 struct ParseCase {
   const char* name;
@@ -51,12 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
                   Lines({std::string(60, 'x'), "next"})},
         ParseCase{"TrailingBlanksKept", "  a  \r\n", Lines({"  a  "})}),
     [](const auto& test) { return std::string(test.param.name); });
-
-std::string NumberedLines(int count, const char* end = "\r\n") {
-  std::string text;
-  for (int i = 1; i <= count; ++i) text += "line " + std::to_string(i) + end;
-  return text;
-}
 
 TEST(PadFile, TwentyFiveLinesGiveTheFirstTwentyAndThreeLinesSeventeenEmpty) {
   const PadLines long_pad = ParsePadText(NumberedLines(25));
@@ -161,16 +150,11 @@ TEST(PadFile, FailedWritesKeepTheOldFileAndLeaveNoTemporaryFile) {
 
   // A disk that fills up while the text is written.
   dir.Write("NOTES.PAD", old_text);
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  failure =
-      WritePadFile(dir.File("NOTES.PAD"), Lines({std::string(60, 'n'), std::string(60, 'm')}));
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, old_handler);
+  {
+    const testing::ScopedFileSizeLimit full_disk(100);
+    failure =
+        WritePadFile(dir.File("NOTES.PAD"), Lines({std::string(60, 'n'), std::string(60, 'm')}));
+  }
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->error_number, EFBIG);
   EXPECT_NE(failure->Describe().find("Cannot write " + dir.File("NOTES.PAD") + ": "),

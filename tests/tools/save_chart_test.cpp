@@ -10,14 +10,11 @@
 namespace tools {
 namespace {
 
+using testing::Cells;
 using testing::K;
 using testing::ToolFixture;
 
 const std::string M = K(ui::kF9);  // the snapshot marker: no chart command
-
-std::string Cells(const ui::Screen& s, int x, int y, int n) {
-  return s.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(n));
-}
 
 TEST(SaveChart, ShowsEveryRowAndTheKeyLine) {
   ToolFixture f;

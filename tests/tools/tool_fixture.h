@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,11 @@ class SnapshotConsole final : public ui::Console {
   const ui::Terminal* term_ = nullptr;
   std::vector<Shot> shots_;
 };
+
+// The n characters of row y from column x.
+inline std::string Cells(const ui::Screen& s, int x, int y, int n) {
+  return s.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(n));
+}
 
 struct ToolFixture {
   explicit ToolFixture(bool colours = true) : console(colours) {
