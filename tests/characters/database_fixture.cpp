@@ -65,6 +65,17 @@ int DatabaseTest::HeaderRecSize(const std::string& name) const {
 
 std::string DatabaseTest::ShownRow(int y) const { return ui.console.shown().RowText(y); }
 
+void DatabaseTest::ExpectShown(const ShownText& expected) const {
+  SCOPED_TRACE("\"" + expected.text + "\" at row " + std::to_string(expected.y));
+  const ui::Screen& shown = ui.console.shown();
+  EXPECT_EQ(shown.RowText(expected.y).substr(expected.x - 1, expected.text.size()), expected.text);
+  for (std::size_t i = 0; i < expected.text.size(); ++i) {
+    const ui::Cell& cell = shown.At(expected.x + static_cast<int>(i), expected.y);
+    EXPECT_EQ(cell.fg, expected.fg) << "column " << expected.x + i;
+    EXPECT_EQ(cell.bg, expected.bg) << "column " << expected.x + i;
+  }
+}
+
 std::int32_t DatabaseTest::AddCharacter(const std::string& name, const std::string& race,
                                         const std::string& class_name, const std::string& status) {
   CharacterRecord record = NewCharacter();

@@ -69,6 +69,14 @@ class DatabaseTest : public ::testing::Test {
   // A row of the screen as last shown on the console.
   std::string ShownRow(int y) const;
   std::string Row(int y) { return ui.screen().RowText(y); }
+  // A text as last shown on the console: its characters from column x of
+  // row y, every one in colours fg on bg.
+  struct ShownText {
+    int x, y;
+    std::string text;
+    int fg, bg;
+  };
+  void ExpectShown(const ShownText& expected) const;
 
   // Adds a live character and returns its record number.
   std::int32_t AddCharacter(const std::string& name, const std::string& race,

@@ -83,9 +83,14 @@ TEST_F(OpenDatabaseTest, DataFileThatCannotBeCreatedShowsTheErrorAndTouchesNothi
   EXPECT_FALSE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
   EXPECT_FALSE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, "");
-  EXPECT_NE(ShownRow(11).find("ERROR - Unable to create database!"), std::string::npos);
-  EXPECT_NE(ShownRow(12).find("Database functions disabled"), std::string::npos);
-  EXPECT_NE(ShownRow(13).find("[ Press any key ]"), std::string::npos);
+  const ShownText window[] = {
+      {10, 10, "\xDA", ui::kWhite, ui::kRed},
+      {70, 13, "\xD9", ui::kWhite, ui::kRed},
+      {23, 11, "ERROR - Unable to create database!", ui::kYellow, ui::kRed},
+      {27, 12, "Database functions disabled", ui::kLightCyan, ui::kRed},
+      {32, 13, "[ Press any key ]", ui::kWhite, ui::kRed},
+  };
+  for (const ShownText& text : window) ExpectShown(text);
   EXPECT_TRUE(ui.console.ScriptDone());
   EXPECT_EQ(ui.term.OpenWindows(), 0);
   EXPECT_TRUE(Files().empty());

@@ -58,8 +58,13 @@ TEST_F(RebuildIndexesTest, IndexesHoldExactlyTheKeysOfTheLiveRecords) {
   EXPECT_EQ(Walk(database_.StatusIndex), (Entries{{"NPC", brun}, {"PC", ivo}, {"PC", mara}}));
   EXPECT_EQ(Bytes("CAMP.DAT"), data);
   EXPECT_EQ(ui.term.OpenWindows(), 0);
-  EXPECT_NE(ShownRow(9).find("Summoning indexes!"), std::string::npos);
-  EXPECT_NE(ShownRow(10).find("[ Please wait ]"), std::string::npos);
+  const ShownText window[] = {
+      {10, 8, "\xDA", ui::kWhite, ui::kMagenta},
+      {70, 11, "\xD9", ui::kWhite, ui::kMagenta},
+      {31, 9, "Summoning indexes!", ui::kLightCyan, ui::kMagenta},
+      {33, 10, "[ Please wait ]", ui::kWhite, ui::kMagenta},
+  };
+  for (const ShownText& text : window) ExpectShown(text);
 }
 
 TEST_F(RebuildIndexesTest, RebuiltIndexesAreOnDiskAfterReopening) {

@@ -28,16 +28,19 @@ class SelectDatabaseTest : public DatabaseTest {
 TEST_F(SelectDatabaseTest, DrawsTheNameScreen) {
   ui.console.Type("\x1b");
   SelectDatabase(ui.term, engine_, database_);
-  EXPECT_EQ(ShownRow(9).substr(21, 23), "Enter name of database:");
-  EXPECT_EQ(ShownRow(9).substr(54, 4), ".DAT");  // columns 55–58
+  const std::string double_line(69, '\xCD');
+  const ShownText texts[] = {
+      {5, 7, "\xC9" + double_line + "\xBB", ui::kWhite, ui::kBlue},
+      {5, 15, "\xC8" + double_line + "\xBC", ui::kWhite, ui::kBlue},
+      {22, 9, "Enter name of database:  ", ui::kWhite, ui::kBlue},
+      {55, 9, ".DAT", ui::kWhite, ui::kBlue},
+      {26, 11, "Wildcards (* and ?) permitted", ui::kLightCyan, ui::kBlue},
+      {26, 13, "NOTE: Press <Enter> to show a", ui::kLightCyan, ui::kBlue},
+      {25, 14, "       list of all databases.  ", ui::kLightCyan, ui::kBlue},
+  };
+  for (const ShownText& text : texts) ExpectShown(text);
   EXPECT_EQ(ui.console.shown().cursor().x, 47);  // the field
-  EXPECT_TRUE(Contains(ShownRow(11), "Wildcards (* and ?) permitted"));
-  EXPECT_TRUE(Contains(ShownRow(13), "NOTE: Press <Enter> to show a"));
-  EXPECT_TRUE(Contains(ShownRow(14), "       list of all databases.  "));
-  EXPECT_EQ(ui.console.shown().At(5, 7).ch, 201);  // double border, white on blue
-  EXPECT_EQ(ui.console.shown().At(22, 9).bg, ui::kBlue);
-  // Afterwards the work area is blank.
-  for (int y = 6; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' '));
+  EXPECT_EQ(ui.console.shown().cursor().y, 9);
 }
 
 TEST_F(SelectDatabaseTest, EscClosesTheOpenDatabaseAndLeavesNoneOpen) {
@@ -48,6 +51,9 @@ TEST_F(SelectDatabaseTest, EscClosesTheOpenDatabaseAndLeavesNoneOpen) {
   EXPECT_EQ(database_.DatabaseName, "");
   EXPECT_FALSE(database_.CharacterFile.IsOpen());
   EXPECT_FALSE(database_.NameIndex.file.IsOpen());
+  // The work area is left blank, yellow on black.
+  for (int y = 6; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' '));
+  EXPECT_EQ(ui.screen().At(1, 6).fg, ui::kYellow);
 }
 
 TEST_F(SelectDatabaseTest, ANewNameIsCreatedAfterYes) {
@@ -57,15 +63,22 @@ TEST_F(SelectDatabaseTest, ANewNameIsCreatedAfterYes) {
   EXPECT_TRUE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, "CAMP.DAT");
   EXPECT_EQ(Files().size(), 5u);
-  // The last screen shown is the wait box under the question.
-  const char box_top[] = "\xDA\xC4\xC4";
-  EXPECT_EQ(ShownRow(11).find(box_top), 23u);
-  EXPECT_EQ(ShownRow(12).substr(23, 33), "\xB3 Creating files.  Please wait. \xB3");
+  // The last screen shown is the wait box, centred, white on black.
+  const std::string single_line(31, '\xC4');
+  const ShownText box[] = {
+      {24, 11, "\xDA" + single_line + "\xBF", ui::kWhite, ui::kBlack},
+      {24, 12, "\xB3 Creating files.  Please wait. \xB3", ui::kWhite, ui::kBlack},
+      {24, 13, "\xC0" + single_line + "\xD9", ui::kWhite, ui::kBlack},
+  };
+  for (const ShownText& row : box) ExpectShown(row);
 }
 
 TEST_F(SelectDatabaseTest, TheQuestionIsAskedAndNoLeavesNothing) {
   ui.console.Type("camp\rN\r");
   SelectDatabase(ui.term, engine_, database_);
+  EXPECT_EQ(ShownRow(20).substr(21, kCreateQuestion.size()), kCreateQuestion);
+  for (int y = 6; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' '));
+  EXPECT_EQ(ui.screen().At(80, 25).fg, ui::kWhite);
   EXPECT_FALSE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, "");
   EXPECT_TRUE(Files().empty());
@@ -145,7 +158,7 @@ TEST_F(SelectDatabaseTest, TheGuardRepeatsUntilADatabaseIsOpenOrNo) {
   ui.console.Type("N\r");     // asked again: N
   EXPECT_FALSE(EnsureDatabaseOpen(ui.term, engine_, database_));
   EXPECT_TRUE(ui.console.ScriptDone());
-  EXPECT_TRUE(Contains(ShownRow(12), kChooseQuestion));
+  EXPECT_EQ(ShownRow(12).substr(18, kChooseQuestion.size()), kChooseQuestion);
 
   ui.console.Type("\rcamp\r\r");  // Y, a new name, Y
   EXPECT_TRUE(EnsureDatabaseOpen(ui.term, engine_, database_));
