@@ -40,8 +40,6 @@ class LineEditor {
   // Replaces the working line (cut to the field width); the cursor is kept
   // but never left more than one past the end of the text.
   void SetLine(std::string_view text);
-  // Column within the field, 1-based.
-  int pos() const { return pos_; }
   // Puts the cursor one past the end of the text, or on the last column
   // when the text fills the field.
   void MoveToEnd();

@@ -20,8 +20,6 @@ void ShowPrintFailure(ui::Terminal& term, const std::string& why) {
   term.MessageBox(x, 12, ui::kWhite, ui::kRed, 9, text);
 }
 
-}  // namespace
-
 std::string PadPrintout(const NotePadState& pad) {
   std::string text = pad.file_name;
   std::transform(text.begin(), text.end(), text.begin(), Upper);
@@ -29,6 +27,8 @@ std::string PadPrintout(const NotePadState& pad) {
   for (const std::string& line : pad.lines) text += line + "\r\n";
   return text;
 }
+
+}  // namespace
 
 void PrintPad(ui::Terminal& term, const NotePadState& pad) {
   if (ui::PrinterStatus() != 0) {
