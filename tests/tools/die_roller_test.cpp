@@ -85,6 +85,15 @@ TEST(DieRoller, YClearsTheRollsAndOffersTheLastDiceAsDefaults) {
   EXPECT_EQ(Cells(f.shot(0), 10, 7, 13), std::string(13, ' '));
   EXPECT_EQ(Cells(f.shot(0), 57, 7, 13), std::string(13, ' '));
   EXPECT_EQ(Cells(f.shot(1), 55, 14, 2), "12");
+  // The questions, each in its own window, and the Esc hint below them.
+  EXPECT_EQ(Cells(f.shot(1), 15, 10, 48), "What sided die do you wish to roll? [d100 max]: ");
+  EXPECT_EQ(f.shot(1).At(15, 10).fg, ui::kYellow);
+  EXPECT_EQ(Cells(f.shot(1), 22, 14, 33), "Roll it how many times? [Max 30] ");
+  EXPECT_EQ(f.shot(1).At(22, 14).fg, ui::kLightCyan);
+  EXPECT_EQ(f.shot(1).At(55, 14).bg, ui::kRed);  // the entry field
+  EXPECT_EQ(Cells(f.shot(1), 28, 23, 24), "[ Press <ESC> to abort ]");
+  EXPECT_EQ(f.windows_at(0), 1);
+  EXPECT_EQ(f.windows_at(1), 2);
   const ui::Screen& s = f.shot(2);
   for (int i = 1; i <= 3; ++i) {
     const int roll = std::stoi(Cells(s, 20, i + 6, 3));

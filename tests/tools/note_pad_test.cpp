@@ -93,8 +93,8 @@ TEST_F(NotePadTest, EscAtTheNameClosesThePadAtOnce) {
 
 TEST_F(NotePadTest, DrawsThePadAndItsLabels) {
   dir_.Write("CAMP.PAD", NumberedLines(3));
-  RunClean(M + "camp\r" + M + kEsc + "y");
-  ASSERT_EQ(f_.shots(), 2);
+  RunClean(M + "camp\r" + M + kEsc + M + "y");
+  ASSERT_EQ(f_.shots(), 3);
   const ui::Screen& ask = f_.shot(0);
   EXPECT_EQ(Cells(ask, 27, 2, 27), " [ THE SAGEKEEP NOTE PAD ] ");
   EXPECT_EQ(ask.At(27, 2).fg, ui::kMagenta);
@@ -113,6 +113,11 @@ TEST_F(NotePadTest, DrawsThePadAndItsLabels) {
   EXPECT_EQ(editing.cursor().x, 16);  // one past "line 1"
   EXPECT_EQ(editing.cursor().y, 3);
   EXPECT_EQ(editing.cursor().shape, ui::CursorShape::kNormal);
+  const ui::Screen& abort = f_.shot(2);  // the marker is no answer: asked again
+  EXPECT_EQ(Cells(abort, 37, 4, 10), "\xB3 Abort? \xB3");
+  EXPECT_EQ(abort.At(38, 4).fg, ui::kWhite);
+  EXPECT_EQ(abort.At(38, 4).bg, ui::kRed);
+  EXPECT_FALSE(abort.cursor().visible);
 }
 
 TEST_F(NotePadTest, LongAndShortFilesAreSavedWithTwentyLines) {
