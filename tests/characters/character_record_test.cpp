@@ -61,8 +61,9 @@ std::vector<TextField> TextFields() {
 
 // A distinct text for field k: its own first byte, cut to the field's room.
 std::string TextFor(std::size_t k, std::size_t max_length) {
-  return std::string(1, static_cast<char>(33 + k)) +
-         std::string("yz~").substr(0, std::min<std::size_t>(3, max_length - 1));
+  std::string text(1, static_cast<char>(33 + k));
+  text.append("yz~", std::min<std::size_t>(3, max_length - 1));
+  return text;
 }
 
 TEST(CharacterRecordTest, TextsLieAtTheirOffsets) {
