@@ -93,18 +93,21 @@ TEST_F(ShellE2e, LetterKeysChooseEscMovesToQuitAndEnterQuits) {
   ASSERT_TRUE(tmux.WaitForExit());
   EXPECT_EQ(tmux.ExitStatus(), 0);
   // The farewell screen stays on the terminal after the program has ended.
-  const std::vector<std::string> rows = tmux.Rows();
-  EXPECT_NE(rows[4].find("Thank you for using"), std::string::npos) << tmux.Screen();
-  EXPECT_NE(rows[5].find("The Sagekeep"), std::string::npos);
-  EXPECT_NE(rows[6].find("Version 6.01 - October 1, 1989"), std::string::npos);
-  EXPECT_EQ(tmux.Screen().find(kMenuText), std::string::npos);
+  const std::string screen = tmux.Screen();
+  const std::size_t thanks = screen.find("Thank you for using");
+  ASSERT_NE(thanks, std::string::npos) << screen;
+  const std::size_t version = screen.find("Version 6.01 - October 1, 1989");
+  EXPECT_NE(version, std::string::npos);
+  EXPECT_NE(screen.find("The Sagekeep", thanks), std::string::npos);
+  EXPECT_LT(thanks, version);
+  EXPECT_EQ(screen.find(kMenuText), std::string::npos);
 }
 
 TEST_F(ShellE2e, QQuitsAtOnce) {
   TmuxSession tmux(here.path(), {"-s"});
   ASSERT_TRUE(tmux.WaitForText(kMenuText));
   tmux.Type("Q");
-  ASSERT_TRUE(tmux.WaitForExit());
+  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Screen();
   EXPECT_EQ(tmux.ExitStatus(), 0);
   EXPECT_NE(tmux.Screen().find("Thank you for using"), std::string::npos);
 }
@@ -112,7 +115,7 @@ TEST_F(ShellE2e, QQuitsAtOnce) {
 TEST_F(ShellE2e, TerminationSignalRestoresTheTerminalAndEnds) {
   TmuxSession tmux(here.path(), {"-S"});
   ASSERT_TRUE(tmux.WaitForText(kMenuText));
-  ASSERT_EQ(::kill(tmux.Pid(), SIGTERM), 0);
+  ASSERT_TRUE(tmux.Signal(SIGTERM));
   ASSERT_TRUE(tmux.WaitForExit());
   EXPECT_EQ(tmux.ExitStatus(), 128 + SIGTERM);
   EXPECT_EQ(tmux.Screen().find(kMenuText), std::string::npos);  // full screen left

@@ -78,10 +78,14 @@ class TmuxSession {
     // The pane stays after the program ends, so that its last screen and its
     // exit status can be read.
     std::ofstream(config_) << "set -g remain-on-exit on\nset -g status off\n";
+    status_file_ = std::filesystem::temp_directory_path() / (socket_ + ".status");
+    // The pane's shell waits for the program and keeps its exit status: tmux
+    // itself does not always collect it in time.
     std::string command = "env TERM=xterm-256color LANG=C.UTF-8";
     for (const std::string& setting : environment) command += " " + Quoted(setting);
     command += " " + Quoted(kBinary);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    command += "; echo $? >" + Quoted(status_file_.string());
     started_ = Tmux("new-session -d -s main -x 80 -y 25 -c " + Quoted(cwd.string()) + " " +
                     Quoted(command))
                    .status == 0;
@@ -90,6 +94,7 @@ class TmuxSession {
     Tmux("kill-server");
     std::error_code ignored;
     std::filesystem::remove(config_, ignored);
+    std::filesystem::remove(status_file_, ignored);
   }
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
@@ -110,10 +115,30 @@ class TmuxSession {
   // Everything the pane has shown, its history included, wrapped lines joined.
   std::string AllText() { return Tmux("capture-pane -p -J -S -100 -t main").output; }
 
-  bool Dead() { return Format("#{pane_dead}") == "1"; }
-  int ExitStatus() { return std::stoi("0" + Format("#{pane_dead_status}")); }
-  pid_t Pid() { return static_cast<pid_t>(std::stol("0" + Format("#{pane_pid}"))); }
+  // True once the program has ended.
+  bool Dead() { return ExitStatus() >= 0; }
+  // The exit status of the ended program; -1 while it runs.
+  int ExitStatus() {
+    std::ifstream in(status_file_);
+    int status = -1;
+    return in >> status ? status : -1;
+  }
+  // Sends `signal_number` to the program; false when it is not running.
+  bool Signal(int signal_number) {
+    const pid_t pid = Pid();
+    return pid > 0 && ::kill(pid, signal_number) == 0;
+  }
 
+ private:
+  // The program's process: the child of the pane's shell; 0 when none.
+  pid_t Pid() {
+    const std::string shell = Format("#{pane_pid}");
+    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    pid_t pid = 0;
+    return children >> pid ? pid : 0;
+  }
+
+ public:
   // Polls until `ready` holds, at most `seconds`.
   bool WaitUntil(const std::function<bool()>& ready, double seconds = 10) {
     const auto deadline = std::chrono::steady_clock::now() +
@@ -156,6 +181,7 @@ class TmuxSession {
 
   std::string socket_;
   std::filesystem::path config_;
+  std::filesystem::path status_file_;
   bool started_ = false;
 };
 

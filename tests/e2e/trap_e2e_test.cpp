@@ -31,7 +31,7 @@ TEST_F(TrapE2e, FaultWritesTheReportShowsTheBlackWindowAndEndsWithZero) {
   TempDirectory here;
   TmuxSession tmux(here.path(), {"-S"});
   ASSERT_TRUE(tmux.WaitForText(kMenuText));
-  ASSERT_EQ(::kill(tmux.Pid(), SIGSEGV), 0);
+  ASSERT_TRUE(tmux.Signal(SIGSEGV));
   ASSERT_TRUE(tmux.WaitForText("Press any key")) << tmux.Screen();
   const std::vector<std::string> rows = tmux.Rows();
   EXPECT_NE(rows[7].find(" Morvane Faultward "), std::string::npos) << tmux.Screen();
@@ -51,7 +51,7 @@ TEST_F(TrapE2e, WithoutAWritableDirectoryTheRedWindowShowsAddressAndCode) {
   // Nothing can be created in /proc, whoever runs the test.
   TmuxSession tmux("/proc", {"-S"});
   ASSERT_TRUE(tmux.WaitForText(kMenuText)) << tmux.Screen();
-  ASSERT_EQ(::kill(tmux.Pid(), SIGFPE), 0);
+  ASSERT_TRUE(tmux.Signal(SIGFPE));
   ASSERT_TRUE(tmux.WaitForText("Press any key")) << tmux.Screen();
   const std::vector<std::string> rows = tmux.Rows();
   EXPECT_NE(rows[8].find("A small problem has developed. Please"), std::string::npos)
