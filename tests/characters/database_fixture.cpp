@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,6 +56,14 @@ void DatabaseTest::Write(const std::string& name, const std::vector<std::uint8_t
   std::ofstream out(fs::path(directory_) / name, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
+}
+
+void DatabaseTest::RenameFilesToLowerCase() const {
+  for (const std::string& name : Files()) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    fs::rename(fs::path(directory_) / name, fs::path(directory_) / lower);
+  }
 }
 
 int DatabaseTest::HeaderRecSize(const std::string& name) const {

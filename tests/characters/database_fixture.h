@@ -64,6 +64,9 @@ class DatabaseTest : public ::testing::Test {
   std::vector<std::string> Files() const;
   std::vector<std::uint8_t> Bytes(const std::string& name) const;
   void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+  // Gives every file of the directory its name in lower case (a database
+  // copied from an old disk).
+  void RenameFilesToLowerCase() const;
   // The record size in a data or index file's header.
   int HeaderRecSize(const std::string& name) const;
   // A row of the screen as last shown on the console.

@@ -64,11 +64,7 @@ TEST_F(OpenDatabaseTest, NamesResolveWithoutRegardToCase) {
   ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
   AddCharacter("Ivo", "Human", "Thief", "PC");
   CloseDatabase(engine_, database_);
-  for (const std::string& name : kCampFiles) {
-    std::string lower = name;
-    for (char& c : lower) c = static_cast<char>(std::tolower(c));
-    std::filesystem::rename(name, lower);
-  }
+  RenameFilesToLowerCase();
 
   ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
   EXPECT_EQ(db::TotalRecs(database_.CharacterFile), 2);

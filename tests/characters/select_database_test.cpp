@@ -94,11 +94,7 @@ TEST_F(SelectDatabaseTest, EscAtTheQuestionCreatesNothing) {
 
 TEST_F(SelectDatabaseTest, AnExistingNameOpensAtOnceWhateverExtensionOrCase) {
   MakeDatabase("CAMP.DAT");
-  for (const std::string& name : Files()) {
-    std::string lower = name;
-    for (char& c : lower) c = static_cast<char>(std::tolower(c));
-    std::filesystem::rename(name, lower);
-  }
+  RenameFilesToLowerCase();
   ui.console.Type("camp.xyz\r");
   SelectDatabase(ui.term, engine_, database_);
   EXPECT_TRUE(database_.DatabaseOpen);
