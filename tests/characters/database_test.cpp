@@ -60,6 +60,24 @@ TEST_F(OpenDatabaseTest, MissingIndexesAreCreatedEmptyAndRecordsKept) {
   EXPECT_EQ(Bytes("CAMP.DAT"), data);
 }
 
+TEST_F(OpenDatabaseTest, IndexesWithoutTheirDataFileAreOpenedAsTheyStand) {
+  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  std::string key = "IVO";
+  db::AddKey(engine_, database_.NameIndex, AddCharacter("Ivo", "Human", "Thief", "PC"), key);
+  CloseDatabase(engine_, database_);
+  const std::vector<std::uint8_t> names = Bytes("CAMP.NDX");
+  std::filesystem::remove("CAMP.DAT");
+
+  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  EXPECT_EQ(db::TotalRecs(database_.CharacterFile), 1);
+  std::int32_t found = 0;
+  key = "IVO";
+  db::FindKey(engine_, database_.NameIndex, found, key);
+  EXPECT_TRUE(engine_.OK);
+  CloseDatabase(engine_, database_);
+  EXPECT_EQ(Bytes("CAMP.NDX"), names);
+}
+
 TEST_F(OpenDatabaseTest, NamesResolveWithoutRegardToCase) {
   ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
   AddCharacter("Ivo", "Human", "Thief", "PC");
