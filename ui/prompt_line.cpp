@@ -9,6 +9,21 @@ enum class Placement { kInline, kAbove, kBelow };
 
 bool IsPrintable(Key key) { return key >= 32 && key <= 126; }
 
+bool IsEditingKey(Key key) {
+  switch (key) {
+    case kBackspace:
+    case kDel:
+    case kLeft:
+    case kRight:
+    case kHome:
+    case kEnd:
+    case kIns:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 PromptLine::PromptLine(Terminal& terminal, int x, int y, std::string_view prompt, int width,
@@ -76,15 +91,15 @@ Key PromptLine::Edit(std::string& text, const CharFilter& filter) {
     screen.SetCursorShape(insert ? CursorShape::kNormal : CursorShape::kBlock);
     ShowWithCursor(text, static_cast<int>(pos));
     const Key key = terminal_.GetKey();
-    if (first_key && s.first_key_erases && IsPrintable(key) && filter(static_cast<char>(key))) {
+    if (key == kEnter || key == kEsc) return key;
+    const bool printable = IsPrintable(key);
+    if (!printable && !IsEditingKey(key)) continue;
+    if (first_key && printable && s.first_key_erases) {
       text.clear();
       pos = 0;
     }
     first_key = false;
     switch (key) {
-      case kEnter:
-      case kEsc:
-        return key;
       case kBackspace:
         if (pos > 0) text.erase(--pos, 1);
         break;
@@ -107,9 +122,7 @@ Key PromptLine::Edit(std::string& text, const CharFilter& filter) {
         insert = !insert;
         break;
       default: {
-        if (!IsPrintable(key)) break;
         const char c = filter(static_cast<char>(key));
-        if (c == 0) break;
         if (!insert && pos < text.size()) {
           text[pos++] = c;
         } else if (text.size() < width) {

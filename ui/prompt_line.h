@@ -12,7 +12,7 @@
 
 namespace ui {
 
-// Turns a typed printable character into the one stored; 0 refuses it.
+// Turns a typed printable character into the one stored.
 using CharFilter = std::function<char(char)>;
 
 class PromptLine {
@@ -33,7 +33,10 @@ class PromptLine {
   // Shows the field with the cursor at position pos (0-based).
   void ShowWithCursor(std::string_view text, int pos);
   // Edits text (at most `width` characters) until Enter or Esc and returns
-  // that key. text holds the edited field either way.
+  // that key. text holds the edited field either way. Keys the field does
+  // not use (function keys, Tab, the mouse …) change nothing: in particular
+  // they do not count as the first key of the edit, so a printable key typed
+  // after them still empties the field when the settings ask for that.
   Key Edit(std::string& text, const CharFilter& filter);
 
  private:

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "ui/ascii_case.h"
 #include "ui/prompt_line.h"
 
 namespace ui {
@@ -11,16 +12,11 @@ namespace {
 constexpr int kNumberMin = -32768;
 constexpr int kNumberMax = 32767;
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 Key ReadLine(Terminal& terminal, int x, int y, std::string_view prompt, int maxlen, int box,
              std::string& text, const CharFilter& filter) {
   PromptLine line(terminal, x, y, prompt, maxlen, box);
   std::string edited = text;
-  for (char& c : edited) {
-    const char kept = filter(c);
-    c = kept != 0 ? kept : c;
-  }
+  for (char& c : edited) c = filter(c);
   const Key key = line.Edit(edited, filter);
   if (key == kEnter) text = edited;
   return key;
@@ -32,10 +28,14 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The integer the whole text spells ("+" allowed before the digits); nullopt
-// when it does not parse. Values beyond the long range count as not parsing.
+// The integer the whole text spells (one "+" or "-" allowed before the
+// digits); nullopt when it does not parse. Values beyond the long range
+// count as not parsing.
 std::optional<long> ParseInteger(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-')) return std::nullopt;
+  }
   long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -70,14 +70,14 @@ Key ReadYesNo(Terminal& terminal, int x, int y, std::string_view prompt, int box
       answer = shown == 'Y';
       return key;
     }
-    const char upper = Upper(static_cast<char>(key));
+    const char upper = AsciiUpper(static_cast<char>(key));
     if (upper == 'Y' || upper == 'N') shown = upper;
   }
 }
 
 Key ReadUpperText(Terminal& terminal, int x, int y, std::string_view prompt, int maxlen, int box,
                   std::string& text) {
-  return ReadLine(terminal, x, y, prompt, maxlen, box, text, [](char c) { return Upper(c); });
+  return ReadLine(terminal, x, y, prompt, maxlen, box, text, [](char c) { return AsciiUpper(c); });
 }
 
 Key ReadText(Terminal& terminal, int x, int y, std::string_view prompt, int maxlen, int box,

@@ -21,9 +21,11 @@
 // idle hook and the key hook run inside prompts.
 //
 // Looks and behaviour follow terminal.settings().prompt: the field's
-// filler, where the cursor starts, whether a printable first key empties the
-// field, whether an empty number is refused, the colours and the row of the
-// error messages.
+// filler, where the cursor starts, whether a printable key typed as the
+// first key of an edit empties the field (a first key that moves the cursor
+// or edits means the text is being changed, not replaced; keys the field
+// ignores do not count), whether an empty number is refused, the colours
+// and the row of the error messages.
 //
 // Every call returns the key that ended it: kEnter or kEsc (27). The cursor
 // is left hidden.

@@ -1,5 +1,6 @@
 // Helpers of the service tests: key scripts written as lists of key codes,
-// and a fixture that keeps a copy of the screen as it was at every key.
+// screen text read back by position, and a fixture that keeps a copy of the
+// screen as it was at every key.
 #pragma once
 
 #include <initializer_list>
@@ -16,6 +17,11 @@ inline std::string Keys(std::initializer_list<int> keys) {
   std::string script;
   for (const int key : keys) script += static_cast<char>(key);
   return script;
+}
+
+// len cells of row y from column x, as code page 437 bytes.
+inline std::string TextAt(const Screen& screen, int x, int y, int len) {
+  return screen.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(len));
 }
 
 struct RecordingFixture : TerminalFixture {

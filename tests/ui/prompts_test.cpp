@@ -12,15 +12,12 @@ namespace {
 
 using testing::Keys;
 using testing::RecordingFixture;
+using testing::TextAt;
 
 std::string Trim(const std::string& row) {
   const auto first = row.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return row.substr(first, row.find_last_not_of(' ') - first + 1);
-}
-
-std::string TextAt(const Screen& screen, int x, int y, int len) {
-  return screen.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(len));
 }
 
 struct LayoutCase {
@@ -159,9 +156,19 @@ struct SettingsCase {
 
 TEST(Prompts, CursorStartAndFirstKeyEraseFollowTheSettings) {
   const SettingsCase cases[] = {
-      {false, false, "x\r", "ABCX"},        {true, false, "x\r", "XABC"},
-      {false, true, "xy\r", "XY"},          {false, true, Keys({kLeft, 'x', kEnter}), "ABXC"},
-      {false, true, Keys({kEnter}), "ABC"}, {true, true, Keys({kDel, 'x', kEnter}), "XBC"},
+      {false, false, "x\r", "ABCX"},
+      {true, false, "x\r", "XABC"},
+      {false, true, "xy\r", "XY"},
+      {false, true, Keys({kLeft, 'x', kEnter}), "ABXC"},
+      {false, true, Keys({kEnter}), "ABC"},
+      {true, true, Keys({kDel, 'x', kEnter}), "XBC"},
+      // Keys the field ignores are not the first key of the edit.
+      {true, true, Keys({kF9, 'x', kEnter}), "X"},
+      {true, true, Keys({kF5, kTab, kUp, kMouseLeftButton, 'x', 'y', kEnter}), "XY"},
+      // A first key that moves the cursor or switches the mode edits the text.
+      {true, true, Keys({kHome, 'x', kEnter}), "XABC"},
+      {true, true, Keys({kEnd, 'x', kEnter}), "ABCX"},
+      {true, true, Keys({kIns, 'x', kEnter}), "XBC"},
   };
   for (const SettingsCase& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -247,6 +254,7 @@ TEST(Prompts, NumbersAreParsedAndRangeChecked) {
        5,
        kEnter,
        {kInvalid}},
+      {5, 1, 10, Keys({kBackspace, '+', '-', '3', kEnter, kEsc, kEsc}), 5, kEsc, {kInvalid}},
       {5, 1, 10, Keys({kBackspace, kEnter}), 5, kEnter, {}},
       {5, 1, 10, Keys({kBackspace, kEnter, 'x', '4', kEnter}), 4, kEnter, {kInvalid}, true},
       {5, 1, 10, Keys({kBackspace, '8', kEsc}), 5, kEsc, {}},

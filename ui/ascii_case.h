@@ -1,0 +1,15 @@
+// Case changes of the ASCII letters a–z and A–Z only: the code page 437
+// letters above 127 keep their bytes, as keys and stored texts expect.
+#pragma once
+
+namespace ui {
+
+constexpr char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr char AsciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+}  // namespace ui
