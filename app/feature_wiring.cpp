@@ -6,7 +6,7 @@
 
 namespace app {
 
-void ConnectFeatures(ShellContext& context) {
+void ConnectFeatures(ShellContext& context, db::Engine& /*engine*/) {
   ui::Terminal& terminal = context.terminal;
   Features& features = context.features;
   features.run_die_roller = [&terminal] { tools::RunDieRoller(terminal); };

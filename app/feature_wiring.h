@@ -3,9 +3,11 @@
 #pragma once
 
 #include "app/shell_context.h"
+#include "db/engine.h"
 
 namespace app {
 
-void ConnectFeatures(ShellContext& context);
+// `engine` serves the whole run; the features that open databases use it.
+void ConnectFeatures(ShellContext& context, db::Engine& engine);
 
 }  // namespace app

@@ -10,9 +10,12 @@
 
 #include "app/command_line.h"
 #include "app/error_trap.h"
+#include "app/fatal_display.h"
 #include "app/feature_wiring.h"
 #include "app/shell.h"
 #include "app/termination_signals.h"
+#include "db/engine.h"
+#include "db/posix_file_system.h"
 #include "db/system_memory.h"
 #include "ui/clock.h"
 #include "ui/ncurses_console.h"
@@ -42,8 +45,18 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
   const std::unique_ptr<ui::Sound> sound = ui::MakeSound(console);
   ui::RandomSource random(static_cast<std::uint32_t>(std::time(nullptr)));
   ui::Terminal terminal(console, clock, *sound, random);
+  // The database engine starts first; its fatal path draws on this terminal
+  // and leaves its window readable after the program has ended.
+  db::PosixFileSystem files;
+  db::Engine engine(files);
+  TerminalFatalDisplay fatal_display(terminal, [&] { console.Close(&terminal.screen()); });
+  engine.display = &fatal_display;
+  db::StartEngine(engine);
   ShellContext context(terminal);
   ProcessHooks& process = context.process;
+  process.install_failure_handler = [&] {
+    engine.FatalHandler = [&context] { DatabaseFailureHandler(context); };
+  };
   process.install_error_trap = [&] {
     InstallErrorTrap({context.state.program_id, &terminal.screen(), RawTerminalOf(console),
                       ui::RestoreTerminalFromSignal});
@@ -61,7 +74,7 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
     std::exit(0);
   };
   InstallTerminationSignals(ui::RestoreTerminalFromSignal);
-  ConnectFeatures(context);
+  ConnectFeatures(context, engine);
   RunShell(context, parameters);
   // The farewell screen, or the screen saying why start-up stopped, stays
   // readable on the terminal.

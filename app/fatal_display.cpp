@@ -1,0 +1,26 @@
+#include "app/fatal_display.h"
+
+namespace app {
+
+void TerminalFatalDisplay::Beep(int frequency_hz, int duration_ms) {
+  terminal_.Play({{frequency_hz, duration_ms}});
+}
+
+void TerminalFatalDisplay::PutText(int column, int row, std::string_view text, int foreground,
+                                   int background) {
+  terminal_.screen().PutText(column, row, foreground, background, text);
+  terminal_.Refresh();
+}
+
+void TerminalFatalDisplay::MoveCursor(int column, int row) {
+  terminal_.screen().MoveCursor(column, row);
+  terminal_.Refresh();
+}
+
+void TerminalFatalDisplay::WaitKey() { terminal_.ReadKeyDirect(); }
+
+void TerminalFatalDisplay::RestoreTerminal() {
+  if (restore_terminal_) restore_terminal_();
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+// The engine's fatal path on the interface services.
+#include "app/fatal_display.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/terminal_fixture.h"
+
+namespace app {
+namespace {
+
+TEST(FatalDisplay, DrawsStraightAwayAndWaitsWithoutHooks) {
+  ui::testing::TerminalFixture f;
+  bool restored = false;
+  TerminalFatalDisplay display(f.term, [&] { restored = true; });
+  bool hooked = false;
+  f.term.SetIdleHook([&] { hooked = true; });
+  f.term.SetKeyHook([&](ui::Key&) { hooked = true; });
+  display.Beep(500, 100);
+  display.PutText(8, 20, "101: Disk write error", ui::kWhite, ui::kBlack);
+  display.MoveCursor(1, 24);
+  EXPECT_EQ(f.console.shown().RowText(20).substr(7, 21), "101: Disk write error");
+  EXPECT_EQ(f.console.shown().cursor().y, 24);
+  f.console.Idle(2);
+  f.console.Press(ui::kF5);
+  display.WaitKey();
+  EXPECT_FALSE(hooked);
+  EXPECT_TRUE(f.console.ScriptDone());
+  ASSERT_EQ(f.sound.sequences.size(), 1u);
+  EXPECT_EQ(f.sound.sequences[0], (std::vector<ui::Tone>{{500, 100}}));
+  display.RestoreTerminal();
+  EXPECT_TRUE(restored);
+}
+
+}  // namespace
+}  // namespace app
