@@ -3,25 +3,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "ui/ascii_case.h"
+#include "ui/list_bar.h"
+
 namespace ui {
 namespace {
 
 constexpr int kColumnGap = 2;
 constexpr int kLetterLabels = 26;
 constexpr int kFunctionKeyLabels = 10;
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool IsLetterOrDigit(Key key) {
-  const char c = Lower(static_cast<char>(key));
-  return key < 128 && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
-}
-
-// The item's first character after its leading blanks; 0 when it has none.
-char FirstLetter(const std::string& item) {
-  const auto first = item.find_first_not_of(' ');
-  return first == std::string::npos ? 0 : item[first];
-}
 
 // Where everything of one menu goes on the screen.
 class MenuLayout {
@@ -184,7 +174,7 @@ class MenuRun {
     const int n = layout_.count();
     switch (menu_.selection) {
       case MenuSelection::kLetters: {
-        const int i = Lower(static_cast<char>(key)) - 'a';
+        const int i = AsciiLower(static_cast<char>(key)) - 'a';
         if (key < 128 && i >= 0 && i < std::min(n, kLetterLabels)) return Choose(i);
         break;
       }
@@ -194,7 +184,7 @@ class MenuRun {
         break;
       }
       case MenuSelection::kFirstLetter:
-        if (IsLetterOrDigit(key)) return JumpToLetter(Lower(static_cast<char>(key)));
+        if (IsLetterOrDigitKey(key)) return ChooseByFirstLetter(static_cast<char>(key));
         break;
       case MenuSelection::kBarKeys:
         break;
@@ -202,18 +192,11 @@ class MenuRun {
     return std::nullopt;
   }
 
-  std::optional<MenuExit> JumpToLetter(char letter) {
-    const int n = layout_.count();
-    int matches = 0;
-    for (int i = 0; i < n; ++i) matches += Lower(FirstLetter(layout_.item(i))) == letter;
-    for (int step = 1; step <= n; ++step) {
-      const int i = (bar_ + step) % n;
-      if (Lower(FirstLetter(layout_.item(i))) != letter) continue;
-      bar_ = i;
-      if (matches == 1) return MenuExit::kChosen;
-      break;
-    }
-    return std::nullopt;
+  std::optional<MenuExit> ChooseByFirstLetter(char letter) {
+    const std::optional<int> found = NextMatch(
+        bar_, layout_.count(), [&](int i) { return StartsWithLetter(layout_.item(i), letter); });
+    if (!found) return std::nullopt;
+    return Choose(*found);
   }
 
   MenuExit Choose(int i) {

@@ -25,11 +25,11 @@
 //                             at that position (items shown after a label)
 //   selection style 3         F1 … F10 choose the item at that position
 //                             (items shown after a label)
-//   selection style 4         a letter or digit (either case) moves the bar
-//                             to the next item, from the one after the bar
-//                             round to the bar, whose first non-blank
-//                             character it is; when only one item starts
-//                             with it, that item is chosen at once
+//   selection style 4         a letter or digit (either case) chooses at
+//                             once the next item, from the one after the bar
+//                             round to the bar itself, whose first non-blank
+//                             character it is (a key no item starts with is
+//                             ignored)
 // Every other key is ignored. In style 4 the first non-blank character of
 // every item is drawn in the first-letter colour; in styles 2 and 3 the
 // labels are.

@@ -6,7 +6,9 @@
 #include <optional>
 #include <system_error>
 
+#include "ui/ascii_case.h"
 #include "ui/file_listing.h"
+#include "ui/list_bar.h"
 #include "ui/prompts.h"
 
 namespace ui {
@@ -18,8 +20,6 @@ constexpr int kZoomedRowWidth = 67;  // name, size (10) and date (14)
 constexpr int kBriefColumnWidth = 16;
 constexpr int kMaxBriefColumns = 4;
 constexpr int kTypedNameLength = 60;
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string Fitted(std::string text, int width) {
   text.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
@@ -174,48 +174,16 @@ class FileChooser {
   }
 
   void Move(Key key) {
-    const int last = count() - 1;
-    const int step = columns();
-    const int page = rows_ * columns();
-    switch (key) {
-      case kUp:
-      case kMouseUp:
-        if (bar_ - step >= 0) bar_ -= step;
-        break;
-      case kDown:
-      case kMouseDown:
-        if (bar_ + step <= last) bar_ += step;
-        break;
-      case kLeft:
-        if (!zoomed_ && bar_ > 0) --bar_;
-        break;
-      case kRight:
-        if (!zoomed_ && bar_ < last) ++bar_;
-        break;
-      case kPgUp:
-        bar_ = std::max(bar_ - page, 0);
-        break;
-      case kPgDn:
-        bar_ = std::min(bar_ + page, last);
-        break;
-      case kHome:
-        bar_ = 0;
-        break;
-      case kEnd:
-        bar_ = last;
-        break;
-      default:
-        if (key < 128 && key > ' ') JumpTo(Lower(static_cast<char>(key)));
-    }
-  }
-
-  void JumpTo(char lower) {
-    for (int step = 1; step <= count(); ++step) {
-      const int i = (bar_ + step) % count();
-      if (Lower(entries_[static_cast<std::size_t>(i)].name.front()) == lower) {
-        bar_ = i;
-        return;
-      }
+    if (const std::optional<int> moved =
+            MovedBar(key, bar_, count(), columns(), rows_ * columns())) {
+      bar_ = *moved;
+    } else if (key == kLeft || key == kRight) {
+      if (!zoomed_) bar_ = std::clamp(bar_ + (key == kRight ? 1 : -1), 0, count() - 1);
+    } else if (key > ' ' && key < 128) {
+      const char typed = AsciiLower(static_cast<char>(key));
+      bar_ = NextMatch(bar_, count(), [&](int i) {
+               return AsciiLower(entries_[static_cast<std::size_t>(i)].name.front()) == typed;
+             }).value_or(bar_);
     }
   }
 

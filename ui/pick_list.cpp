@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
+#include "ui/list_bar.h"
+
 namespace ui {
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool IsLetterOrDigit(Key key) {
-  const char c = Lower(static_cast<char>(key));
-  return key < 128 && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
-}
-
-bool StartsWith(const std::string& item, char lower) {
-  const auto first = item.find_first_not_of(' ');
-  return first != std::string::npos && Lower(item[first]) == lower;
-}
 
 class PickList {
  public:
@@ -57,40 +47,13 @@ class PickList {
 
  private:
   void Move(Key key) {
-    const int last = count() - 1;
-    switch (key) {
-      case kUp:
-      case kMouseUp:
-        bar_ = std::max(bar_ - 1, 0);
-        break;
-      case kDown:
-      case kMouseDown:
-        bar_ = std::min(bar_ + 1, last);
-        break;
-      case kPgUp:
-        bar_ = std::max(bar_ - rows_, 0);
-        break;
-      case kPgDn:
-        bar_ = std::min(bar_ + rows_, last);
-        break;
-      case kHome:
-        bar_ = 0;
-        break;
-      case kEnd:
-        bar_ = last;
-        break;
-      default:
-        if (IsLetterOrDigit(key)) JumpTo(Lower(static_cast<char>(key)));
-    }
-  }
-
-  void JumpTo(char lower) {
-    for (int step = 1; step <= count(); ++step) {
-      const int i = (bar_ + step) % count();
-      if (StartsWith(items_[static_cast<std::size_t>(i)], lower)) {
-        bar_ = i;
-        return;
-      }
+    if (const std::optional<int> moved = MovedBar(key, bar_, count(), 1, rows_)) {
+      bar_ = *moved;
+    } else if (IsLetterOrDigitKey(key)) {
+      const char letter = static_cast<char>(key);
+      bar_ = NextMatch(bar_, count(), [&](int i) {
+               return StartsWithLetter(items_[static_cast<std::size_t>(i)], letter);
+             }).value_or(bar_);
     }
   }
 

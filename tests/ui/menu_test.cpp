@@ -12,10 +12,7 @@ namespace {
 
 using testing::Keys;
 using testing::RecordingFixture;
-
-std::string TextAt(const Screen& screen, int x, int y, int len) {
-  return screen.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(len));
-}
+using testing::TextAt;
 
 Menu MainMenu() {
   Menu m;
@@ -144,14 +141,16 @@ TEST(Menu, KeysMoveTheBarAndChoose) {
       // Function keys by position.
       {S::kFunctionKeys, 1, 1, Keys({kF2}), kChosen, 2},
       {S::kFunctionKeys, 1, 1, Keys({kF6, 'a', kF5}), kChosen, 5},
-      // First letters: unique ones choose, shared ones step from the bar on.
+      // First letters choose at once the next item after the bar, wrapping
+      // round to the bar itself, that starts with them.
       {S::kFirstLetter, 1, 1, "c", kChosen, 4},
       {S::kFirstLetter, 1, 1, "D", kChosen, 5},
-      {S::kFirstLetter, 1, 1, Keys({'b', kEnter}), kChosen, 2},
-      {S::kFirstLetter, 1, 1, Keys({'B', 'b', kEnter}), kChosen, 3},
-      {S::kFirstLetter, 1, 1, Keys({'b', 'b', 'b', kEnter}), kChosen, 2},
-      {S::kFirstLetter, 1, 3, Keys({'b', kEnter}), kChosen, 2},
-      {S::kFirstLetter, 1, 1, Keys({'x', '1', kEnter}), kChosen, 1},
+      {S::kFirstLetter, 1, 1, "b", kChosen, 2},
+      {S::kFirstLetter, 1, 2, "B", kChosen, 3},
+      {S::kFirstLetter, 1, 3, "b", kChosen, 2},
+      {S::kFirstLetter, 1, 5, "a", kChosen, 1},
+      {S::kFirstLetter, 1, 1, "a", kChosen, 1},
+      {S::kFirstLetter, 1, 1, Keys({'x', '1', kF4, kEnter}), kChosen, 1},
       // Two columns: rows (1 2) (3 4) (5).
       {S::kBarKeys, 2, 1, Keys({kDown, kEnter}), kChosen, 3},
       {S::kBarKeys, 2, 1, Keys({kDown, kDown, kDown, kEnter}), kChosen, 1},

@@ -190,9 +190,10 @@ TEST_F(ChooserDirectory, KeysMoveSwitchViewsSortAndEnterDirectories) {
       {Keys({kRight, kEnter}), false, false, "A.DAT"},  // zoomed: no Left/Right
       {Keys({kF2, kRight, kRight, kEnter}), false, false, "c.txt"},
       {Keys({kF2, kRight, kRight, kLeft, kEnter}), false, false, "b.dat"},
-      {Keys({kF3, kEnter}), false, false, "A.DAT"},         // the bar stays on its file
-      {Keys({kF3, kHome, kEnter}), false, false, "z.arc"},  // by extension
-      {Keys({kF4, kEnter}), false, false, "A.DAT"},         // typing is off
+      {Keys({kF2, kRight, kDown, kEnter}), false, false, "b.dat"},  // one row: Down stays
+      {Keys({kF3, kEnter}), false, false, "A.DAT"},                 // the bar stays on its file
+      {Keys({kF3, kHome, kEnter}), false, false, "z.arc"},          // by extension
+      {Keys({kF4, kEnter}), false, false, "A.DAT"},                 // typing is off
       {Keys({kDown, kEnter, kDown, kEnter}), true, false, "sub/inner.dat"},
       {Keys({kDown, kEnter, kEnter, kDown, kDown, kDown, kEnter}), true, false, "b.dat"},
       {Keys({kF4}) + "new.dat" + Keys({kEnter}), false, true, "new.dat"},

@@ -13,10 +13,7 @@ namespace {
 
 using testing::Keys;
 using testing::RecordingFixture;
-
-std::string TextAt(const Screen& screen, int x, int y, int len) {
-  return screen.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(len));
-}
+using testing::TextAt;
 
 // The pick-list settings the program gives on a colour screen.
 void UseProgramSettings(Terminal& term) {

@@ -31,9 +31,9 @@ TEST(Screen, BoxStyles) {
     int style;
     std::uint8_t tl, h, v, br;
   };
-  for (const Case& c : {Case{1, 218, 196, 179, 217}, Case{2, 201, 205, 186, 188},
-                        Case{3, 214, 196, 186, 189}, Case{4, 213, 205, 179, 190},
-                        Case{0, ' ', ' ', ' ', ' '}, Case{42, '*', '*', '*', '*'}}) {
+  for (const Case& c :
+       {Case{1, 218, 196, 179, 217}, Case{2, 201, 205, 186, 188}, Case{3, 214, 196, 186, 189},
+        Case{4, 213, 205, 179, 190}, Case{0, ' ', ' ', ' ', ' '}, Case{42, '*', '*', '*', '*'}}) {
     Screen s;
     s.PutText(3, 3, kWhite, kBlack, "X");
     s.DrawBox(1, 1, 5, 5, kWhite, kBlue, c.style);
@@ -53,9 +53,9 @@ TEST(Screen, HorizontalLineStyles) {
     int style;
     std::uint8_t ch;
   };
-  for (const Case& c : {Case{0, ' '}, Case{1, 196}, Case{3, 196}, Case{6, 196}, Case{8, 196},
-                        Case{2, 205}, Case{4, 205}, Case{7, 205}, Case{9, 205}, Case{5, 5},
-                        Case{10, 10}, Case{223, 223}}) {
+  for (const Case& c :
+       {Case{0, ' '}, Case{1, 196}, Case{3, 196}, Case{6, 196}, Case{8, 196}, Case{2, 205},
+        Case{4, 205}, Case{7, 205}, Case{9, 205}, Case{5, 5}, Case{10, 10}, Case{223, 223}}) {
     Screen s;
     s.DrawHorizLine(2, 4, 1, kWhite, kBlack, c.style);
     EXPECT_EQ(s.At(3, 1).ch, c.ch) << c.style;
