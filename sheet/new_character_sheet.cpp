@@ -24,13 +24,11 @@ bool AskYesOrNo(ui::Terminal& terminal) {
   }
 }
 
-// Seeds from the time of day. The generator's own next value is mixed in so
-// that two rolls within one tick of the clock still differ.
+// Seeds from the time of day (the clock's full resolution, folded to 32
+// bits), so every roll of a set starts from the moment it was asked for.
 void Reseed(ui::Terminal& terminal) {
-  const auto ticks = terminal.clock().Now().time_since_epoch().count();
-  const auto mixed = static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32) ^
-                     static_cast<std::uint32_t>(terminal.random().Below(1 << 30));
-  terminal.random().Seed(mixed);
+  const auto ticks = static_cast<std::uint64_t>(terminal.clock().Now().time_since_epoch().count());
+  terminal.random().Seed(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
 }
 
 int Roll(ui::Terminal& terminal) { return terminal.random().Below(kRollSpread) + kLowestRoll; }

@@ -133,7 +133,7 @@ void Leave(SheetContext& context, int& field, int& refresh) {
     context.screen().HideCursor();
     context.terminal.Play({kDuplicateTone});
     field = 0;  // ends the form; the closing step reports the name
-  } else if (field == kStrengthField && v.Strength.size() == 1) {
+  } else if (field == kStrengthField && v.Strength.size() < 2) {
     v.Strength.insert(0, " ");
   }
   refresh = forms::kRefreshField;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "sheet/sheet_format.h"
 #include "sheet/sheet_pages.h"
@@ -114,18 +116,21 @@ TEST(NewCharacterSheet, RollsStayWithinEightToEighteenAndNRollsAgain) {
   EXPECT_EQ(f.screen().RowText(23).substr(20, 2), RightAligned(std::to_string(v.Will), 2));
 }
 
-// The clock of the fixture stands still, so reseeding from it alone would
-// repeat the same set after every N.
-TEST(NewCharacterSheet, RerollsGiveNewSetsEvenWhenTheClockStandsStill) {
-  std::set<std::array<int, 10>> sets;
-  for (std::size_t rerolls = 0; rerolls < 6; ++rerolls) {
+// Each set is seeded from the time of day: a clock that moves between the
+// answers gives new sets, one that stands still gives the same set again.
+TEST(NewCharacterSheet, EachRollIsSeededFromTheTimeOfDay) {
+  const auto kept_after = [](std::size_t rerolls, int ms_per_key) {
     TerminalFixture f;
+    f.term.SetKeyHook([&](ui::Key&) { f.clock.Advance(ms_per_key); });
     f.console.Type("y" + std::string(rerolls, 'n') + "y");
     characters::SheetValues v;
     NewCharacterSheet(f.term, v);
-    sets.insert(Abilities(v));
-  }
-  EXPECT_GT(sets.size(), 3u);
+    return std::pair{v.Strength, Abilities(v)};
+  };
+  std::set<std::pair<std::string, std::array<int, 10>>> moving;
+  for (std::size_t rerolls = 0; rerolls < 6; ++rerolls) moving.insert(kept_after(rerolls, 250));
+  EXPECT_GT(moving.size(), 3u);
+  EXPECT_EQ(kept_after(0, 0), kept_after(3, 0));
 }
 
 }  // namespace

@@ -83,12 +83,12 @@ TEST_F(Page1FormTest, NeighbourLinks) {
   }
 }
 
-TEST_F(Page1FormTest, StrengthOfOneCharacterGetsABlankInFront) {
+TEST_F(Page1FormTest, StrengthShorterThanTwoGetsABlankInFront) {
   struct Case {
     std::string typed;
     std::string stored;
   };
-  for (const Case& c : {Case{"9", " 9"}, Case{"18/00", "18/00"}, Case{"12", "12"}, Case{"", ""}}) {
+  for (const Case& c : {Case{"9", " 9"}, Case{"18/00", "18/00"}, Case{"12", "12"}, Case{"", " "}}) {
     v() = BlankSheet();
     v().Name = "Bob";
     v().Strength = "7";
@@ -146,11 +146,10 @@ TEST_F(Page1FormTest, NumberFieldsRefuseLettersAndOutOfRangeValues) {
     EXPECT_NE(snapshots[0].RowText(25).find(c.message), std::string::npos) << c.typed;
     EXPECT_NE(snapshots[1].RowText(25).find(c.message), std::string::npos) << "F10 " << c.typed;
     EXPECT_FALSE(flags.SheetAborted);
-    EXPECT_EQ(v(), [] {
-      characters::SheetValues blank = BlankSheet();
-      blank.Name = "Bob";
-      return blank;
-    }()) << c.typed;
+    characters::SheetValues expected = BlankSheet();
+    expected.Name = "Bob";
+    if (c.downs > 17) expected.Strength = " ";  // Strength was left empty on the way
+    EXPECT_EQ(v(), expected) << c.typed;
   }
 }
 
