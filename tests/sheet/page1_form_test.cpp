@@ -175,6 +175,23 @@ TEST_F(Page1FormTest, ThirtyCharacterNameAndMore) {
   EXPECT_EQ(v().Name, "A" + std::string(29, 'a'));
 }
 
+// Retyping a field that holds a value erases it on the first key; the "!"
+// of the picture then applies to the first position the new text fills.
+TEST_F(Page1FormTest, RetypedTextStartsWithACapital) {
+  struct Case {
+    int downs;  // 0 the name, 2 the race
+    std::string old_value;
+  };
+  for (const Case& c : {Case{0, "Bob"}, Case{0, "A"}, Case{2, "Elf"}}) {
+    v() = BlankSheet();
+    v().Name = c.downs == 0 ? c.old_value : "Bob";
+    v().Race = c.downs == 2 ? c.old_value : "";
+    Type(K(ui::kDown, c.downs) + "cara" + K(ui::kF10));
+    Run();
+    EXPECT_EQ(c.downs == 0 ? v().Name : v().Race, "Cara") << "over " << c.old_value;
+  }
+}
+
 TEST_F(Page1FormTest, EmptyNameCannotBeLeftOrSaved) {
   Type(K(ui::kDown) + K(ui::kF10) + K(kSnap) + "Al" + K(ui::kF10));
   Run();
