@@ -102,13 +102,12 @@ void FormEngine::CheckAllocation(std::size_t required) {
 }
 
 void FormEngine::Create_Tables(int count) {
-  tables_.clear();
-  if (count >= 1 && count <= kMaxTables) {
-    CheckAllocation(static_cast<std::size_t>(count) * sizeof(FieldTable));
-    tables_.resize(static_cast<std::size_t>(count));
-  }
   tables_created_ = true;
+  if (count < 1 || count > kMaxTables) return;
+  CheckAllocation(static_cast<std::size_t>(count) * sizeof(FieldTable));
+  tables_.assign(static_cast<std::size_t>(count), FieldTable{});
   current_table_ = 1;
+  under_field_message_ = {};
 }
 
 void FormEngine::Activate_Table(int number) {
@@ -277,12 +276,6 @@ void FormEngine::Set_Enter_Hook(FieldHook hook) { Table().enter_hook = std::move
 void FormEngine::SetKeyHook(FormKeyHook hook) { Table().key_hook = std::move(hook); }
 void FormEngine::SetCursorHook(CursorHook hook) { Table().cursor_hook = std::move(hook); }
 void FormEngine::SetPadCharacter(std::uint8_t pad) { Table().pad_character = pad; }
-void FormEngine::SetEndKey(ui::Key key) { Table().end_key = key; }
-
-void FormEngine::SetMessageRow(int row) {
-  FieldTable& table = Table();
-  if (row >= 1 && row <= ui::kRows) table.message_row = row;
-}
 
 void FormEngine::Dispose_fields() {
   FieldTable& table = Table();

@@ -55,8 +55,10 @@ class FormEngine {
   FieldRules Default_Rules;
 
   // --- Tables -------------------------------------------------------------
-  // 1–10 tables with default settings, table 1 current; any other count
-  // leaves no tables. Error 2 when memory is short.
+  // 1–10 tables with default settings (replacing any made before), table 1
+  // current; any other count makes none and leaves the tables as they were.
+  // Either way the tables count as created for Activate_Table. Error 2 when
+  // memory is short.
   void Create_Tables(int count);
   // Error 12 before Create_Tables, error 13 for a number outside 1 … count.
   void Activate_Table(int number);
@@ -125,10 +127,6 @@ class FormEngine {
   void SetCursorHook(CursorHook hook);
   // Shown in empty input positions; blank by default.
   void SetPadCharacter(std::uint8_t pad);
-  // The row of error messages (1–25; other values are ignored); 25 by default.
-  void SetMessageRow(int row);
-  // The key that saves and ends the form; F10 by default.
-  void SetEndKey(ui::Key key);
 
   // Releases the current table's fields and puts all its settings back to
   // their defaults. Error 14 when no table exists, error 10 when it has no
@@ -182,6 +180,9 @@ class FormEngine {
   void EnterCurrent();
   void ShowCurrent();
   void ApplyRefresh(int code);
+  // Every field's text rebuilt from its variable, its cursor placed, and the
+  // field drawn in the inactive colours.
+  void RebuildAll();
   void EraseAllEntries();
   void Draw(int id, FieldColours colours);
   void ShowFieldMessage(InputField& field);

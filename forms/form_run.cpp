@@ -60,10 +60,7 @@ void FormEngine::Run_Form(int start_id) {
   if (!table.fields_created) Fail(3);
   ended_ = false;
   if (!table.displayed) {
-    for (int id = 1; id <= table.field_count; ++id) {
-      Rebuild(Field(id));
-      Draw(id, table.inactive);
-    }
+    RebuildAll();
     table.displayed = true;
   }
   table.current_field = InRange(start_id) ? start_id : 1;
@@ -227,8 +224,9 @@ void FormEngine::MoveTo(int target) {
 }
 
 // The enter hook may send the entry on to other fields; each is entered in
-// turn until one keeps it (a hook that never settles stops after as many
-// redirections as a form has fields).
+// turn until one keeps it. A hook that never settles would hang the form:
+// it is called at most once more than a form can have fields, and the field
+// it named last stays current.
 void FormEngine::EnterCurrent() {
   FieldTable& table = Table();
   for (int redirections = 0; table.enter_hook && redirections <= kMaxInputFields; ++redirections) {
@@ -261,11 +259,16 @@ void FormEngine::ApplyRefresh(int code) {
     Rebuild(Current());
     Draw(table.current_field, table.inactive);
   } else if (code == kRefreshAll || code == kRefreshAndEnd) {
-    for (int id = 1; id <= table.field_count; ++id) {
-      Rebuild(Field(id));
-      Draw(id, table.inactive);
-    }
+    RebuildAll();
     if (code == kRefreshAndEnd) ended_ = true;
+  }
+}
+
+void FormEngine::RebuildAll() {
+  const FieldTable& table = Table();
+  for (int id = 1; id <= table.field_count; ++id) {
+    Rebuild(Field(id));
+    Draw(id, table.inactive);
   }
 }
 

@@ -121,6 +121,10 @@ const std::vector<Case>& Cases() {
       {"EraseOnFirstKey", T::kText, "*****", E | F, 0, 0, "hello", "x" + F10, "x    ", "x", "", 0},
       {"HomeThenTypeInserts", T::kText, "********", E | F, 0, 0, "hello",
        Key(ui::kHome) + "x" + F10, "xhello  ", "xhello", "", 0},
+      // The cursor of a full field stays on its last input position, not on
+      // a literal after it, so overwriting replaces the last character.
+      {"TrailingLiteralFullOverwrite", T::kText, "##%", E, 0, 0, "12", Key(ui::kIns) + "9" + F10,
+       "19%", "19", "", 0},
       {"BackspaceAndDel", T::kText, "*****", E, 0, 0, "abcde",
        Key(ui::kHome) + Key(ui::kRight) + Key(ui::kDel) + Key(ui::kRight) + BS + F10, "ade  ",
        "ade", "", 0},

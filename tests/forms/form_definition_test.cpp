@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
+#include "forms/definition_error.h"
 #include "forms/form_engine.h"
 #include "tests/forms/form_fixture.h"
+#include "ui/terminal_guard.h"
 
 namespace forms {
 namespace {
@@ -165,14 +171,52 @@ TEST(DefinitionErrorDeathTest, EveryNumberedErrorShowsItsTextAndExitsWith10) {
       "Error 3 : Field operation not allowed before before Create_Fields");
 }
 
-TEST(DefinitionErrorDeathTest, DefaultExitUsesCode10) {
+// Everything the pseudo-terminal's master side can read at once.
+std::string Drain(int fd) {
+  std::string out;
+  pollfd p{fd, POLLIN, 0};
+  while (poll(&p, 1, 0) == 1) {
+    char buffer[256];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+// The default exit is std::exit: the terminal guard that the real console
+// arms must put the terminal back on the way out.
+TEST(DefinitionErrorDeathTest, DefaultExitUses10AndRestoresTheTerminal) {
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  termios original{};
+  ASSERT_EQ(tcgetattr(slave, &original), 0);
   EXPECT_EXIT(
       {
+        ui::ArmTerminalRestore(slave, original, "\x1b[?1049l");
+        termios raw = original;
+        cfmakeraw(&raw);
+        tcsetattr(slave, TCSANOW, &raw);
         FormFixture f;
         f.Type("x");
         f.engine.Create_Fields(99);
       },
       ::testing::ExitedWithCode(10), "");
+  termios now{};
+  ASSERT_EQ(tcgetattr(slave, &now), 0);
+  EXPECT_EQ(now.c_lflag, original.c_lflag);
+  EXPECT_EQ(now.c_iflag, original.c_iflag);
+  EXPECT_EQ(now.c_oflag, original.c_oflag);
+  EXPECT_EQ(Drain(master), "\x1b[?1049l");
+  close(master);
+  close(slave);
+}
+
+TEST(DefinitionErrorText, TextsWithoutAnOperation) {
+  EXPECT_EQ(DefinitionErrorText(5, 7),
+            "Error 5 : cannot change fields, invalid target field ID: 7");
+  EXPECT_EQ(DefinitionErrorText(15), "Aborting");
+  EXPECT_EQ(DefinitionErrorText(0), "Aborting");
 }
 
 TEST(FormDefinition, NewTableHasTheDefaultSettings) {
@@ -322,6 +366,17 @@ TEST(FormDefinition, DisposeFieldsPutsTheTableSettingsBack) {
   EXPECT_EQ(f.engine.CurrentTable(), nullptr);
   f.engine.Create_Fields(1);  // starts afresh
   EXPECT_EQ(f.engine.TableCount(), 1);
+}
+
+TEST(FormDefinition, CreateTablesWithABadCountMakesNone) {
+  FormFixture f;
+  f.engine.Create_Tables(0);
+  EXPECT_EQ(f.engine.TableCount(), 0);
+  f.engine.Create_Tables(2);
+  f.engine.Create_Fields(3);
+  f.engine.Create_Tables(11);  // leaves the tables as they were
+  ASSERT_EQ(f.engine.TableCount(), 2);
+  EXPECT_EQ(f.engine.CurrentTable()->field_count, 3);
 }
 
 TEST(FormDefinition, ActivateTableSwitchesTheTableFieldOperationsUse) {

@@ -2,6 +2,7 @@
 // field messages and the keys every field must accept or refuse.
 #include <gtest/gtest.h>
 
+#include "forms/date_format.h"
 #include "tests/forms/form_fixture.h"
 
 namespace forms {
@@ -383,6 +384,52 @@ TEST(FormRun, SecondRunKeepsTheTextsOfTheFirst) {
   f.Type("c" + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.texts[0], "abc");
+}
+
+// Moving through a field whose text was not changed must not change a value
+// that the text shows only in part: a real beyond the picture's decimals, a
+// date outside the century a two-digit year stands for, a text beyond 80.
+TEST(FormRun, PassingThroughLeavesValuesTheTextCannotHold) {
+  FormFixture f;
+  double real = 12.3456;
+  std::uint16_t date = *ParseDateDigits(2, "01011920");
+  const std::uint16_t date_before = date;
+  std::string text(100, 'x');
+  f.engine.Create_Fields(3);
+  f.engine.Add_Field(1, 0, 2, 0, 2, 10, 3);
+  f.engine.Add_Field(2, 0, 3, 0, 3, 10, 4);
+  f.engine.Add_Field(3, 0, 1, 0, 1, 10, 5);
+  f.engine.Define_Real(1, &real, "###.##", 0, 0);
+  f.engine.Define_Date(2, &date, 1, 0, 0);
+  f.engine.Define_Text(3, &text, "*****");
+  f.Type(Tab + Tab + Tab + F10);
+  f.engine.Run_Form(1);
+  EXPECT_EQ(f.Text(10, 3, 6), " 12.35");
+  EXPECT_EQ(f.Text(10, 4, 8), "01/01/20");
+  EXPECT_EQ(real, 12.3456);
+  EXPECT_EQ(date, date_before);
+  EXPECT_EQ(text.size(), 100u);
+}
+
+// Stored without validation, a number beyond its type is held at the limit
+// nearest to it rather than wrapped round.
+TEST(FormRun, StoreFieldHoldsNumbersAtTheirTypesLimits) {
+  FormFixture f;
+  std::uint8_t byte = 1;
+  std::int16_t integer = 1;
+  f.engine.Create_Fields(2);
+  f.engine.Add_Field(1, 0, 2, 0, 2, 10, 3);
+  f.engine.Add_Field(2, 0, 1, 0, 1, 10, 4);
+  f.engine.Define_Byte(1, &byte, "###", 0, 0);
+  f.engine.Define_Integer(2, &integer, "######", 0, 0);
+  f.Type(Key(ui::AltKey('D')) + "300" + Esc);
+  f.engine.Run_Form(1);
+  f.Type(Key(ui::AltKey('D')) + "-40000" + Esc);
+  f.engine.Run_Form(2);
+  f.engine.Store_Field(1);
+  f.engine.Store_Field(2);
+  EXPECT_EQ(byte, 255);
+  EXPECT_EQ(integer, -32768);
 }
 
 TEST(FormRun, PadCharacterFillsEmptyPositions) {
