@@ -349,6 +349,14 @@ TEST(FormDefinition, DisposeFieldsPutsTheTableSettingsBack) {
   f.engine.Set_Beep(false);
   f.engine.Allow_Escape(false);
   f.engine.Set_Leave_Hook([](int&, int&) {});
+  f.engine.Set_Enter_Hook([](int&, int&) {});
+  f.engine.Default_Rules.auto_advance = true;
+  std::string text = "a";
+  f.engine.Add_Field(1, 0, 0, 0, 0, 1, 1);
+  f.engine.Define_Text(1, &text, "***");
+  f.Type(Key(ui::kIns) + Key(ui::kF10));
+  f.engine.Run_Form(1);
+  ASSERT_FALSE(f.engine.CurrentTable()->insert_mode);
   f.engine.Dispose_fields();
   const FieldTable& t = *f.engine.CurrentTable();
   EXPECT_EQ(t.active.fg, 15);
@@ -358,7 +366,11 @@ TEST(FormDefinition, DisposeFieldsPutsTheTableSettingsBack) {
   EXPECT_TRUE(t.escape_allowed);
   EXPECT_TRUE(t.insert_mode);
   EXPECT_FALSE(t.leave_hook);
+  EXPECT_FALSE(t.enter_hook);
   EXPECT_FALSE(t.fields_created);
+  EXPECT_FALSE(t.displayed);
+  // The rules for new fields are the engine's, not the table's: they stay.
+  EXPECT_TRUE(f.engine.Default_Rules.auto_advance);
   f.engine.Create_Fields(2);  // a new form on the same table
   EXPECT_EQ(f.engine.CurrentTable()->field_count, 2);
   f.engine.Dispose_fields();
