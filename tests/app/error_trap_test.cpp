@@ -93,12 +93,14 @@ TEST(TrapDeathTest, DivisionByZeroIsCode200AtAnAddressInTheProgram) {
   EXPECT_TRUE(InProgramCode(ReportedAddress(report))) << report;
 }
 
-TEST(TrapDeathTest, NullPointerIsCode204) {
+TEST(TrapDeathTest, InvalidPointerIsCode204) {
   ScratchDirectory here;
   EXPECT_EXIT(
       {
         InstallWithoutTerminal();
-        volatile int* nowhere = nullptr;
+        // Not null (the sanitizer would report that itself), but unmapped.
+        volatile std::uintptr_t unmapped = 64;
+        volatile int* nowhere = reinterpret_cast<volatile int*>(unmapped);
         std::exit(*nowhere);
       },
       ::testing::ExitedWithCode(0), "");
