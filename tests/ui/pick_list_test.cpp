@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/ui/key_script.h"
+#include "ui/cell_style.h"
 
 namespace ui {
 namespace {
@@ -51,6 +52,23 @@ TEST(PickList, DrawsItemsWithTheMarkedBarAndRestoresTheScreen) {
   EXPECT_EQ(s.At(35, 12).bg, kBlue);
   EXPECT_EQ(s.At(36, 13).fg, kBlue);
   EXPECT_EQ(s.At(36, 13).bg, kLightGrey);
+}
+
+TEST(PickList, TheBarStandsOutOnAMonochromeScreen) {
+  // The service's own colours, and the program's changes to them on a
+  // monochrome screen (only the bar's foreground).
+  for (const int bar_fg : {static_cast<int>(PickListSettings{}.bar_fg), static_cast<int>(kWhite)}) {
+    RecordingFixture f;
+    f.term.settings().pick_list.bar_fg = bar_fg;
+    f.console.Type(Keys({kEnter}));
+    EXPECT_EQ(PickFromList(f.term, 10, 5, {"One", "Two"}), 0);
+    const Cell bar = f.screens.at(0).At(12, 6);
+    const Cell item = f.screens.at(0).At(12, 7);
+    EXPECT_EQ(TextAt(f.screens.at(0), 12, 6, 3), "One");
+    EXPECT_NE(LookOf(bar.fg, bar.bg, ColourDepth::kMonochrome),
+              LookOf(item.fg, item.bg, ColourDepth::kMonochrome))
+        << bar_fg;
+  }
 }
 
 const std::vector<std::string> kFruit = {
