@@ -2,6 +2,7 @@
 // the main menu and its keys, quitting, and the refusals before full screen.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 
 #include "tests/e2e/tmux_session.h"
@@ -119,6 +120,18 @@ TEST_F(ShellE2e, TerminationSignalRestoresTheTerminalAndEnds) {
   ASSERT_TRUE(tmux.WaitForExit());
   EXPECT_EQ(tmux.ExitStatus(), 128 + SIGTERM);
   EXPECT_EQ(tmux.Screen().find(kMenuText), std::string::npos);  // full screen left
+}
+
+TEST_F(ShellE2e, InvalidDataDirectoryStopsWithItsScreenLeftReadable) {
+  std::ofstream(here.path() / "SKP.CFG") << "campaigns/lost\r\n";
+  TmuxSession tmux(here.path(), {"-S"});
+  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Screen();
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+  const std::string screen = tmux.Screen();
+  EXPECT_NE(screen.find("Invalid path [CAMPAIGNS/LOST] in configuration file!"), std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("Please enter a valid path in the SKP.CFG file."), std::string::npos);
+  EXPECT_NE(screen.find("Program halting..."), std::string::npos);
 }
 
 TEST_F(ShellE2e, DumbTerminalIsRefusedWithOneLine) {
