@@ -9,9 +9,9 @@
 //
 // Keys: Up/Down and the mouse move the bar one item, PgUp/PgDn one page,
 // Home/End to the first/last item; a letter or digit (either case) moves it
-// to the next item after the bar, wrapping round, whose first character it
-// is. The choosing key (or the first mouse button) chooses, Esc (or the
-// second mouse button) leaves.
+// to the next item after the bar, wrapping round, whose first non-blank
+// character it is. The choosing key (or the first mouse button) chooses,
+// Esc (or the second mouse button) leaves.
 #pragma once
 
 #include <optional>

@@ -25,9 +25,6 @@ class PromptLine {
   PromptLine(const PromptLine&) = delete;
   PromptLine& operator=(const PromptLine&) = delete;
 
-  int field_x() const { return field_x_; }
-  int field_y() const { return field_y_; }
-
   // Shows text in the field, padded with the filler.
   void Show(std::string_view text);
   // Shows the field with the cursor at position pos (0-based).
