@@ -5,6 +5,8 @@
 namespace ui {
 namespace {
 
+// Eight glyphs a row, so that a byte's row and column give its code.
+// clang-format off
 constexpr std::array<char32_t, 256> kGlyphs = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -39,15 +41,28 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 // Box-drawing bytes 0xB3–0xDA and the block bytes 0xDB–0xDF.
 char BoxToAscii(std::uint8_t b) {
   switch (b) {
-    case 0xB3: case 0xBA: return '|';
-    case 0xC4: case 0xCD: return '-';
-    case 0xB0: case 0xB1: case 0xB2: case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF:
+    case 0xB3:
+    case 0xBA:
+      return '|';
+    case 0xC4:
+    case 0xCD:
+      return '-';
+    case 0xB0:
+    case 0xB1:
+    case 0xB2:
+    case 0xDB:
+    case 0xDC:
+    case 0xDD:
+    case 0xDE:
+    case 0xDF:
       return '#';
-    default: return '+';
+    default:
+      return '+';
   }
 }
 
@@ -60,13 +75,22 @@ char Cp437ToAscii(std::uint8_t b) {
   if (b >= 0xB0 && b <= 0xDF) return BoxToAscii(b);
   if (b == 0 || b == 0xFF) return ' ';
   switch (b) {
-    case 0x10: return '>';
-    case 0x11: return '<';
-    case 0x18: case 0x1E: return '^';
-    case 0x19: case 0x1F: return 'v';
-    case 0x1A: return '>';
-    case 0x1B: return '<';
-    default: return '?';
+    case 0x10:
+      return '>';
+    case 0x11:
+      return '<';
+    case 0x18:
+    case 0x1E:
+      return '^';
+    case 0x19:
+    case 0x1F:
+      return 'v';
+    case 0x1A:
+      return '>';
+    case 0x1B:
+      return '<';
+    default:
+      return '?';
   }
 }
 

@@ -50,9 +50,7 @@ inline constexpr Key kCtrlLeft = 243;
 inline constexpr Key kCtrlRight = 244;
 
 // Ctrl+letter for 'A'…'Z' (either case).
-constexpr Key CtrlKey(char letter) {
-  return static_cast<Key>((letter | 0x20) - 'a' + 1);
-}
+constexpr Key CtrlKey(char letter) { return static_cast<Key>((letter | 0x20) - 'a' + 1); }
 
 // Alt+letter: 128 + the letter key's scan code; 0 for anything but a–z/A–Z.
 constexpr Key AltKey(char letter) {

@@ -117,8 +117,7 @@ void Terminal::DisposeScreen(int n) {
 }
 
 Key Terminal::MessageBox(int x, int y, int fg, int bg, int style, std::string_view text) {
-  const bool opened =
-      OpenWindow(x, y, x + static_cast<int>(text.size()) + 1, y + 2, fg, bg, style);
+  const bool opened = OpenWindow(x, y, x + static_cast<int>(text.size()) + 1, y + 2, fg, bg, style);
   screen_.PutText(x + 1, y + 1, fg, bg, text);
   const Key key = GetKey();
   if (opened) CloseWindow();
