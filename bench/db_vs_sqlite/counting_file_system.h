@@ -1,0 +1,38 @@
+// A file layer decorator that counts the writes and syncs that reach the
+// layer below, so that a benchmark can report them per operation.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "db/file_system.h"
+
+namespace bench {
+
+struct IoCounts {
+  std::int64_t writes = 0;
+  std::int64_t syncs = 0;  // file syncs and directory syncs
+};
+
+class CountingFileSystem : public db::FileSystem {
+ public:
+  explicit CountingFileSystem(db::FileSystem& inner);
+
+  IoCounts counts() const { return *counts_; }
+
+  db::OpenResult Open(const std::string& name) override;
+  db::OpenResult Create(const std::string& name) override;
+  std::int16_t Rename(const std::string& from, const std::string& to) override;
+  std::int16_t Remove(const std::string& name) override;
+  std::int16_t SyncDirectoryOf(const std::string& name) override;
+
+ private:
+  db::OpenResult Wrap(db::OpenResult opened);
+
+  db::FileSystem& inner_;
+  // Shared with the files opened through this layer.
+  std::shared_ptr<IoCounts> counts_ = std::make_shared<IoCounts>();
+};
+
+}  // namespace bench

@@ -1,0 +1,162 @@
+#include "bench/db_vs_sqlite/engine_database.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "db/external_sort.h"
+#include "db/system_memory.h"
+
+namespace bench {
+namespace {
+
+constexpr std::array<const char*, kKeyCount> kIndexExtensions = {".NDX", ".RDX", ".CDX", ".SDX"};
+constexpr std::size_t kNameField = 4;  // length byte, then the name
+
+bool IsLive(std::span<const std::uint8_t> row) {
+  return row[0] == 0 && row[1] == 0 && row[2] == 0 && row[3] == 0;
+}
+
+std::string_view NameIn(const std::uint8_t* row) {
+  return {reinterpret_cast<const char*>(row + kNameField + 1), row[kNameField]};
+}
+
+}  // namespace
+
+EngineDatabase::EngineDatabase(const std::string& stem, bool durable)
+    : stem_(stem), durable_(durable) {
+  engine_.exit_program = [](int) {
+    std::fprintf(stderr, "engine fatal error: see MORVANE.ERR in the work directory\n");
+    std::exit(1);
+  };
+  db::StartEngine(engine_);
+  db::MakeFile(engine_, data_, stem_ + ".DAT", kRowSize);
+  if (!engine_.OK) {
+    std::fprintf(stderr, "cannot create %s.DAT\n", stem_.c_str());
+    std::exit(1);
+  }
+  MakeIndexes();
+}
+
+EngineDatabase::~EngineDatabase() {
+  for (db::IndexFile& index : indexes_) db::CloseIndex(engine_, index);
+  db::CloseFile(engine_, data_);
+}
+
+void EngineDatabase::MakeIndexes() {
+  for (int k = 0; k < kKeyCount; ++k) {
+    db::MakeIndex(engine_, indexes_[k], stem_ + kIndexExtensions[k], kKeyDefinitions[k].length,
+                  kKeyDefinitions[k].allow_duplicates);
+  }
+}
+
+void EngineDatabase::FlushAll() {
+  db::FlushFile(engine_, data_);
+  for (db::IndexFile& index : indexes_) db::FlushIndex(engine_, index);
+}
+
+void EngineDatabase::AddRows(std::int64_t first, std::int64_t count) {
+  for (std::int64_t n = first; n < first + count; ++n) {
+    std::int32_t rec_no = 0;
+    db::AddRec(engine_, data_, rec_no, RowBytes(n));
+    RowKeys keys = KeysOfRow(n);
+    for (int k = 0; k < kKeyCount; ++k) db::AddKey(engine_, indexes_[k], rec_no, keys[k]);
+    if (durable_) FlushAll();
+  }
+  if (!durable_) FlushAll();
+}
+
+std::int64_t EngineDatabase::LookUpNames(const std::vector<std::string>& names) {
+  std::vector<std::uint8_t> row(kRowSize);
+  std::int64_t found = 0;
+  for (std::string name : names) {
+    std::int32_t rec_no = 0;
+    db::FindKey(engine_, indexes_[0], rec_no, name);
+    if (!engine_.OK) continue;
+    db::GetRec(engine_, data_, rec_no, row);
+    ++found;
+  }
+  return found;
+}
+
+std::int64_t EngineDatabase::WalkInNameOrder() {
+  std::vector<std::uint8_t> row(kRowSize);
+  std::int64_t rows = 0;
+  db::IndexFile& names = indexes_[0];
+  db::ResetKeyPosition(names);
+  std::string key;
+  std::int32_t rec_no = 0;
+  for (db::NextKey(engine_, names, rec_no, key); engine_.OK;
+       db::NextKey(engine_, names, rec_no, key)) {
+    db::GetRec(engine_, data_, rec_no, row);
+    ++rows;
+  }
+  return rows;
+}
+
+void EngineDatabase::RebuildIndexes() {
+  for (db::IndexFile& index : indexes_) db::CloseIndex(engine_, index);
+  MakeIndexes();
+  std::vector<std::uint8_t> row(kRowSize);
+  for (std::int32_t rec_no = 1; rec_no < db::TotalRecs(data_); ++rec_no) {
+    db::GetRec(engine_, data_, rec_no, row);
+    if (!IsLive(row)) continue;
+    RowKeys keys = KeysInRow(row);
+    for (int k = 0; k < kKeyCount; ++k) db::AddKey(engine_, indexes_[k], rec_no, keys[k]);
+  }
+  for (db::IndexFile& index : indexes_) db::FlushIndex(engine_, index);
+}
+
+std::int64_t EngineDatabase::SortByName(std::int64_t limit) {
+  db::ExternalSort sort(files_, db::SystemAvailableMemory);
+  db::DataFile sorted;
+  std::int64_t written = 0;
+  std::vector<std::uint8_t> row(kRowSize);
+  const auto feed = [&] {
+    std::int64_t fed = 0;
+    for (std::int32_t rec_no = 1; rec_no < db::TotalRecs(data_) && fed < limit; ++rec_no) {
+      db::GetRec(engine_, data_, rec_no, row);
+      if (!IsLive(row)) continue;
+      sort.FeedItem(row.data());
+      ++fed;
+    }
+  };
+  const auto less = [](const std::uint8_t* a, const std::uint8_t* b) {
+    return NameIn(a) < NameIn(b);
+  };
+  const auto take = [&] {
+    db::MakeFile(engine_, sorted, stem_ + ".SRT", kRowSize);
+    while (!sort.AllTaken()) {
+      sort.TakeItem(row.data());
+      std::int32_t rec_no = 0;
+      db::AddRec(engine_, sorted, rec_no, row);
+      ++written;
+    }
+    db::FlushFile(engine_, sorted);
+    db::CloseFile(engine_, sorted);
+  };
+  const std::int16_t result = sort.SortItems(static_cast<std::int16_t>(kRowSize), feed, less, take);
+  if (result != db::kSortDone) {
+    std::fprintf(stderr, "external sort failed with result %d\n", result);
+    return 0;
+  }
+  return written;
+}
+
+void EngineDatabase::DeleteRows(const std::vector<std::int64_t>& rows) {
+  std::vector<std::uint8_t> row(kRowSize);
+  for (std::int64_t number : rows) {
+    const auto rec_no = static_cast<std::int32_t>(number);
+    db::GetRec(engine_, data_, rec_no, row);
+    RowKeys keys = KeysInRow(row);
+    for (int k = 0; k < kKeyCount; ++k) {
+      std::int32_t removed = rec_no;
+      db::DeleteKey(engine_, indexes_[k], removed, keys[k]);
+    }
+    db::DeleteRec(engine_, data_, rec_no);
+    if (durable_) FlushAll();
+  }
+  if (!durable_) FlushAll();
+}
+
+}  // namespace bench

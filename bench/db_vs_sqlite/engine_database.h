@@ -1,0 +1,49 @@
+// The benchmark's work on the program's own engine: a data file of 3350-byte
+// records with the four index files, on real files. Durable mode flushes the
+// data file and the four indexes after every change, as the program does;
+// otherwise they are flushed once at the end of each piece of work.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "bench/db_vs_sqlite/bench_database.h"
+#include "bench/db_vs_sqlite/character_rows.h"
+#include "bench/db_vs_sqlite/counting_file_system.h"
+#include "db/data_file.h"
+#include "db/engine.h"
+#include "db/index_file.h"
+#include "db/posix_file_system.h"
+
+namespace bench {
+
+class EngineDatabase : public BenchDatabase {
+ public:
+  // Makes STEM.DAT and its indexes STEM.NDX, .RDX, .CDX, .SDX in the
+  // current directory.
+  EngineDatabase(const std::string& stem, bool durable);
+  ~EngineDatabase() override;
+
+  IoCounts counts() const { return files_.counts(); }
+
+  void AddRows(std::int64_t first, std::int64_t count) override;
+  std::int64_t LookUpNames(const std::vector<std::string>& names) override;
+  std::int64_t WalkInNameOrder() override;
+  void RebuildIndexes() override;
+  std::int64_t SortByName(std::int64_t limit) override;
+  void DeleteRows(const std::vector<std::int64_t>& rows) override;
+
+ private:
+  void MakeIndexes();
+  void FlushAll();
+
+  db::PosixFileSystem posix_;
+  CountingFileSystem files_{posix_};
+  db::Engine engine_{files_};
+  const std::string stem_;
+  const bool durable_;
+  db::DataFile data_;
+  std::array<db::IndexFile, kKeyCount> indexes_;
+};
+
+}  // namespace bench
