@@ -139,7 +139,10 @@ const std::vector<Damage>& IndexDamages() {
        }},
       {"free-count-short",
        [](IndexLayout& l) { db::StoreInt32(l.bytes, 4, db::LoadInt32(l.bytes, 4) - 1); }},
-      {"truncated", [](IndexLayout& l) { l.bytes.resize(l.bytes.size() - l.page_size() / 2); }},
+      {"truncated",
+       [](IndexLayout& l) {
+         l.bytes.erase(l.bytes.end() - static_cast<long>(l.page_size() / 2), l.bytes.end());
+       }},
   };
   return damages;
 }
