@@ -1,9 +1,9 @@
 #include "sheet/new_character_sheet.h"
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 
+#include "sheet/ability_scores.h"
 #include "sheet/sheet_format.h"
 #include "ui/tones.h"
 
@@ -33,18 +33,12 @@ void Reseed(ui::Terminal& terminal) {
 
 int Roll(ui::Terminal& terminal) { return terminal.random().Below(kRollSpread) + kLowestRoll; }
 
-// The ten ability bytes below Strength, in their order on the sheet.
-std::array<std::uint8_t*, 10> AbilityBytes(characters::SheetValues& v) {
-  return {&v.Intelligence, &v.Wisdom,     &v.Dexterity,  &v.Constitution, &v.Charisma,
-          &v.Speed,        &v.Perception, &v.Comeliness, &v.Will,         &v.Renown};
-}
-
 // Strength first, then Intelligence … Will in sheet order; Renown is not
 // rolled.
 void RollAbilities(ui::Terminal& terminal, characters::SheetValues& v) {
   Reseed(terminal);
   v.Strength = RightAligned(std::to_string(Roll(terminal)), 2);
-  for (std::uint8_t* ability : AbilityBytes(v)) {
+  for (std::uint8_t* ability : AbilityScores(v)) {
     if (ability != &v.Renown) *ability = static_cast<std::uint8_t>(Roll(terminal));
   }
   v.Renown = 0;
@@ -53,7 +47,7 @@ void RollAbilities(ui::Terminal& terminal, characters::SheetValues& v) {
 void ShowRolls(ui::Screen& screen, characters::SheetValues& v) {
   screen.PutText(21, 14, ui::kWhite, ui::kBlue, v.Strength);
   int row = 15;
-  for (const std::uint8_t* ability : AbilityBytes(v)) {
+  for (const std::uint8_t* ability : AbilityScores(v)) {
     screen.PutText(21, row++, ui::kWhite, ui::kBlue, Decimal(*ability, 2));
   }
   screen.PutBetween(40, 75, 16, ui::kWhite, ui::kRed, "Are these rolls okay?");

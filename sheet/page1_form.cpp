@@ -3,6 +3,7 @@
 
 #include "characters/character_keys.h"
 #include "db/index_file.h"
+#include "sheet/ability_scores.h"
 #include "sheet/page_form.h"
 #include "sheet/sheet_format.h"
 #include "sheet/sheet_forms.h"
@@ -11,6 +12,7 @@
 namespace sheet {
 namespace {
 
+constexpr int kPage1Fields = 39;
 constexpr int kNameField = 1;
 constexpr int kRaceField = 3;
 constexpr int kClassField = 11;
@@ -42,32 +44,23 @@ std::vector<FieldSpec> Page1Fields(characters::SheetValues& v) {
       {18, 21, 14, 17, 19, 17, 19, &v.Strength, Stars(6), 0, 0, kE | kF, number},
   };
   // Fields 19–39: each save beside its ability row, then the next ability
-  // below Strength, in reading order; each links to the numbers around it.
-  std::uint8_t* const abilities[] = {&v.Intelligence, &v.Wisdom, &v.Dexterity,  &v.Constitution,
-                                     &v.Charisma,     &v.Speed,  &v.Perception, &v.Comeliness,
-                                     &v.Will,         &v.Renown};
-  for (int id = 19; id <= 39; ++id) {
-    const int next = id == 39 ? 1 : id + 1;
-    FieldSpec field;
-    field.id = id;
-    field.up = field.left = id - 1;
-    field.down = field.right = next;
+  // below Strength, in reading order.
+  const auto abilities = AbilityScores(v);
+  for (int id = 19; id <= kPage1Fields; ++id) {
+    FieldSpec field{.id = id, .picture = "##", .rules = kE | kR | kF};
+    LinkInReadingOrder(field, kPage1Fields);
     if (id % 2 == 1) {
       const int save = (id - 19) / 2;  // 0 beside Strength … 10 beside Renown
       field.x = 29;
       field.y = 14 + save;
       field.variable = &v.Saves[static_cast<std::size_t>(save)];
-      field.picture = "##";
-      field.rules = kE | kR | kF;
       field.allowed = number;
     } else {
       const int ability = (id - 20) / 2;  // 0 Intelligence … 9 Renown
       field.x = 21;
       field.y = 15 + ability;
-      field.variable = abilities[ability];
-      field.picture = "##";
+      field.variable = abilities[static_cast<std::size_t>(ability)];
       field.max = 30;
-      field.rules = kE | kR | kF;
     }
     fields.push_back(field);
   }
@@ -155,12 +148,7 @@ bool TryAgain(SheetContext& context) {
 }  // namespace
 
 void Page1Form(SheetContext& context) {
-  PageForm page;
-  page.field_count = 39;
-  page.message_fg = ui::kWhite;
-  page.beep = false;
-  page.erase_on_first_key_by_default = true;
-  page.fields = Page1Fields(context.values());
+  PageForm page(1, Page1Fields(context.values()));
   page.draw = [&] { DrawHelpBox(context.screen()); };
   if (context.flags.AddingCharacter) {
     page.enter_hook = [&](int& field, int& refresh) { EnterWhileAdding(context, field, refresh); };

@@ -11,6 +11,7 @@
 namespace sheet {
 namespace {
 
+constexpr int kPage2Fields = 24;
 constexpr int kFirstExperienceField = 20;
 // The range of the starting experience field.
 constexpr double kLowestStartingXP = -1000000;
@@ -23,18 +24,24 @@ std::vector<FieldSpec> Page2Fields(characters::SheetValues& v) {
       {3, 65, 3, 2, 4, 1, 1, &v.SocialStatus, Stars(13, '!'), 0, 0, kE},
       {4, 65, 4, 3, 5, 2, 2, &v.Deity, Stars(14), 0, 0, kE},
   };
+  // Fields 5–14: the skill lines, then the characteristics, in reading
+  // order.
+  const auto add_line = [&](int x, int y, std::string* variable, int width) {
+    FieldSpec line{.id = static_cast<int>(fields.size()) + 1,
+                   .x = x,
+                   .y = y,
+                   .variable = variable,
+                   .picture = Stars(width),
+                   .rules = kE};
+    LinkInReadingOrder(line, kPage2Fields);
+    fields.push_back(line);
+  };
   for (int line = 0; line < characters::kSkillLines; ++line) {
-    const int id = 5 + line;
-    fields.push_back({id, 7, 6 + line, id - 1, id + 1, id - 1, id + 1,
-                      &v.Skills[static_cast<std::size_t>(line)], Stars(70), 0, 0, kE});
+    add_line(7, 6 + line, &v.Skills[static_cast<std::size_t>(line)], 70);
   }
   std::string* const characteristics[] = {&v.Vision, &v.Resistances, &v.Languages[0],
                                           &v.Languages[1]};
-  for (int line = 0; line < 4; ++line) {
-    const int id = 11 + line;
-    fields.push_back({id, 21, 13 + line, id - 1, id + 1, id - 1, id + 1, characteristics[line],
-                      Stars(57), 0, 0, kE});
-  }
+  for (int line = 0; line < 4; ++line) add_line(21, 13 + line, characteristics[line], 57);
   for (int coin = 0; coin < characters::kCoinKinds; ++coin) {
     const int id = 15 + coin;
     fields.push_back({id, 12, 18 + coin, id - 1, id + 1, id + 5, id + 5,
@@ -90,11 +97,7 @@ void OfferExperienceUpdate(SheetContext& context) {
 void Page2Form(SheetContext& context) {
   characters::SheetValues& v = context.values();
   context.flags.SheetViewMode = false;
-  PageForm page;
-  page.field_count = 24;
-  page.message_fg = ui::kYellow;
-  page.beep = false;
-  page.fields = Page2Fields(v);
+  PageForm page(2, Page2Fields(v));
   page.draw = [&] {
     DrawSheetPage2(context.screen(), false);
     ShowXPTotals(context.screen(), v);

@@ -6,24 +6,30 @@
 namespace sheet {
 namespace {
 
+constexpr int kPage3Fields = 2 * characters::kGearLines;
+
 // Fields 1–36: each gear line (odd numbers) followed by its weight (even
-// numbers), rows 5–22. Up skips to the same column of the line above (from
-// the first line to the last), Down goes on in reading order, Left and
-// Right change column.
+// numbers), rows 5–22, linked as line pairs.
 std::vector<FieldSpec> Page3Fields(characters::SheetValues& v) {
   std::vector<FieldSpec> fields;
-  constexpr int kFields = 2 * characters::kGearLines;
   for (int line = 0; line < characters::kGearLines; ++line) {
     const auto i = static_cast<std::size_t>(line);
-    const int gear = 2 * line + 1;
-    const int weight = gear + 1;
     const int row = 5 + line;
-    fields.push_back({gear, 7, row, line == 0 ? kFields - 1 : gear - 2, weight, weight, weight,
-                      &v.Gear[i], Stars(61), 0, 0, kE | kZ});
-    fields.push_back({weight, 74, row, line == 0 ? kFields : weight - 2,
-                      weight == kFields ? 1 : weight + 1, gear, gear, &v.GearWeight[i], "####", 0,
-                      9999, kE | kZ | kR | kF});
+    fields.push_back({.id = 2 * line + 1,
+                      .x = 7,
+                      .y = row,
+                      .variable = &v.Gear[i],
+                      .picture = Stars(61),
+                      .rules = kE | kZ});
+    fields.push_back({.id = 2 * line + 2,
+                      .x = 74,
+                      .y = row,
+                      .variable = &v.GearWeight[i],
+                      .picture = "####",
+                      .max = 9999,
+                      .rules = kE | kZ | kR | kF});
   }
+  for (FieldSpec& field : fields) LinkLinePair(field, kPage3Fields, kPage3Fields);
   return fields;
 }
 
@@ -32,11 +38,7 @@ std::vector<FieldSpec> Page3Fields(characters::SheetValues& v) {
 void Page3Form(SheetContext& context) {
   characters::SheetValues& v = context.values();
   context.flags.SheetViewMode = false;
-  PageForm page;
-  page.field_count = 36;
-  page.message_fg = ui::kYellow;
-  page.beep = true;
-  page.fields = Page3Fields(v);
+  PageForm page(3, Page3Fields(v));
   page.draw = [&] {
     context.screen().HideCursor();
     DrawSheetPage3(context.screen(), false);

@@ -5,31 +5,35 @@
 namespace sheet {
 namespace {
 
+constexpr int kWeaponFields = 2 * characters::kWeaponLines;
+constexpr int kPage4Fields = 25;
+
 // Fields 1–12: each weapon (odd numbers) followed by its damage (even
-// numbers), rows 4–9, linked like the gear lines of page 3; fields 13–25:
-// the magical items (rows 11–16) and the psionic lines (rows 18–24), one
-// chain in reading order.
+// numbers), rows 4–9, linked as line pairs; fields 13–25: the magical items
+// (rows 11–16) and the psionic lines (rows 18–24), in reading order.
 std::vector<FieldSpec> Page4Fields(characters::SheetValues& v) {
   std::vector<FieldSpec> fields;
-  constexpr int kWeaponFields = 2 * characters::kWeaponLines;
   for (int line = 0; line < characters::kWeaponLines; ++line) {
     const auto i = static_cast<std::size_t>(line);
-    const int weapon = 2 * line + 1;
-    const int damage = weapon + 1;
     const int row = 4 + line;
-    fields.push_back({weapon, 6, row, line == 0 ? kWeaponFields - 1 : weapon - 2, damage, damage,
-                      damage, &v.Weapons[i], Stars(55), 0, 0, kE});
-    fields.push_back({damage, 66, row, line == 0 ? kWeaponFields : damage - 2, damage + 1, weapon,
-                      weapon, &v.WeaponDamage[i], Stars(6), 0, 0, kE});
+    fields.push_back({.id = 2 * line + 1,
+                      .x = 6,
+                      .y = row,
+                      .variable = &v.Weapons[i],
+                      .picture = Stars(55),
+                      .rules = kE});
+    fields.push_back({.id = 2 * line + 2,
+                      .x = 66,
+                      .y = row,
+                      .variable = &v.WeaponDamage[i],
+                      .picture = Stars(6),
+                      .rules = kE});
   }
-  constexpr int kLast = 25;
-  for (int id = kWeaponFields + 1; id <= kLast; ++id) {
-    const int next = id == kLast ? 1 : id + 1;
+  for (FieldSpec& field : fields) LinkLinePair(field, kWeaponFields, kPage4Fields);
+  for (int id = kWeaponFields + 1; id <= kPage4Fields; ++id) {
     const int item = id - (kWeaponFields + 1);
-    FieldSpec field;
-    field.id = id;
-    field.up = field.left = id - 1;
-    field.down = field.right = next;
+    FieldSpec field{.id = id, .rules = kE};
+    LinkInReadingOrder(field, kPage4Fields);
     if (item < characters::kMagicItemLines) {
       field.x = 6;
       field.y = 11 + item;
@@ -42,7 +46,6 @@ std::vector<FieldSpec> Page4Fields(characters::SheetValues& v) {
       field.variable = &v.Psionics[static_cast<std::size_t>(psionic)];
       field.picture = Stars(52);
     }
-    field.rules = kE;
     fields.push_back(field);
   }
   return fields;
@@ -51,11 +54,7 @@ std::vector<FieldSpec> Page4Fields(characters::SheetValues& v) {
 }  // namespace
 
 void Page4Form(SheetContext& context) {
-  PageForm page;
-  page.field_count = 25;
-  page.message_fg = ui::kYellow;
-  page.beep = true;
-  page.fields = Page4Fields(context.values());
+  PageForm page(4, Page4Fields(context.values()));
   page.draw = [&] {
     context.screen().HideCursor();
     DrawSheetPage4(context.screen(), false);

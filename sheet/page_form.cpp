@@ -1,6 +1,7 @@
 #include "sheet/page_form.h"
 
 #include <type_traits>
+#include <utility>
 
 #include "sheet/wait_any_key.h"
 
@@ -45,7 +46,7 @@ void DefineField(forms::FormEngine& forms, const FieldSpec& f) {
 void DefineForm(SheetContext& context, const PageForm& page) {
   forms::FormEngine& forms = context.forms;
   forms.Create_Tables(1);
-  forms.Create_Fields(page.field_count);
+  forms.Create_Fields(static_cast<int>(page.fields.size()));
   if (context.terminal.IsColourScreen()) {
     forms.Set_Form_Colours(ui::kWhite, ui::kRed, ui::kWhite, ui::kBlue, page.message_fg, ui::kRed);
   } else {
@@ -91,6 +92,24 @@ std::string Stars(int stars, char first) {
   std::string picture = first != 0 ? std::string(1, first) : std::string();
   return picture + std::string(static_cast<std::size_t>(stars), '*');
 }
+
+void LinkInReadingOrder(FieldSpec& field, int last_field) {
+  field.up = field.left = field.id - 1;
+  field.down = field.right = field.id == last_field ? 1 : field.id + 1;
+}
+
+void LinkLinePair(FieldSpec& field, int block_fields, int last_field) {
+  const bool left_column = field.id % 2 == 1;
+  field.up = field.id <= 2 ? field.id + block_fields - 2 : field.id - 2;
+  field.down = field.id == last_field ? 1 : field.id + 1;
+  field.left = field.right = left_column ? field.id + 1 : field.id - 1;
+}
+
+PageForm::PageForm(int number, std::vector<FieldSpec> table)
+    : message_fg(number == 1 ? ui::kWhite : ui::kYellow),
+      beep(number >= 3),
+      erase_on_first_key_by_default(number == 1),
+      fields(std::move(table)) {}
 
 bool RunPageForm(SheetContext& context, const PageForm& page) {
   context.terminal.FlushKeyboard();

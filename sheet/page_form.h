@@ -33,8 +33,8 @@ struct FieldSpec {
   int id = 0;
   int x = 0, y = 0;
   int up = 0, down = 0, left = 0, right = 0;
-  FieldBinding variable;
-  std::string picture;
+  FieldBinding variable{};
+  std::string picture{};
   double min = 0, max = 0;  // number fields only
   int rules = kDefaultRules;
   forms::CharSet allowed = forms::CharSet::NoRestriction();
@@ -49,13 +49,29 @@ forms::CharSet NumberKeys();  // "-", ".", "/", digits, Alt-D and the editing ke
 // A picture: `first` (when not 0) followed by `stars` "*".
 std::string Stars(int stars, char first = 0);
 
+// Links `field` to the field before it (Up, Left) and after it (Down,
+// Right); the form's last field links on to field 1.
+void LinkInReadingOrder(FieldSpec& field, int last_field);
+
+// Links `field` of a block of lines that each hold two fields, numbered from
+// 1 in reading order (odd numbers on the left, even on the right): Up goes
+// to the same column of the line above (from the first line to the block's
+// last), Down on in reading order (from the form's last field to field 1),
+// Left and Right to the other field of the line.
+void LinkLinePair(FieldSpec& field, int block_fields, int last_field);
+
 struct PageForm {
-  int field_count = 0;
-  // The message colour on a colour screen (the message background is red).
+  // The settings of sheet page `number` (1–4) with its field table.
+  PageForm(int number, std::vector<FieldSpec> table);
+
+  // The message colour on a colour screen (the message background is red):
+  // white on page 1, yellow on the others.
   int message_fg = ui::kWhite;
+  // Pages 3 and 4 beep.
   bool beep = false;
   // Page 1 makes erasing on the first key the default.
   bool erase_on_first_key_by_default = false;
+  // Field i + 1 of the form is fields[i].
   std::vector<FieldSpec> fields;
   // Draws the page's screen (and shows its totals); the keyboard has been
   // flushed before.

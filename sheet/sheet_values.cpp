@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "sheet/ability_scores.h"
 #include "sheet/sheet_format.h"
 
 namespace sheet {
@@ -74,12 +75,8 @@ void ShowSheetValues1(ui::Screen& screen, const characters::SheetValues& v, bool
   Put(screen, 72, 11, Decimal(v.MaxHitPoints));
   Put(screen, 72, 12, Decimal(v.TotalHitPoints));
   Put(screen, 21, 14, v.Strength);
-  const std::array<std::uint8_t, 10> scores = {
-      v.Intelligence, v.Wisdom,     v.Dexterity,  v.Constitution, v.Charisma,
-      v.Speed,        v.Perception, v.Comeliness, v.Will,         v.Renown};
-  for (std::size_t i = 0; i < scores.size(); ++i) {
-    Put(screen, 21, 15 + static_cast<int>(i), Decimal(scores[i], 2));
-  }
+  int row = 15;
+  for (const std::uint8_t* score : AbilityScores(v)) Put(screen, 21, row++, Decimal(*score, 2));
   for (std::size_t i = 0; i < v.Saves.size(); ++i) {
     Put(screen, 29, 14 + static_cast<int>(i), RightAligned(v.Saves[i], 2));
   }
