@@ -29,6 +29,8 @@ using db_test::Entry;
 constexpr const char* kFileName = "FUZZ.DAT";
 constexpr std::size_t kRecordsTouched = 4;
 constexpr int kKeysTried = 16;
+// Record numbers of the entries the target adds.
+constexpr std::int32_t kFirstNewRec = 1'000'000;
 
 struct ProgramEnded {};
 
@@ -192,7 +194,7 @@ void CheckLookups(db::Engine& engine, db::IndexFile& index, const EntryModel& mo
 // Adds and deletes a few keys in a sound index and follows them in the model.
 void ChangeSoundIndex(db::Engine& engine, db::IndexFile& index, EntryModel& model,
                       const std::vector<std::string>& keys) {
-  std::int32_t new_rec = 1'000'000;
+  std::int32_t new_rec = kFirstNewRec;
   for (std::string key : keys) {
     db::ClipKey(index, key);
     const bool clash = model.Contains(key, new_rec);
@@ -220,10 +222,13 @@ void ChangeSoundIndex(db::Engine& engine, db::IndexFile& index, EntryModel& mode
 // Adds and deletes a few keys in an index of unknown soundness.
 void ChangeAnyIndex(db::Engine& engine, db::IndexFile& index,
                     const std::vector<std::string>& keys) {
-  std::int32_t new_rec = 1'000'000;
-  for (std::string key : keys) db::AddKey(engine, index, new_rec++, key);
-  for (std::string key : keys) {
-    std::int32_t rec_no = --new_rec;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::string key = keys[i];
+    db::AddKey(engine, index, kFirstNewRec + static_cast<std::int32_t>(i), key);
+  }
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::string key = keys[i];
+    std::int32_t rec_no = kFirstNewRec + static_cast<std::int32_t>(i);
     db::DeleteKey(engine, index, rec_no, key);
   }
 }
