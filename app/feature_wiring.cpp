@@ -1,17 +1,41 @@
 #include "app/feature_wiring.h"
 
+#include "characters/rebuild_indexes.h"
+#include "characters/select_database.h"
 #include "tools/die_roller.h"
+#include "tools/note_pad.h"
 #include "tools/quick_die_window.h"
 #include "tools/save_chart.h"
 
 namespace app {
 
-void ConnectFeatures(ShellContext& context, db::Engine& /*engine*/) {
+void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   ui::Terminal& terminal = context.terminal;
+  db::Engine& engine = parts.engine;
+  characters::Database& database = parts.database;
+
+  DatabaseLink& link = context.database;
+  link.is_open = [&database] { return database.DatabaseOpen; };
+  link.name = [&database] { return database.DatabaseName; };
+  link.close = [&engine, &database] { characters::CloseDatabase(engine, database); };
+  link.open = [&terminal, &engine, &database](const std::string& name) {
+    characters::OpenDatabase(terminal, engine, database, name);
+  };
+
   Features& features = context.features;
   features.run_die_roller = [&terminal] { tools::RunDieRoller(terminal); };
   features.show_save_chart = [&terminal] { tools::ShowSaveChart(terminal); };
+  features.select_database = [&] { characters::SelectDatabase(terminal, engine, database); };
+  features.rebuild_indexes = [&] { characters::RebuildIndexes(terminal, engine, database); };
+  features.ensure_database_open = [&] {
+    return characters::EnsureDatabaseOpen(terminal, engine, database);
+  };
   features.quick_die_window = [&terminal] { tools::QuickDieWindow(terminal); };
+  // Each opening has a pad of its own, so F6 inside the pad opens another.
+  features.show_note_pad = [&terminal] {
+    tools::NotePadState pad;
+    tools::ShowNotePad(terminal, pad);
+  };
 }
 
 }  // namespace app

@@ -3,11 +3,17 @@
 #pragma once
 
 #include "app/shell_context.h"
+#include "characters/database.h"
 #include "db/engine.h"
 
 namespace app {
 
-// `engine` serves the whole run; the features that open databases use it.
-void ConnectFeatures(ShellContext& context, db::Engine& engine);
+// The program-wide parts that features work on; they live for the whole run.
+struct ProgramParts {
+  db::Engine& engine;
+  characters::Database& database;
+};
+
+void ConnectFeatures(ShellContext& context, const ProgramParts& parts);
 
 }  // namespace app

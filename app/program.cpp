@@ -74,7 +74,8 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
     std::exit(0);
   };
   InstallTerminationSignals(ui::RestoreTerminalFromSignal);
-  ConnectFeatures(context, engine);
+  characters::Database database;
+  ConnectFeatures(context, {engine, database});
   RunShell(context, parameters);
   // The farewell screen, or the screen saying why start-up stopped, stays
   // readable on the terminal.

@@ -71,8 +71,6 @@ StartUpResult StartUp(ShellContext& context, const std::vector<std::string>& par
   Call(context.process.install_error_trap);
   // Ctrl-Break cannot stop the program: the terminal is in raw mode, so
   // Ctrl-C and Ctrl-Break arrive as keys.
-  state.races = {};
-  state.classes = {};
   state.start_directory = CurrentDirectory();
   state.show_title = !SkipTitleRequested(parameters);
   state.quit_requested = false;

@@ -81,9 +81,12 @@ TEST_F(ShellE2e, TheClockTicksWhileTheMenuWaits) {
 TEST_F(ShellE2e, LetterKeysChooseEscMovesToQuitAndEnterQuits) {
   TmuxSession tmux(here.path(), {"-S"});
   ASSERT_TRUE(tmux.WaitForText(kMenuText));
-  // " Rebuild Index Files" has no feature in this build yet: it returns to
-  // the menu at once, the bar left on it.
+  // " Rebuild Index Files " first asks for a database; "N" returns to the
+  // menu with the bar left on the item.
   tmux.Type("r");
+  ASSERT_TRUE(tmux.WaitForText("No database selected.  Choose one now?")) << tmux.Screen();
+  tmux.Type("n");
+  tmux.SendKeys("Enter");
   ASSERT_TRUE(tmux.WaitUntil([&] { return BarOn(tmux, " Rebuild Index Files"); }))
       << ColouredRowOf(tmux, " Rebuild Index Files");
   tmux.SendKeys("Escape");
@@ -102,6 +105,27 @@ TEST_F(ShellE2e, LetterKeysChooseEscMovesToQuitAndEnterQuits) {
   EXPECT_NE(screen.find("The Sagekeep", thanks), std::string::npos);
   EXPECT_LT(thanks, version);
   EXPECT_EQ(screen.find(kMenuText), std::string::npos);
+}
+
+TEST_F(ShellE2e, NewDatabaseIsNamedOnTheStatusLineAndClosedAtQuit) {
+  TmuxSession tmux(here.path(), {"-S"});
+  ASSERT_TRUE(tmux.WaitForText(kMenuText));
+  tmux.Type("g");
+  ASSERT_TRUE(tmux.WaitForText("Enter name of database:")) << tmux.Screen();
+  tmux.Type("world");
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitForText("File does not exist. Create it?")) << tmux.Screen();
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitUntil([&] {
+    return tmux.Rows()[23].find("Database:  WORLD.DAT") != std::string::npos;
+  })) << tmux.Screen();
+  tmux.Type("q");
+  ASSERT_TRUE(tmux.WaitForExit());
+  EXPECT_EQ(tmux.ExitStatus(), 0);
+  EXPECT_NE(tmux.Screen().find("Thank you for using"), std::string::npos);
+  for (const char* file : {"WORLD.DAT", "WORLD.NDX", "WORLD.RDX", "WORLD.CDX", "WORLD.SDX"}) {
+    EXPECT_TRUE(std::filesystem::exists(here.path() / file)) << file;
+  }
 }
 
 TEST_F(ShellE2e, QQuitsAtOnce) {
