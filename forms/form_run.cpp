@@ -184,11 +184,26 @@ void FormEngine::HandleKey(ui::Key key) {
   }
 }
 
+namespace {
+
+// The picture character of the place where a typed character lands: when the
+// key erases the field first, that is the start of the emptied field, not the
+// place the cursor stood on entering it (otherwise "!" would not upper-case
+// the first letter of a retyped name).
+char LandingPictureChar(const InputField& field, bool erases) {
+  if (!erases) return PictureCharAtCursor(field);
+  InputField emptied = field;
+  ClearField(emptied);
+  return PictureCharAtCursor(emptied);
+}
+
+}  // namespace
+
 void FormEngine::EnterCharacter(ui::Key key) {
   InputField& field = Current();
-  const char picture_char = PictureCharAtCursor(field);
-  if (picture_char == '!') key = UpperCase(key);
   const FieldRules& rules = field.rules;
+  const char picture_char = LandingPictureChar(field, first_key_ && rules.erase_on_first_key);
+  if (picture_char == '!') key = UpperCase(key);
   if (rules.allowed.Restricted() && !rules.allowed.Has(key)) return;
   if (rules.forbidden.Restricted() && rules.forbidden.Has(key)) return;
   if (!PictureAccepts(picture_char, key)) {

@@ -119,6 +119,8 @@ const std::vector<Case>& Cases() {
       {"FullInsertBeeps", T::kText, "***", E, 0, 0, "", "abcd" + F10, "abc", "abc", "", 1},
       {"OnePositionAlwaysReplaced", T::kText, "!", E, 0, 0, "x", "ab" + F10, "B", "B", "", 0},
       {"EraseOnFirstKey", T::kText, "*****", E | F, 0, 0, "hello", "x" + F10, "x    ", "x", "", 0},
+      {"ErasingKeyTakesThePictureOfTheFirstPosition", T::kText, "!****", E | F, 0, 0, "cara",
+       "bob" + F10, "Bob  ", "Bob", "", 0},
       {"HomeThenTypeInserts", T::kText, "********", E | F, 0, 0, "hello",
        Key(ui::kHome) + "x" + F10, "xhello  ", "xhello", "", 0},
       // The cursor of a full field stays on its last input position, not on
