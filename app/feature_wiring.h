@@ -5,6 +5,7 @@
 #include "app/shell_context.h"
 #include "characters/database.h"
 #include "db/engine.h"
+#include "sheet/sheet_context.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ namespace app {
 struct ProgramParts {
   db::Engine& engine;
   characters::Database& database;
+  sheet::SheetContext& sheet;  // over the same engine and database
 };
 
 void ConnectFeatures(ShellContext& context, const ProgramParts& parts);

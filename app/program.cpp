@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 
+#include "app/banner.h"
 #include "app/command_line.h"
 #include "app/error_trap.h"
 #include "app/fatal_display.h"
@@ -17,6 +18,7 @@
 #include "db/engine.h"
 #include "db/posix_file_system.h"
 #include "db/system_memory.h"
+#include "forms/form_engine.h"
 #include "ui/clock.h"
 #include "ui/ncurses_console.h"
 #include "ui/random_source.h"
@@ -75,7 +77,23 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
   };
   InstallTerminationSignals(ui::RestoreTerminalFromSignal);
   characters::Database database;
-  ConnectFeatures(context, {engine, database});
+  forms::FormEngine forms(terminal);
+  forms.SetExitProgram([&](int exit_code) {
+    console.Close(&terminal.screen());
+    std::exit(exit_code);
+  });
+  characters::CurrentCharacter character;
+  sheet::SheetFlags sheet_flags;
+  sheet::SheetContext sheet{terminal,
+                            forms,
+                            engine,
+                            database,
+                            character,
+                            sheet_flags,
+                            context.state.races.names,
+                            context.state.classes.names,
+                            [&terminal] { DrawBanner(terminal.screen()); }};
+  ConnectFeatures(context, {engine, database, sheet});
   RunShell(context, parameters);
   // The farewell screen, or the screen saying why start-up stopped, stays
   // readable on the terminal.
