@@ -126,11 +126,11 @@ TEST_F(SheetEditorTest, RenameReplacesTheNameKey) {
 }
 
 TEST_F(SheetEditorTest, RenameToATakenNameIsRefusedAndTheOtherChangesKept) {
-  Type(K(ui::kF1) + "cara" + K(ui::kEnter) + "pc" + K(ui::kF10) + K(ui::kEsc));
+  Type(K(ui::kF1) + "Cara" + K(ui::kEnter) + "pc" + K(ui::kF10) + K(ui::kEsc));
   std::int32_t number = 0;
   EXPECT_THROW(EditCurrentCharacter(context, "BOB", number),
                ui::HeadlessConsole::ScriptExhausted);  // the refusal waits for a key
-  EXPECT_NE(Row(11).find("cara already exists!"), std::string::npos);
+  EXPECT_NE(Row(11).find("Cara already exists!"), std::string::npos);
   EXPECT_NE(Row(12).find("The character keeps the name bob."), std::string::npos);
   EXPECT_EQ(ui.sound.sequences.back(), (std::vector<ui::Tone>{{100, 200}}));
 }
