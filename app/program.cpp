@@ -41,6 +41,37 @@ RawTerminal RawTerminalOf(const ui::Console& console) {
   return raw;
 }
 
+// Leaves full-screen mode with the last screen left readable, and ends.
+[[noreturn]] void EndWithScreenShown(ui::NcursesConsole& console, const ui::Screen& screen,
+                                     int exit_code) {
+  console.Close(&screen);
+  std::exit(exit_code);
+}
+
+void ConnectProcessHooks(ShellContext& context, ui::NcursesConsole& console, db::Engine& engine) {
+  ui::Terminal& terminal = context.terminal;
+  ProcessHooks& process = context.process;
+  process.install_failure_handler = [&engine, &context] {
+    engine.FatalHandler = [&context] { DatabaseFailureHandler(context); };
+  };
+  process.install_error_trap = [&context, &console] {
+    InstallErrorTrap({context.state.program_id, &context.terminal.screen(), RawTerminalOf(console),
+                      ui::RestoreTerminalFromSignal});
+  };
+  process.poll_termination = [&context, &console] {
+    if (const int signal_number = TerminationRequested()) {
+      BeginOrderlyTermination();
+      context.database.Close();
+      console.Close();
+      std::exit(128 + signal_number);
+    }
+  };
+  process.end_program = [&console, &terminal] {
+    EndWithScreenShown(console, terminal.screen(), 0);
+  };
+  InstallTerminationSignals(ui::RestoreTerminalFromSignal);
+}
+
 // The whole run once the terminal is in full-screen mode.
 int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& parameters) {
   ui::SystemClock clock;
@@ -54,34 +85,13 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
   TerminalFatalDisplay fatal_display(terminal, [&] { console.Close(&terminal.screen()); });
   engine.display = &fatal_display;
   db::StartEngine(engine);
-  ShellContext context(terminal);
-  ProcessHooks& process = context.process;
-  process.install_failure_handler = [&] {
-    engine.FatalHandler = [&context] { DatabaseFailureHandler(context); };
-  };
-  process.install_error_trap = [&] {
-    InstallErrorTrap({context.state.program_id, &terminal.screen(), RawTerminalOf(console),
-                      ui::RestoreTerminalFromSignal});
-  };
-  process.poll_termination = [&] {
-    if (const int signal_number = TerminationRequested()) {
-      BeginOrderlyTermination();
-      context.database.Close();
-      console.Close();
-      std::exit(128 + signal_number);
-    }
-  };
-  process.end_program = [&] {
-    console.Close(&terminal.screen());
-    std::exit(0);
-  };
-  InstallTerminationSignals(ui::RestoreTerminalFromSignal);
-  characters::Database database;
   forms::FormEngine forms(terminal);
-  forms.SetExitProgram([&](int exit_code) {
-    console.Close(&terminal.screen());
-    std::exit(exit_code);
-  });
+  forms.SetExitProgram(
+      [&](int exit_code) { EndWithScreenShown(console, terminal.screen(), exit_code); });
+
+  ShellContext context(terminal);
+  ConnectProcessHooks(context, console, engine);
+  characters::Database database;
   characters::CurrentCharacter character;
   sheet::SheetFlags sheet_flags;
   sheet::SheetContext sheet{terminal,
