@@ -16,6 +16,7 @@ constexpr std::int32_t kNoFreeRecord = -1;
 void ResetFile(DataFile& file, const std::string& name) {
   file = DataFile{};
   file.name = name.substr(0, kMaxFileNameLength);
+  file.path = name;
 }
 
 void CheckRecSize(Engine& engine, const DataFile& file, int recSize) {
@@ -102,7 +103,7 @@ void ChainRecord(Engine& engine, DataFile& file, std::int32_t recNo) {
 void CommitNewFile(Engine& engine, DataFile& file) {
   engine.DbErrorCode = file.handle->Sync();
   CheckError(engine, file, 0);
-  engine.DbErrorCode = engine.files.SyncDirectoryOf(file.name);
+  engine.DbErrorCode = engine.files.SyncDirectoryOf(file.path);
   CheckError(engine, file, 0);
 }
 

@@ -41,7 +41,8 @@ inline constexpr std::size_t kMaxFileNameLength = 66;
 // successful OpenFile, open until CloseFile.
 struct DataFile {
   std::unique_ptr<File> handle;
-  std::string name;  // as given, cut to 66 characters
+  std::string name;  // as given, cut to 66 characters: the name messages show
+  std::string path;  // as given, whole: the name the file system is asked for
   std::int32_t FreeHead = 0;
   std::int32_t FreeCount = 0;
   std::int32_t RootRef = 0;

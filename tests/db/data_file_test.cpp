@@ -262,3 +262,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataFileDamageTest,
 
 }  // namespace
 }  // namespace db_test
+
+namespace db_test {
+namespace {
+
+// Messages name a file by at most 66 characters, but the directory entry made
+// durable after creating it must be the file's own, however long its path.
+class DirectoryRecorder : public db::MemoryFileSystem {
+ public:
+  std::int16_t SyncDirectoryOf(const std::string& name) override {
+    synced.push_back(name);
+    return db::MemoryFileSystem::SyncDirectoryOf(name);
+  }
+  std::vector<std::string> synced;
+};
+
+TEST(DataFileCreation, SyncsTheDirectoryOfTheWholePath) {
+  DirectoryRecorder files;
+  db::Engine engine{files};
+  db::DataFile file;
+  const std::string path = "/campaigns/" + std::string(70, 'x') + "/CHARS.DAT";
+  db::MakeFile(engine, file, path, kRecSize);
+  ASSERT_TRUE(engine.OK);
+  EXPECT_EQ(file.name.size(), db::kMaxFileNameLength);
+  EXPECT_EQ(files.synced, std::vector<std::string>{path});
+}
+
+}  // namespace
+}  // namespace db_test
