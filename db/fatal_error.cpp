@@ -33,19 +33,27 @@ constexpr char kVertical = static_cast<char>(186);
 constexpr char kBottomLeft = static_cast<char>(200);
 constexpr char kBottomRight = static_cast<char>(188);
 
+// One row of the box: `fill` across the window between its two edges.
+std::string BoxRow(char left, char fill, char right) {
+  std::string row(kRight - kLeft + 1, fill);
+  row.front() = left;
+  row.back() = right;
+  return row;
+}
+
 void DrawWindow(FatalDisplay& display, std::int16_t code, std::string_view tail,
                 std::string_view footer) {
-  const int width = kRight - kLeft + 1;
-  const std::string inner(width - 2, ' ');
-  const std::string edge(width - 2, kHorizontal);
-  display.PutText(kLeft, kTop, kTopLeft + edge + kTopRight, kWhite, kBlack);
+  display.PutText(kLeft, kTop, BoxRow(kTopLeft, kHorizontal, kTopRight), kWhite, kBlack);
   for (int row = kTop + 1; row < kBottom; ++row) {
-    display.PutText(kLeft, row, kVertical + inner + kVertical, kWhite, kBlack);
+    display.PutText(kLeft, row, BoxRow(kVertical, ' ', kVertical), kWhite, kBlack);
   }
-  display.PutText(kLeft, kBottom, kBottomLeft + edge + kBottomRight, kWhite, kBlack);
-  const std::string title = " " + std::string(kTitle) + " ";
+  display.PutText(kLeft, kBottom, BoxRow(kBottomLeft, kHorizontal, kBottomRight), kWhite, kBlack);
+  std::string title(1, ' ');
+  title.append(kTitle).push_back(' ');
   display.PutText(kCentre - static_cast<int>(title.size()) / 2, kTop, title, kWhite, kBlack);
-  display.PutText(8, 20, std::to_string(code) + std::string(tail), kWhite, kBlack);
+  std::string message = std::to_string(code);
+  message.append(tail);
+  display.PutText(8, 20, message, kWhite, kBlack);
   display.PutText(kCentre - static_cast<int>(footer.size()) / 2, 22, footer, kWhite, kBlack);
 }
 
@@ -73,7 +81,7 @@ void FatalError(Engine& engine, std::int32_t rec_no, std::string_view file_name)
   FatalDisplay* display = engine.display;
   if (display) display->Beep(500, 100);
   std::string tail(ErrorText(engine.DbErrorCode));
-  if (!tail.empty()) tail = ": " + tail;
+  if (!tail.empty()) tail.insert(0, ": ");
   const ErrorReport report{engine.clock(), engine.DbErrorCode,    tail, file_name,
                            rec_no,         &engine.routines.names};
   const bool logged = WriteErrorLog(engine.files, report);

@@ -65,8 +65,11 @@ std::vector<std::vector<std::uint8_t>> RandomItems(int count, int item_len, unsi
   return items;
 }
 
+// Items of one length in the order the sort's comparison gives them.
 std::vector<std::vector<std::uint8_t>> Sorted(std::vector<std::vector<std::uint8_t>> items) {
-  std::sort(items.begin(), items.end());
+  std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+    return std::memcmp(a.data(), b.data(), a.size()) < 0;
+  });
   return items;
 }
 

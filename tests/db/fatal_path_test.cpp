@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "db/data_file.h"
 #include "db/error_codes.h"
 #include "db/fatal_error.h"
@@ -9,6 +13,12 @@
 
 namespace db_test {
 namespace {
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text.append(part);
+  return text;
+}
 
 TEST(FatalPathTest, FailedWriteInsideAddRecGivesTheExampleLog) {
   EngineHarness h;
@@ -43,15 +53,21 @@ TEST(FatalPathTest, WindowIsDrawnThenTheTerminalIsRestored) {
   ASSERT_TRUE(h.EndsProgram([&] { db::FatalError(h.engine, 3, "A.DAT"); }));
   const RecordingDisplay& d = h.display;
   EXPECT_EQ(d.beeps, (std::vector<std::pair<int, int>>{{500, 100}}));
-  const std::string top = "\xC9" + std::string(21, '\xCD') + " Morvane Database Error " +
-                          std::string(24, '\xCD') + "\xBB";
-  EXPECT_EQ(d.Row(18).substr(4, 71), top);
-  EXPECT_EQ(d.Row(19).substr(4, 71), "\xBA" + std::string(69, ' ') + "\xBA");
-  EXPECT_EQ(d.Row(20).substr(4, 71), "\xBA  101: Disk write error" + std::string(46, ' ') + "\xBA");
+  EXPECT_EQ(d.Row(18).substr(4, 71),
+            Joined({"\xC9", std::string(21, '\xCD'), " Morvane Database Error ",
+                    std::string(24, '\xCD'), "\xBB"}));
+  for (int row : {19, 21}) {
+    EXPECT_EQ(d.Row(row).substr(4, 71), Joined({"\xBA", std::string(69, ' '), "\xBA"})) << row;
+  }
+  EXPECT_EQ(d.Row(20).substr(4, 71),
+            Joined({"\xBA  101: Disk write error", std::string(46, ' '), "\xBA"}));
   EXPECT_EQ(d.Row(22).substr(20, 36), "See MORVANE.ERR for more information");
-  EXPECT_EQ(d.Row(23).substr(4, 71), "\xC8" + std::string(69, '\xCD') + "\xBC");
+  EXPECT_EQ(d.Row(23).substr(4, 71), Joined({"\xC8", std::string(69, '\xCD'), "\xBC"}));
   EXPECT_EQ(d.Row(17), std::string(80, ' '));
   EXPECT_EQ(d.colours[19][10], 15 * 16);
+  // Nothing is drawn beside the window's columns 5-75.
+  EXPECT_EQ(d.colours[17][3], 0);
+  EXPECT_EQ(d.colours[22][75], 0);
   EXPECT_EQ(d.Row(24), std::string(80, ' '));
   EXPECT_EQ(d.colours[23][0], 7 * 16);
   EXPECT_EQ(d.cursor_column, 1);
