@@ -8,6 +8,13 @@
 namespace db {
 
 inline constexpr std::int16_t kFileNotFound = 2;
+// A directory on the way to the file does not exist.
+inline constexpr std::int16_t kPathNotFound = 3;
+inline constexpr std::int16_t kTooManyOpenFiles = 4;
+inline constexpr std::int16_t kAccessDenied = 5;
+inline constexpr std::int16_t kInvalidHandle = 6;
+inline constexpr std::int16_t kNotEnoughMemory = 8;
+inline constexpr std::int16_t kCannotRenameAcrossDrives = 17;
 inline constexpr std::int16_t kDiskReadError = 100;
 inline constexpr std::int16_t kDiskWriteError = 101;
 inline constexpr std::int16_t kFileNotOpen = 103;

@@ -2,12 +2,10 @@
 
 #include <strings.h>
 
+#include "db/error_codes.h"
+
 namespace db {
 namespace {
-
-constexpr std::int16_t kAccessDenied = 5;
-constexpr std::int16_t kDiskRead = 100;
-constexpr std::int16_t kDiskWrite = 101;
 
 class FaultyFile : public File {
  public:
@@ -15,16 +13,16 @@ class FaultyFile : public File {
       : inner_(std::move(inner)), state_(std::move(state)) {}
 
   IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
-    if (state_->ShouldFail(IoKind::kRead)) return {kDiskRead, 0};
+    if (state_->ShouldFail(IoKind::kRead)) return {kDiskReadError, 0};
     return inner_->Read(offset, buffer);
   }
   IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
-    if (state_->ShouldFail(IoKind::kWrite)) return {kDiskWrite, 0};
+    if (state_->ShouldFail(IoKind::kWrite)) return {kDiskWriteError, 0};
     return inner_->Write(offset, data);
   }
   std::int64_t Size() override { return inner_->Size(); }
   std::int16_t Sync() override {
-    if (state_->ShouldFail(IoKind::kSync)) return kDiskWrite;
+    if (state_->ShouldFail(IoKind::kSync)) return kDiskWriteError;
     return inner_->Sync();
   }
   std::int16_t Close() override { return inner_->Close(); }
@@ -110,7 +108,7 @@ std::int16_t FaultyFileSystem::Rename(const std::string& from, const std::string
 std::int16_t FaultyFileSystem::Remove(const std::string& name) { return inner_.Remove(name); }
 
 std::int16_t FaultyFileSystem::SyncDirectoryOf(const std::string& name) {
-  if (state_->ShouldFail(IoKind::kSync)) return kDiskWrite;
+  if (state_->ShouldFail(IoKind::kSync)) return kDiskWriteError;
   return inner_.SyncDirectoryOf(name);
 }
 

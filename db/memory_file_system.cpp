@@ -4,11 +4,10 @@
 
 #include <algorithm>
 
+#include "db/error_codes.h"
+
 namespace db {
 namespace {
-
-constexpr std::int16_t kFileNotFound = 2;
-constexpr std::int16_t kInvalidHandle = 6;
 
 class MemoryFile : public File {
  public:

@@ -9,14 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "db/error_codes.h"
+
 namespace db {
 namespace {
-
-constexpr std::int16_t kFileNotFound = 2;
-constexpr std::int16_t kAccessDenied = 5;
-constexpr std::int16_t kInvalidHandle = 6;
-constexpr std::int16_t kDiskRead = 100;
-constexpr std::int16_t kDiskWrite = 101;
 
 bool Exists(const std::string& path) {
   struct stat info;
@@ -56,7 +52,7 @@ class PosixFile : public File {
           pread(descriptor_, buffer.data() + result.bytes, buffer.size() - result.bytes,
                 static_cast<off_t>(offset + static_cast<std::int64_t>(result.bytes)));
       if (got < 0 && errno == EINTR) continue;
-      if (got < 0) return {CodeFromErrno(errno, kDiskRead), result.bytes};
+      if (got < 0) return {CodeFromErrno(errno, kDiskReadError), result.bytes};
       if (got == 0) break;
       result.bytes += static_cast<std::size_t>(got);
     }
@@ -71,7 +67,8 @@ class PosixFile : public File {
           pwrite(descriptor_, data.data() + result.bytes, data.size() - result.bytes,
                  static_cast<off_t>(offset + static_cast<std::int64_t>(result.bytes)));
       if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) return {CodeFromErrno(errno, kDiskWrite), result.bytes};
+      if (put < 0) return {CodeFromErrno(errno, kDiskWriteError), result.bytes};
+      if (put == 0) return {kDiskWriteError, result.bytes};
       result.bytes += static_cast<std::size_t>(put);
     }
     return result;
@@ -86,7 +83,7 @@ class PosixFile : public File {
   std::int16_t Sync() override {
     if (descriptor_ < 0) return kInvalidHandle;
     while (fdatasync(descriptor_) != 0) {
-      if (errno != EINTR) return CodeFromErrno(errno, kDiskWrite);
+      if (errno != EINTR) return CodeFromErrno(errno, kDiskWriteError);
     }
     return 0;
   }
@@ -97,7 +94,7 @@ class PosixFile : public File {
     descriptor_ = -1;
     // A failed close still releases the descriptor: it must not be retried.
     if (close(descriptor) != 0 && errno != EINTR) {
-      return CodeFromErrno(errno, kDiskWrite);
+      return CodeFromErrno(errno, kDiskWriteError);
     }
     return 0;
   }
@@ -130,10 +127,10 @@ std::int16_t CodeFromErrno(int error_number, std::int16_t fallback) {
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-      return 3;
+      return kPathNotFound;
     case EMFILE:
     case ENFILE:
-      return 4;
+      return kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -143,9 +140,9 @@ std::int16_t CodeFromErrno(int error_number, std::int16_t fallback) {
     case EBADF:
       return kInvalidHandle;
     case ENOMEM:
-      return 8;
+      return kNotEnoughMemory;
     case EXDEV:
-      return 17;
+      return kCannotRenameAcrossDrives;
     default:
       return fallback;
   }
@@ -203,7 +200,7 @@ std::int16_t PosixFileSystem::SyncDirectoryOf(const std::string& name) {
   while (fsync(descriptor) != 0) {
     if (errno == EINTR) continue;
     // Some file systems cannot sync a directory; their entries are durable.
-    if (errno != EINVAL) code = CodeFromErrno(errno, kDiskWrite);
+    if (errno != EINVAL) code = CodeFromErrno(errno, kDiskWriteError);
     break;
   }
   close(descriptor);
