@@ -1,10 +1,10 @@
 #include "app/configuration.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "app/error_trap.h"
 #include "app/text_line_reader.h"
+#include "characters/file_names.h"
 #include "db/posix_file_system.h"
 #include "ui/terminal.h"
 
@@ -50,16 +50,6 @@ ConfigurationResult ShowInvalidPath(ui::Terminal& terminal, const std::string& p
 
 }  // namespace
 
-bool IsEnterableDirectory(const std::string& path) {
-  if (path.empty()) return true;
-  const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (here < 0) return false;
-  const bool entered = ::chdir(path.c_str()) == 0;
-  const bool back = !entered || ::fchdir(here) == 0;
-  ::close(here);
-  return entered && back;
-}
-
 ConfigurationResult ReadConfiguration(ui::Terminal& terminal) {
   terminal.screen().HideCursor();
   TextLineReader reader(db::ResolvePathCase(kConfigurationFile));
@@ -68,9 +58,9 @@ ConfigurationResult ReadConfiguration(ui::Terminal& terminal) {
   if (reader.ReadLine(kMaxDataDirectory, path) == TextLineReader::Result::kError) {
     ReportIoError(kDiskReadError);
   }
+  // An empty first line names the current directory: nothing changes.
   if (path.empty()) return ConfigurationResult::kApplied;
-  const std::string directory = db::ResolvePathCase(path);
-  if (!IsEnterableDirectory(directory) || ::chdir(directory.c_str()) != 0) {
+  if (!characters::DirectoryExists(path) || ::chdir(db::ResolvePathCase(path).c_str()) != 0) {
     return ShowInvalidPath(terminal, path);
   }
   return ConfigurationResult::kApplied;

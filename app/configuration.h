@@ -20,10 +20,6 @@ enum class ConfigurationResult {
   kHalt,     // the program must stop (exit code 0); the screen says why
 };
 
-// True when the current directory can be changed to `path` (an empty path
-// counts as the current directory); the current directory is left as it was.
-bool IsEnterableDirectory(const std::string& path);
-
 // Reads SKP.CFG from the current directory and enters its directory.
 // Unreadable: a window says so and waits for a key, then kHalt. A path that
 // cannot be entered: the invalid-path screen (the path upper-cased) and kHalt

@@ -26,4 +26,10 @@ struct Features {
   std::function<void()> show_note_pad;     // F6, from any screen
 };
 
+// Runs `step` (a feature or a process hook) when it is set; an empty one does
+// nothing.
+inline void CallIfSet(const std::function<void()>& step) {
+  if (step) step();
+}
+
 }  // namespace app

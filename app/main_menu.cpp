@@ -6,10 +6,6 @@
 namespace app {
 namespace {
 
-void Call(const std::function<void()>& feature) {
-  if (feature) feature();
-}
-
 // Sort and extract works on the closed database and opens it again after.
 void SortAndExtract(ShellContext& context) {
   const Features& features = context.features;
@@ -79,21 +75,21 @@ void RunMenuItem(ShellContext& context, int choice) {
   const Features& features = context.features;
   switch (choice) {
     case kDieRoller:
-      return Call(features.run_die_roller);
+      return CallIfSet(features.run_die_roller);
     case kSaveChart:
-      return Call(features.show_save_chart);
+      return CallIfSet(features.show_save_chart);
     case kEditCharacter:
-      return Call(features.search_and_browse);
+      return CallIfSet(features.search_and_browse);
     case kAddCharacter:
-      return Call(features.add_characters);
+      return CallIfSet(features.add_characters);
     case kListCharacters:
-      return Call(features.list_characters);
+      return CallIfSet(features.list_characters);
     case kSortAndExtract:
       return SortAndExtract(context);
     case kNewDatabase:
-      return Call(features.select_database);
+      return CallIfSet(features.select_database);
     case kRebuildIndexes:
-      return Call(features.rebuild_indexes);
+      return CallIfSet(features.rebuild_indexes);
     case kQuit:
       context.state.quit_requested = true;
       return;

@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kPathNotFound = 3;
 
-void Call(const std::function<void()>& step) {
-  if (step) step();
-}
-
 std::string CurrentDirectory() {
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
@@ -66,9 +62,9 @@ bool SkipTitleRequested(const std::vector<std::string>& parameters) {
 StartUpResult StartUp(ShellContext& context, const std::vector<std::string>& parameters) {
   ShellState& state = context.state;
   ui::Terminal& terminal = context.terminal;
-  Call(context.process.install_failure_handler);
+  CallIfSet(context.process.install_failure_handler);
   state.program_id = kProgramId;
-  Call(context.process.install_error_trap);
+  CallIfSet(context.process.install_error_trap);
   // Ctrl-Break cannot stop the program: the terminal is in raw mode, so
   // Ctrl-C and Ctrl-Break arrive as keys.
   state.start_directory = CurrentDirectory();
@@ -101,15 +97,15 @@ void ClockHook(ShellContext& context) {
 }
 
 void HotKeyHook(ShellContext& context, ui::Key& key) {
-  if (key == ui::kF5) Call(context.features.quick_die_window);
-  if (key == ui::kF6) Call(context.features.show_note_pad);
+  if (key == ui::kF5) CallIfSet(context.features.quick_die_window);
+  if (key == ui::kF6) CallIfSet(context.features.show_note_pad);
 }
 
 void ApplyInterfaceSettings(ShellContext& context) {
   ui::Terminal& terminal = context.terminal;
   ApplyInterfaceSettings(terminal.settings(), terminal.IsColourScreen());
   terminal.SetIdleHook([&context] {
-    Call(context.process.poll_termination);
+    CallIfSet(context.process.poll_termination);
     ClockHook(context);
   });
 }
@@ -143,7 +139,7 @@ void ShowDatabaseFailureAndClose(ShellContext& context) {
 
 void DatabaseFailureHandler(ShellContext& context) {
   ShowDatabaseFailureAndClose(context);
-  Call(context.process.end_program);
+  CallIfSet(context.process.end_program);
   std::exit(0);
 }
 

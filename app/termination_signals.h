@@ -1,9 +1,16 @@
 // SIGTERM, SIGHUP and SIGINT from outside (Ctrl-C itself arrives as a key):
 // the handler only notes the request; the shell acts on it the next time it
 // waits for a key (at least every 100 ms), closing the open database and
-// restoring the terminal before it ends. Should the program not get there
-// within kTerminationGraceSeconds (stuck outside a key wait), an alarm ends
-// it anyway, restoring the terminal from the signal handler.
+// restoring the terminal before it ends with 128 + the signal's number.
+//
+// Should the program not get there within kTerminationGraceSeconds (waiting
+// for a key without hooks on a terminal that has gone, or busy in a long
+// operation), an alarm ends it anyway, restoring the terminal from the signal
+// handler. That path leaves the database files alone: closing them there
+// could cut into an engine write that the alarm interrupted. Every change is
+// flushed as it is made, so the files stay as the last finished change left
+// them; only an operation still running (an index rebuild, say) is cut short,
+// as a crash would cut it.
 #pragma once
 
 namespace app {

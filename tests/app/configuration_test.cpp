@@ -111,14 +111,5 @@ TEST(Configuration, UnreadableFileShowsItsWindowAndWaitsForAKey) {
   EXPECT_EQ(fs::current_path(), here.path());
 }
 
-TEST(Configuration, EnterableDirectoryLeavesTheCurrentOneAlone) {
-  ScratchDirectory here;
-  fs::create_directory(here.path() / "sub");
-  EXPECT_TRUE(IsEnterableDirectory("sub"));
-  EXPECT_TRUE(IsEnterableDirectory(""));
-  EXPECT_FALSE(IsEnterableDirectory("nowhere"));
-  EXPECT_EQ(fs::current_path(), here.path());
-}
-
 }  // namespace
 }  // namespace app
