@@ -167,10 +167,9 @@ void MakeFile(Engine& engine, DataFile& file, const std::string& name, std::uint
 
 void OpenFile(Engine& engine, DataFile& file, const std::string& name, std::uint16_t recSize) {
   RoutineScope routine(engine, "OpenFile");
-  const std::int16_t code = OpenRecordFile(engine, file, name);
-  if (code != 0) {
+  engine.DbErrorCode = OpenRecordFile(engine, file, name);
+  if (engine.DbErrorCode != 0) {
     file.handle.reset();
-    engine.DbErrorCode = code;
     engine.OK = false;
     return;
   }

@@ -59,10 +59,10 @@ struct DataFile {
 void MakeFile(Engine& engine, DataFile& file, const std::string& name, std::uint16_t recSize);
 
 // Opens an existing file. If it cannot be opened: OK = false and DbErrorCode
-// = the I/O code (2: not found), no message. Otherwise OK = true; a record
-// size out of range (1000/1001), an unreadable header (100), a header record
-// size other than `recSize` (1003) or a header that cannot be right (1006)
-// is fatal.
+// = the I/O code (2: not found), no message. Otherwise DbErrorCode = 0 and
+// OK = true; a record size out of range (1000/1001), an unreadable header
+// (100), a header record size other than `recSize` (1003) or a header that
+// cannot be right (1006) is fatal.
 void OpenFile(Engine& engine, DataFile& file, const std::string& name, std::uint16_t recSize);
 
 // Writes the header and closes the file. Does nothing for a closed file.

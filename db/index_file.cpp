@@ -81,10 +81,9 @@ void OpenIndex(Engine& engine, IndexFile& index, const std::string& name, std::u
                bool allowDuplicates) {
   ResetIndex(engine, index);
   RoutineScope routine(engine, "OpenIndex");
-  const std::int16_t code = OpenRecordFile(engine, index.file, name);
-  if (code != 0) {
+  engine.DbErrorCode = OpenRecordFile(engine, index.file, name);
+  if (engine.DbErrorCode != 0) {
     index.file.handle.reset();
-    engine.DbErrorCode = code;
     engine.OK = false;
     return;
   }

@@ -63,9 +63,9 @@ void MakeIndex(Engine& engine, IndexFile& index, const std::string& name, std::u
                bool allowDuplicates);
 
 // Opens an existing index. Cannot open: OK = false, DbErrorCode = the I/O
-// code, no message. Otherwise OK = true; key length over 30 (1002), a page
-// size other than the key length's (1004) or a damaged header (1006) is
-// fatal.
+// code, no message. Otherwise DbErrorCode = 0 and OK = true; key length
+// over 30 (1002), a page size other than the key length's (1004) or a
+// damaged header (1006) is fatal.
 void OpenIndex(Engine& engine, IndexFile& index, const std::string& name, std::uint8_t keyLen,
                bool allowDuplicates);
 
