@@ -43,6 +43,13 @@ void WriteHeader(Engine& engine, DataFile& file) {
   PutRec(engine, file, 0, scratch);
 }
 
+// The outcome of moving `wanted` bytes: the I/O code, or `short_code` when
+// fewer bytes moved without one.
+std::int16_t TransferCode(const IoResult& io, std::size_t wanted, std::int16_t short_code) {
+  if (io.code == 0 && io.bytes < wanted) return short_code;
+  return io.code;
+}
+
 bool IsRecordInFile(const DataFile& file, std::int32_t recNo) {
   return recNo >= 1 && recNo < file.SlotCount;
 }
@@ -63,8 +70,7 @@ bool IsHeaderPlausible(const DataFile& file, bool is_index) {
 std::int32_t ReadLink(Engine& engine, DataFile& file, std::int32_t recNo) {
   std::array<std::uint8_t, 4> link{};
   const IoResult read = file.handle->Read(static_cast<std::int64_t>(recNo) * file.RecSize, link);
-  engine.DbErrorCode = read.code;
-  if (read.code == 0 && read.bytes < link.size()) engine.DbErrorCode = kDiskReadError;
+  engine.DbErrorCode = TransferCode(read, link.size(), kDiskReadError);
   CheckError(engine, file, recNo);
   return LoadInt32(link, 0);
 }
@@ -247,10 +253,7 @@ void GetRec(Engine& engine, DataFile& file, std::int32_t recNo, std::span<std::u
   if (recNo < 0) FailWith(engine, kInvalidRecordNumber, file, recNo);
   const IoResult read = file.handle->Read(static_cast<std::int64_t>(recNo) * file.RecSize,
                                           record.first(file.RecSize));
-  engine.DbErrorCode = read.code;
-  if (read.code == 0 && read.bytes < file.RecSize) {
-    engine.DbErrorCode = kDiskReadError;
-  }
+  engine.DbErrorCode = TransferCode(read, file.RecSize, kDiskReadError);
   CheckError(engine, file, recNo);
 }
 
@@ -264,10 +267,7 @@ void PutRec(Engine& engine, DataFile& file, std::int32_t recNo,
   }
   const IoResult written = file.handle->Write(static_cast<std::int64_t>(recNo) * file.RecSize,
                                               record.first(file.RecSize));
-  engine.DbErrorCode = written.code;
-  if (written.code == 0 && written.bytes < file.RecSize) {
-    engine.DbErrorCode = kDiskWriteError;
-  }
+  engine.DbErrorCode = TransferCode(written, file.RecSize, kDiskWriteError);
   CheckError(engine, file, recNo);
   if (recNo == file.SlotCount) ++file.SlotCount;
 }
