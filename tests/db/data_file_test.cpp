@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "db/byte_order.h"
 #include "db/error_codes.h"
 #include "tests/db/engine_harness.h"
@@ -186,6 +188,67 @@ TEST_F(DataFileFatalTest, DeleteRefusesRecordsThatAreNotLive) {
                 "DeleteRec");
     EXPECT_EQ(file_.FreeHead, head);
     EXPECT_EQ(file_.FreeCount, 2);
+  }
+}
+
+TEST_F(DataFileTest, PutRecAtTheEndAppendsAndCountsTheRecord) {
+  Add(1);
+  db::PutRec(engine(), file_, db::TotalRecs(file_), Record(kRecSize, 2));
+  EXPECT_EQ(db::TotalRecs(file_), 3);
+  EXPECT_EQ(db::LiveRecs(file_), 2);
+  EXPECT_EQ(Add(3), 3) << "the appended record is not handed out again";
+  std::vector<std::uint8_t> record(kRecSize);
+  db::GetRec(engine(), file_, 2, record);
+  EXPECT_EQ(record, Record(kRecSize, 2));
+}
+
+TEST_F(DataFileFatalTest, RecordNumbersAndBuffersAreChecked) {
+  Add(1);  // TotalRecs = 2
+  std::vector<std::uint8_t> record(kRecSize);
+  std::vector<std::uint8_t> short_record(kRecSize - 1);
+  std::int32_t number = 0;
+  const struct {
+    std::function<void()> action;
+    std::int16_t code;
+    std::int32_t record;
+    const char* routine;
+  } cases[] = {
+      {[&] { db::GetRec(engine(), file_, -1, record); }, db::kInvalidRecordNumber, -1, "GetRec"},
+      {[&] { db::PutRec(engine(), file_, -1, record); }, db::kInvalidRecordNumber, -1, "PutRec"},
+      {[&] { db::PutRec(engine(), file_, 3, record); }, db::kInvalidRecordNumber, 3, "PutRec"},
+      {[&] { db::GetRec(engine(), file_, 1, short_record); }, db::kRangeCheckError, 1, "GetRec"},
+      {[&] { db::PutRec(engine(), file_, 1, short_record); }, db::kRangeCheckError, 1, "PutRec"},
+      {[&] { db::AddRec(engine(), file_, number, short_record); }, db::kRangeCheckError, 2,
+       "AddRec"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.routine);
+    ExpectFatal(c.action, c.code, c.record, c.routine);
+    EXPECT_EQ(db::TotalRecs(file_), 2);
+  }
+}
+
+TEST_F(DataFileFatalTest, ClosedFileIsError103ButClosesQuietly) {
+  Add(1);
+  db::CloseFile(engine(), file_);
+  db::CloseFile(engine(), file_);  // a second close does nothing
+  EXPECT_EQ(engine().DbErrorCode, 0);
+  std::vector<std::uint8_t> record = Record(kRecSize, 1);
+  std::int32_t number = 0;
+  const struct {
+    std::function<void()> action;
+    std::int32_t record;
+    const char* routine;
+  } cases[] = {
+      {[&] { db::GetRec(engine(), file_, 1, record); }, 1, "GetRec"},
+      {[&] { db::PutRec(engine(), file_, 1, record); }, 1, "PutRec"},
+      {[&] { db::AddRec(engine(), file_, number, record); }, 0, "AddRec"},
+      {[&] { db::DeleteRec(engine(), file_, 1); }, 1, "DeleteRec"},
+      {[&] { db::FlushFile(engine(), file_); }, 0, "FlushFile"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.routine);
+    ExpectFatal(c.action, db::kFileNotOpen, c.record, c.routine);
   }
 }
 

@@ -51,6 +51,18 @@ TEST(PageStackTest, LeastRecentlyUsedSlotIsReplaced) {
   EXPECT_EQ(f.harness.faulty.Count(db::IoKind::kRead), reads + 1);
 }
 
+TEST(PageStackTest, ReusedIndexVariableSeesNoPagesOfItsOldFile) {
+  IndexFixture f(10, false, "OLD.NDX");
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(f.Add(NumberedKey(i), i + 1));  // cached, dirty
+  db::MakeIndex(f.engine(), f.index, "NEW.NDX", 10, false);
+  EXPECT_TRUE(f.Walk().empty());
+  ASSERT_TRUE(f.Add("ONLY", 1));
+  db::CloseIndex(f.engine(), f.index);
+  const IndexCheck fresh = CheckIndexFile(f.harness.FileBytes("NEW.NDX"), 10, false);
+  EXPECT_EQ(fresh.error, "");
+  EXPECT_EQ(fresh.entries, (std::vector<Entry>{{"ONLY", 1}}));
+}
+
 TEST(PageStackTest, DestroyedIndexLeavesNoDanglingOwner) {
   EngineHarness h;
   {
