@@ -35,7 +35,6 @@ class FixedText {
   std::string_view view() const { return {text_, size_}; }
   // Always ended by a NUL character.
   const char* c_str() const { return text_; }
-  std::size_t size() const { return size_; }
   void Clear() {
     size_ = 0;
     text_[0] = '\0';

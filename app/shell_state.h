@@ -11,7 +11,6 @@
 namespace app {
 
 inline constexpr char kProgramId[] = "Sagekeep 6.01";
-inline constexpr int kMaxStartDirectory = 80;
 
 struct ShellState {
   bool show_title = true;       // cleared by the -S parameter
@@ -21,6 +20,7 @@ struct ShellState {
   bool clock_shown = true;
   // The highlighted main menu item (1-based), kept between menu cycles.
   std::int16_t menu_choice = 1;
+  // The whole path, however long, so that the quit can go back to it.
   std::string start_directory;
   std::string program_id = kProgramId;
   NameList races;    // RACES.LST

@@ -31,7 +31,6 @@ inline constexpr int kAbnormalEnd = 217;  // abort, or an exception nobody caugh
 struct FailureAddress {
   std::uint64_t segment = 0;
   std::uint64_t offset = 0;
-  bool IsZero() const { return segment == 0 && offset == 0; }
 };
 
 FailureAddress SplitAddress(std::uint64_t address);

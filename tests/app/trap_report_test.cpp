@@ -46,8 +46,9 @@ TEST(TrapReport, AddressSplitsAtSixtyFourKilobytes) {
   const FailureAddress a = SplitAddress(0x12345678);
   EXPECT_EQ(a.segment, 0x1234u);
   EXPECT_EQ(a.offset, 0x5678u);
-  EXPECT_TRUE(SplitAddress(0).IsZero());
-  EXPECT_FALSE(SplitAddress(1).IsZero());
+  const FailureAddress low = SplitAddress(0xFFFF);
+  EXPECT_EQ(low.segment, 0u);
+  EXPECT_EQ(low.offset, 0xFFFFu);
 }
 
 TEST(TrapReport, ReportFileName) {
