@@ -14,14 +14,13 @@
 #include "app/main_menu.h"
 #include "app/status_line.h"
 #include "app/title_screen.h"
+#include "db/error_codes.h"
 #include "db/posix_file_system.h"
 #include "ui/clock_text.h"
 #include "ui/file_exists.h"
 
 namespace app {
 namespace {
-
-constexpr int kPathNotFound = 3;
 
 std::string CurrentDirectory() {
   std::error_code error;
@@ -46,7 +45,9 @@ void ReturnToStartDirectory(const ShellContext& context) {
   const std::string& start = context.state.start_directory;
   if (start.empty()) return;  // it could not be read at start
   if (::chdir(start.c_str()) != 0) {
-    ReportIoError(db::CodeFromErrno(errno, kPathNotFound));
+    // A directory that is gone is a path not found, not a missing file.
+    ReportIoError(errno == ENOENT ? db::kPathNotFound
+                                  : db::CodeFromErrno(errno, db::kPathNotFound));
   }
 }
 

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "app/error_trap.h"
 #include "app/interface_settings.h"
 #include "tests/app/shell_fixture.h"
 #include "ui/clock_text.h"
@@ -146,6 +149,35 @@ TEST(RunShell, QuitWithADatabaseOpenClosesItUnderANotice) {
   EXPECT_EQ(f.closing_notice.substr(19, 41), "\xB3      Closing files. Please wait.      \xB3");
   for (int y = 1; y <= 3; ++y) EXPECT_EQ(f.Shown(y), std::string(80, ' '));
   EXPECT_NE(f.Shown(6).find("The Sagekeep"), std::string::npos);
+}
+
+using RunShellDeathTest = ::testing::Test;
+
+TEST(RunShellDeathTest, StartDirectoryGoneAtQuitIsARuntimeError) {
+  ScratchDirectory here;
+  const std::filesystem::path start = here.path() / "start";
+  const std::filesystem::path data = here.path() / "data";
+  std::filesystem::create_directory(start);
+  std::filesystem::create_directory(data);
+  std::ofstream(start / "SKP.CFG") << data.string() << "\r\n";
+  EXPECT_EXIT(
+      {
+        std::filesystem::current_path(start);
+        RunFixture f;
+        f.context.process.install_error_trap = [] {
+          InstallErrorTrap({"Sagekeep 6.01", nullptr, {}, nullptr});
+        };
+        f.context.features.run_die_roller = [&start] { std::filesystem::remove_all(start); };
+        f.console.Type("dq");
+        RunShell(f.context, {"-S"});
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  // The report is written where the program was: the data directory.
+  std::ifstream in(data / "Sagekeep 6.01.ERR");
+  std::stringstream report;
+  report << in.rdbuf();
+  EXPECT_NE(report.str().find("    Code    = 3\n"), std::string::npos) << report.str();
 }
 
 TEST(RunShell, TheStatusLineNamesTheOpenDatabase) {
