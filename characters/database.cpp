@@ -8,9 +8,9 @@
 namespace characters {
 namespace {
 
-constexpr std::int16_t kPathNotFound = 3;
-
-bool IsNotFound(std::int16_t code) { return code == db::kFileNotFound || code == kPathNotFound; }
+bool IsNotFound(std::int16_t code) {
+  return code == db::kFileNotFound || code == db::kPathNotFound;
+}
 
 void ShowCannotCreate(ui::Terminal& terminal) {
   ui::Screen& screen = terminal.screen();
