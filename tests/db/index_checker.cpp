@@ -52,6 +52,10 @@ class Checker {
   }
 
   void CheckFreeChain(std::int32_t head, std::int32_t count) {
+    if (count < 0) {
+      Fail("negative FreeCount");
+      return;
+    }
     std::int32_t at = head;
     for (std::int32_t n = 0; n < count; ++n) {
       if (!Claim(at, 1)) return;
