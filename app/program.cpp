@@ -31,11 +31,11 @@ namespace app {
 namespace {
 
 // The terminal as the error trap draws on it without the terminal library.
-RawTerminal RawTerminalOf(const ui::Console& console) {
+RawTerminal RawTerminalOf(const ui::NcursesConsole& console) {
   RawTerminal raw;
   raw.fd = STDOUT_FILENO;
   raw.in_fd = STDIN_FILENO;
-  raw.depth = console.HasColours() ? ui::ColourDepth::kSixteen : ui::ColourDepth::kMonochrome;
+  raw.depth = console.colour_depth();
   const char* codeset = nl_langinfo(CODESET);
   raw.unicode = codeset != nullptr && std::string_view(codeset) == "UTF-8";
   return raw;

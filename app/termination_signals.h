@@ -1,4 +1,5 @@
-// SIGTERM, SIGHUP and SIGINT from outside (Ctrl-C itself arrives as a key):
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT from outside (Ctrl-C and Ctrl-\ arrive
+// as keys in raw mode):
 // the handler only notes the request; the shell acts on it the next time it
 // waits for a key (at least every 100 ms), closing the open database and
 // restoring the terminal before it ends with 128 + the signal's number.

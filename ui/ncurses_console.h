@@ -50,6 +50,8 @@ class NcursesConsole final : public Console {
   void DropTypeAhead() override;
   void Bell() override;
   bool HasColours() const override { return depth_ != ColourDepth::kMonochrome; }
+  // How many colours the terminal shows (eight: bright colours become bold).
+  ColourDepth colour_depth() const { return depth_; }
 
   // Leaves full-screen mode and restores the terminal. With `leave_behind`,
   // that screen's rows are then written to the normal screen (in its colours)

@@ -1,4 +1,4 @@
-// SIGTERM, SIGHUP and SIGINT: noted for the shell, with the grace alarm as
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT: noted for the shell, with the grace alarm as
 // the way out when the shell does not get to it. Each case runs in a child.
 #include "app/termination_signals.h"
 
@@ -17,7 +17,7 @@ void SayRestored() {
 using TerminationDeathTest = ::testing::Test;
 
 TEST(TerminationDeathTest, GraceAlarmRestoresTheTerminalAndEndsWithTheSignalsStatus) {
-  for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+  for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
     EXPECT_EXIT(
         {
           InstallTerminationSignals(SayRestored);
