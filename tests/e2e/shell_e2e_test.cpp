@@ -3,12 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
+#include <string_view>
 
 #include "tests/e2e/tmux_session.h"
 
 namespace e2e {
 namespace {
+
+// "h:mm:ss a.m." or "h:mm:ss p.m." with the hour led by a blank below 10.
+bool IsClockText(std::string_view text) {
+  constexpr std::string_view kShape = "#9:99:99 x.m.";  // # hour tens, 9 digit, x a or p
+  if (text.size() < kShape.size()) return false;
+  for (std::size_t i = 0; i < kShape.size(); ++i) {
+    const char c = text[i];
+    bool fits = c == kShape[i];
+    switch (kShape[i]) {
+      case '#':
+        fits = c == ' ' || c == '1';
+        break;
+      case '9':
+        fits = c >= '0' && c <= '9';
+        break;
+      case 'x':
+        fits = c == 'a' || c == 'p';
+        break;
+      default:
+        break;
+    }
+    if (!fits) return false;
+  }
+  return true;
+}
 
 class ShellE2e : public ::testing::Test {
  protected:
@@ -45,9 +70,9 @@ TEST_F(ShellE2e, TitleScreenThenTheMainMenuWithBannerStatusLineAndHints) {
   EXPECT_NE(rows[3].find("-= Morvane Products =-"), std::string::npos);
   EXPECT_EQ(rows[21].rfind("F5 = Die Roller", 0), 0u) << rows[21];
   EXPECT_NE(rows[21].find("F6 = Note Pad"), std::string::npos);
-  EXPECT_TRUE(std::regex_search(rows[23],
-                                std::regex("Database: +Time: +[ 1]\\d:\\d\\d:\\d\\d [ap]\\.m\\.")))
-      << rows[23];
+  EXPECT_EQ(rows[23].substr(4, 10), "Database: ") << rows[23];
+  EXPECT_EQ(rows[23].substr(58, 6), "Time: ") << rows[23];
+  EXPECT_TRUE(IsClockText(rows[23].substr(64))) << rows[23];
   EXPECT_TRUE(BarOn(tmux, " Die Roller"));
 }
 

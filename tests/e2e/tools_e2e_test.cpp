@@ -2,8 +2,6 @@
 // open over the menu and leave it as it was; the note pad's file on disk.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "tests/e2e/database_on_disk.h"
 #include "tests/e2e/tmux_session.h"
 
@@ -64,7 +62,10 @@ TEST_F(ToolsE2e, QuickDieWindowRollsAndRestoresTheMenu) {
   tmux.Type("6");
   tmux.SendKeys("Enter");
   ASSERT_TRUE(tmux.WaitUntil([&] {
-    return std::regex_search(tmux.Rows()[4], std::regex("Result: [1-6] "));
+    const std::string& row = tmux.Rows()[4];
+    const std::size_t at = row.find("Result: ");
+    return at != std::string::npos && at + 9 < row.size() && row[at + 8] >= '1' &&
+           row[at + 8] <= '6' && row[at + 9] == ' ';
   })) << tmux.Screen();
   tmux.Type("n");
   tmux.SendKeys("Enter");
