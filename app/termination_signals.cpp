@@ -34,7 +34,8 @@ void Handle(int signal_number, void (*handler)(int)) {
 
 void InstallTerminationSignals(void (*emergency_restore)()) {
   restore_from_signal = emergency_restore;
-  for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) Handle(signal_number, OnTerminationSignal);
+  for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT})
+    Handle(signal_number, OnTerminationSignal);
   Handle(SIGALRM, OnGraceExpired);
 }
 
