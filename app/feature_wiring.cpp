@@ -1,5 +1,6 @@
 #include "app/feature_wiring.h"
 
+#include "app/pad_failure.h"
 #include "characters/rebuild_indexes.h"
 #include "characters/select_database.h"
 #include "sheet/add_characters.h"
@@ -36,7 +37,8 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   // Each opening has a pad of its own, so F6 inside the pad opens another.
   features.show_note_pad = [&terminal] {
     tools::NotePadState pad;
-    tools::ShowNotePad(terminal, pad);
+    const tools::NotePadResult result = tools::ShowNotePad(terminal, pad);
+    if (result.error) EndOnPadFailure(*result.error);
   };
 }
 

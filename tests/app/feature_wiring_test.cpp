@@ -1,0 +1,77 @@
+// The note pad as the shell wires it: a pad file that cannot be read ends
+// the program through the runtime error trap instead of closing quietly.
+#include "app/feature_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/error_trap.h"
+#include "app/pad_failure.h"
+#include "characters/current_character.h"
+#include "db/error_codes.h"
+#include "db/posix_file_system.h"
+#include "forms/form_engine.h"
+#include "sheet/sheet_flags.h"
+#include "tests/app/shell_fixture.h"
+
+namespace app {
+namespace {
+
+using testing::ScratchDirectory;
+
+TEST(PadFailureTest, CodeFollowsTheErrorOrTheOperation) {
+  using Operation = tools::PadFileError::Operation;
+  const struct {
+    Operation operation;
+    int error_number;
+    std::int16_t code;
+  } cases[] = {
+      {Operation::kRead, EISDIR, db::kAccessDenied},
+      {Operation::kWrite, EACCES, db::kAccessDenied},
+      {Operation::kRead, EIO, db::kDiskReadError},
+      {Operation::kWrite, ENOSPC, db::kDiskWriteError},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PadFailureCode({c.operation, "X.PAD", c.error_number}), c.code) << c.error_number;
+  }
+}
+
+// Opens the wired note pad on "DIR.PAD", a directory; returns only when the
+// failure did not reach the trap.
+void OpenPadOnDirectory() {
+  InstallErrorTrap({"Sagekeep 6.01", nullptr, {}, nullptr});
+  testing::ShellFixture f;
+  db::PosixFileSystem files;
+  db::Engine engine(files);
+  forms::FormEngine forms(f.term);
+  characters::Database database;
+  characters::CurrentCharacter character;
+  sheet::SheetFlags flags;
+  std::vector<std::string> none;
+  sheet::SheetContext sheet{f.term, forms, engine, database, character, flags, none, none, [] {}};
+  ConnectFeatures(f.context, {engine, database, sheet});
+  f.console.Type("dir\r");
+  f.context.features.show_note_pad();
+}
+
+TEST(FeatureWiringDeathTest, PadThatCannotBeReadEndsThroughTheTrap) {
+  ScratchDirectory here;
+  std::filesystem::create_directory(here.path() / "DIR.PAD");
+  EXPECT_EXIT(
+      {
+        OpenPadOnDirectory();
+        std::exit(3);  // the pad came back as if nothing had failed
+      },
+      ::testing::ExitedWithCode(0), "");
+  std::ifstream report("Sagekeep 6.01.ERR");
+  std::stringstream text;
+  text << report.rdbuf();
+  EXPECT_NE(text.str().find("    Code    = 5\n"), std::string::npos) << text.str();
+}
+
+}  // namespace
+}  // namespace app
