@@ -62,7 +62,7 @@ TEST_F(ToolsE2e, QuickDieWindowRollsAndRestoresTheMenu) {
   tmux.Type("6");
   tmux.SendKeys("Enter");
   ASSERT_TRUE(tmux.WaitUntil([&] {
-    const std::string& row = tmux.Rows()[4];
+    const std::string row = tmux.Rows()[4];
     const std::size_t at = row.find("Result: ");
     return at != std::string::npos && at + 9 < row.size() && row[at + 8] >= '1' &&
            row[at + 8] <= '6' && row[at + 9] == ' ';
