@@ -17,7 +17,13 @@ void TerminalFatalDisplay::MoveCursor(int column, int row) {
   terminal_.Refresh();
 }
 
-void TerminalFatalDisplay::WaitKey() { terminal_.ReadKeyDirect(); }
+// The engine is failing here: closing the database for a request to end the
+// program could fail again inside this very path. Such a request is left to
+// the grace alarm while the message waits.
+void TerminalFatalDisplay::WaitKey() {
+  terminal_.SetTerminationCheck(nullptr);
+  terminal_.ReadKeyDirect();
+}
 
 void TerminalFatalDisplay::RestoreTerminal() {
   if (restore_terminal_) restore_terminal_();

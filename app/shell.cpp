@@ -102,17 +102,19 @@ void HotKeyHook(ShellContext& context, ui::Key& key) {
   if (key == ui::kF6) CallIfSet(context.features.show_note_pad);
 }
 
+void InstallTerminationCheck(ShellContext& context) {
+  context.terminal.SetTerminationCheck([&context] { CallIfSet(context.process.poll_termination); });
+}
+
 void ApplyInterfaceSettings(ShellContext& context) {
   ui::Terminal& terminal = context.terminal;
   ApplyInterfaceSettings(terminal.settings(), terminal.IsColourScreen());
-  terminal.SetIdleHook([&context] {
-    CallIfSet(context.process.poll_termination);
-    ClockHook(context);
-  });
+  terminal.SetIdleHook([&context] { ClockHook(context); });
 }
 
 ShellEnd RunShell(ShellContext& context, const std::vector<std::string>& parameters) {
   ui::Screen& screen = context.terminal.screen();
+  InstallTerminationCheck(context);
   screen.HideCursor();
   if (StartUp(context, parameters) == StartUpResult::kHalt) return ShellEnd::kHalt;
   ApplyInterfaceSettings(context);

@@ -33,6 +33,11 @@ void ClockHook(ShellContext& context);
 // whatever screen is reading; the key itself passes on unchanged.
 void HotKeyHook(ShellContext& context, ui::Key& key);
 
+// Has every key read, with hooks or without, poll for a request from outside
+// to end the program (the process hook poll_termination): the title screen,
+// the note pad's editors and other direct reads end in order too.
+void InstallTerminationCheck(ShellContext& context);
+
 // The program's interface defaults; installs the clock as the idle hook.
 void ApplyInterfaceSettings(ShellContext& context);
 

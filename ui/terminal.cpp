@@ -10,11 +10,13 @@ Terminal::Terminal(Console& console, Clock& clock, Sound& sound, RandomSource& r
 void Terminal::Refresh() { console_.Present(screen_); }
 
 void Terminal::Delay(int ms) {
+  if (termination_check_) termination_check_();
   Refresh();
   clock_.Sleep(ms);
 }
 
 std::optional<Key> Terminal::NextKey(int timeout_ms) {
+  if (termination_check_) termination_check_();
   if (!typed_ahead_.empty()) {
     const Key key = typed_ahead_.front();
     typed_ahead_.pop_front();
@@ -43,6 +45,7 @@ Key Terminal::ReadKeyDirect() {
 }
 
 bool Terminal::KeyPressed() {
+  if (termination_check_) termination_check_();
   if (!typed_ahead_.empty()) return true;
   Refresh();
   if (const std::optional<Key> key = console_.ReadKey(0)) {

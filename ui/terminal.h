@@ -28,6 +28,7 @@ inline constexpr int kIdlePollMs = 100;
 
 using KeyHook = std::function<void(Key&)>;
 using IdleHook = std::function<void()>;
+using TerminationCheck = std::function<void()>;
 
 class Terminal {
  public:
@@ -59,6 +60,11 @@ class Terminal {
   void FlushKeyboard();
   void SetKeyHook(KeyHook hook) { key_hook_ = std::move(hook); }
   void SetIdleHook(IdleHook hook) { idle_hook_ = std::move(hook); }
+  // Runs at every poll of every key read (GetKey, ReadKeyDirect and
+  // KeyPressed alike, hooks or not) and before every Delay, so that a
+  // request from outside to end the program is acted on wherever it waits;
+  // it may end the program.
+  void SetTerminationCheck(TerminationCheck check) { termination_check_ = std::move(check); }
 
   // Saves the area (with a shadow's cells) and the cursor, then draws a
   // filled box; styles 5–9 draw style − 5 with a shadow. False, after telling
@@ -95,6 +101,7 @@ class Terminal {
   std::deque<Key> typed_ahead_;
   KeyHook key_hook_;
   IdleHook idle_hook_;
+  TerminationCheck termination_check_;
   std::vector<SavedWindow> windows_;
   std::array<std::optional<Screen>, kSavedScreens> saved_screens_;
 };

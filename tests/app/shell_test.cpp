@@ -206,17 +206,25 @@ TEST(Hooks, HotKeysOpenTheirToolsAndPassTheKeyOn) {
   EXPECT_EQ(key, ui::kF5);
 }
 
-TEST(Hooks, IdleHookPollsForTerminationAndDrawsTheClock) {
+TEST(Hooks, IdleHookDrawsTheClock) {
   ShellFixture f;
-  int polls = 0;
-  f.context.process.poll_termination = [&] { ++polls; };
   ApplyInterfaceSettings(f.context);
   f.console.Idle(2);
   f.console.Type("x");
   f.term.GetKey();
-  EXPECT_EQ(polls, 3);
   const std::string time = ui::TimeText(f.clock.Now());
   EXPECT_EQ(f.Row(24).substr(64, time.size()), time);
+}
+
+TEST(Hooks, DirectKeyReadsPollForTermination) {
+  ShellFixture f;
+  int polls = 0;
+  f.context.process.poll_termination = [&] { ++polls; };
+  InstallTerminationCheck(f.context);
+  f.console.Idle(2);
+  f.console.Type("x");
+  f.term.ReadKeyDirect();
+  EXPECT_EQ(polls, 3);
 }
 
 TEST(InterfaceSettings, ColourAndMonochrome) {

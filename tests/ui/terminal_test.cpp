@@ -33,6 +33,26 @@ TEST(Terminal, DirectReadSkipsBothHooks) {
   EXPECT_FALSE(hooked);
 }
 
+// The direct reads (the note pad's editors, the help waits) skip the hooks
+// but must still notice a request to end the program.
+TEST(Terminal, TerminationCheckRunsAtEveryPollOfEveryReadAndDelay) {
+  TerminalFixture f;
+  int checks = 0;
+  f.term.SetTerminationCheck([&] { ++checks; });
+  f.console.Idle(2);
+  f.console.Type("a");
+  EXPECT_EQ(f.term.ReadKeyDirect(), 'a');
+  EXPECT_EQ(checks, 3);
+  f.console.Idle(1);
+  f.console.Type("b");
+  EXPECT_EQ(f.term.GetKey(), 'b');
+  EXPECT_EQ(checks, 5);
+  EXPECT_FALSE(f.term.KeyPressed());
+  EXPECT_EQ(checks, 6);
+  f.term.Delay(0);
+  EXPECT_EQ(checks, 7);
+}
+
 TEST(Terminal, KeyPressedKeepsTheKeyUntilFlushed) {
   TerminalFixture f;
   f.console.Type("xy");
