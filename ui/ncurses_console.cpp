@@ -1,6 +1,7 @@
 #include "ui/ncurses_console.h"
 
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -177,7 +178,9 @@ void NcursesConsole::PlaceCursor(const Cursor& cursor) {
 
 void NcursesConsole::Present(const Screen& screen) {
   wanted_ = screen;
-  if (!open_ || too_small_) return;
+  if (!open_) return;
+  FollowTerminalSize();
+  if (too_small_) return;
   bool changed = false;
   for (int y = 1; y <= kRows; ++y) {
     for (int x = 1; x <= kColumns; ++x) {
@@ -192,6 +195,20 @@ void NcursesConsole::Present(const Screen& screen) {
   if (!changed && cursor_valid_ && screen.cursor() == shown_cursor_) return;
   PlaceCursor(screen.cursor());
   wrefresh(stdscr);
+}
+
+// Curses learns of a resize only when it next reads a key. A screen that
+// is drawn for a while without reading keys (an animation, a long rebuild)
+// would be drawn for the old size and garble the terminal, so every
+// presentation asks the terminal for its size first.
+void NcursesConsole::FollowTerminalSize() {
+  winsize size{};
+  if (ioctl(fileno(stdout), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return;
+  }
+  if (size.ws_row == LINES && size.ws_col == COLS) return;
+  resize_term(size.ws_row, size.ws_col);
+  Resized();
 }
 
 bool NcursesConsole::FitsScreen() const { return LINES >= kRows && COLS >= kColumns; }

@@ -67,6 +67,7 @@ class NcursesConsole final : public Console {
   short PairFor(const CellLook& look);
   void DrawCell(int x, int y, const Cell& cell);
   void PlaceCursor(const Cursor& cursor);
+  void FollowTerminalSize();
   bool FitsScreen() const;
   void ShowSizeNeeded();
   void Resized();

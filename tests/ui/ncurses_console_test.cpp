@@ -48,9 +48,25 @@ constexpr Key kQuit = 17;      // Ctrl-Q
   _exit(restored ? 0 : 4);
 }
 
+// Child side: keeps drawing without ever reading a key, as an animation or
+// a long operation does.
+[[noreturn]] void RunDrawingOnly(int /*report_fd*/) {
+  std::string error;
+  std::unique_ptr<NcursesConsole> console = NcursesConsole::Open(error);
+  if (!console) _exit(2);
+  Screen screen;
+  screen.PutText(1, 1, kYellow, kBlue, "Ready");
+  for (int tick = 0; tick < 1000; ++tick) {
+    screen.PutText(1, 2, kWhite, kBlack, std::to_string(tick));
+    console->Present(screen);
+    usleep(5000);
+  }
+  _exit(0);
+}
+
 class PtyConsole {
  public:
-  explicit PtyConsole(const char* no_color) {
+  explicit PtyConsole(const char* no_color, void (*child)(int) = RunConsole) {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) return;
     winsize size{};
@@ -66,7 +82,8 @@ class PtyConsole {
       } else {
         unsetenv("NO_COLOR");
       }
-      RunConsole(pipe_fds[1]);
+      child(pipe_fds[1]);
+      _exit(0);
     }
     close(pipe_fds[1]);
     keys_ = pipe_fds[0];
@@ -192,6 +209,16 @@ TEST(NcursesConsole, SmallTerminalAsksForMoreRoomAndIgnoresKeysMeanwhile) {
   pty.Send("y");
   EXPECT_EQ(pty.Reports(2), (std::vector<Key>{'C', 'y'}));
   EXPECT_EQ(pty.Finish(), 0);
+}
+
+TEST(NcursesConsole, ResizeIsFollowedWhileDrawingWithoutReadingKeys) {
+  PtyConsole pty(nullptr, RunDrawingOnly);
+  ASSERT_TRUE(pty.started());
+  ASSERT_TRUE(pty.WaitForOutput("Ready"));
+  pty.Resize(40, 10);
+  ASSERT_TRUE(pty.WaitForOutput("80x25 needed, now 40x10"));
+  pty.Resize(80, 25);
+  EXPECT_TRUE(pty.WaitForOutput("Ready")) << "redrawn from the screen";
 }
 
 TEST(NcursesConsole, NoColorMeansMonochrome) {
