@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <string>
+
 #include "app/error_trap.h"
 #include "app/text_line_reader.h"
 #include "characters/file_names.h"
@@ -60,7 +62,9 @@ ConfigurationResult ReadConfiguration(ui::Terminal& terminal) {
   }
   // An empty first line names the current directory: nothing changes.
   if (path.empty()) return ConfigurationResult::kApplied;
-  if (!characters::DirectoryExists(path) || ::chdir(db::ResolvePathCase(path).c_str()) != 0) {
+  // A NUL byte would end the name early and enter another directory.
+  if (path.find('\0') != std::string::npos || !characters::DirectoryExists(path) ||
+      ::chdir(db::ResolvePathCase(path).c_str()) != 0) {
     return ShowInvalidPath(terminal, path);
   }
   return ConfigurationResult::kApplied;

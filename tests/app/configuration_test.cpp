@@ -63,10 +63,13 @@ TEST(Configuration, PathThatCannotBeEnteredShowsTheInvalidPathScreen) {
       {"missing/dir", "Invalid path [MISSING/DIR] in configuration file!"},
       {"DATA ", "Invalid path [DATA ] in configuration file!"},  // blanks are not trimmed
       {"notes.txt", "Invalid path [NOTES.TXT] in configuration file!"},
+      // DA exists: the byte must not cut the name short
+      {std::string("DA\0TA", 5), std::string("Invalid path [DA\0TA] in configuration file!", 43)},
   };
   for (const auto& c : kCases) {
     ScratchDirectory here;
     fs::create_directory(here.path() / "DATA");
+    fs::create_directory(here.path() / "DA");
     here.Write("notes.txt", "not a directory");
     here.Write("SKP.CFG", c.line + "\r\n");
     ShellFixture f;
