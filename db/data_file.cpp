@@ -218,6 +218,11 @@ std::int32_t AllocateRecord(Engine& engine, DataFile& file) {
   }
   file.FreeHead = next;
   --file.FreeCount;
+  // The header is written before the caller fills the record, so that the
+  // file on disk never has its free chain name a record in use: a program
+  // killed between the two leaves at worst one slot that is neither free nor
+  // live, instead of a chain that no longer opens.
+  WriteHeader(engine, file);
   return recNo;
 }
 

@@ -109,8 +109,9 @@ void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize);
 // `mismatch_code` is the error for a header with another record size.
 void ReadHeader(Engine& engine, DataFile& file, std::uint16_t recSize, std::int16_t mismatch_code,
                 bool is_index);
-// Takes a record number: the head of the free chain, else a new slot at the
-// end (SlotCount grows; nothing is written).
+// Takes a record number: the head of the free chain (the header is written
+// at once with the chain's new head), else a new slot at the end (SlotCount
+// grows; nothing is written).
 std::int32_t AllocateRecord(Engine& engine, DataFile& file);
 // Puts record `recNo` (1 .. TotalRecs-1) on the free chain without checking
 // that it is live: index pages do not start with 0.

@@ -90,6 +90,22 @@ TEST_F(DataFileTest, ChainSurvivesCloseAndReopen) {
   EXPECT_EQ(record, Record(kRecSize, 9));
 }
 
+// A program killed after reusing a freed record, before any flush, must leave
+// a file that still opens: the chain on disk never names a record in use.
+TEST_F(DataFileTest, ReusedRecordIsOffTheChainOnDiskBeforeAnyFlush) {
+  for (int i = 1; i <= 3; ++i) Add(static_cast<std::uint8_t>(i));
+  db::DeleteRec(engine(), file_, 2);
+  db::FlushFile(engine(), file_);
+  EXPECT_EQ(Add(7), 2);
+
+  db::DataFile after_kill;  // what a new run finds on disk
+  db::OpenFile(engine(), after_kill, "CHARS.DAT", kRecSize);
+  ASSERT_TRUE(engine().OK);
+  EXPECT_EQ(after_kill.FreeHead, -1);
+  EXPECT_EQ(after_kill.FreeCount, 0);
+  EXPECT_EQ(db::LiveRecs(after_kill), 3);
+}
+
 TEST_F(DataFileTest, OpenOfMissingFileOnlyClearsOk) {
   db::DataFile other;
   db::OpenFile(engine(), other, "NONE.DAT", kRecSize);
