@@ -254,6 +254,17 @@ void NcursesConsole::Feed(int result, unsigned int unit) {
   }
 }
 
+// Outside a UTF-8 locale the terminal's bytes are read one by one: the
+// wide-character read would take a byte above 127 for the start of a
+// character and swallow the byte typed after it.
+int NcursesConsole::ReadUnit(wint_t& unit) {
+  if (utf8_) return wget_wch(stdscr, &unit);
+  const int c = wgetch(stdscr);
+  if (c == ERR) return ERR;
+  unit = static_cast<wint_t>(c);
+  return c >= KEY_MIN ? KEY_CODE_YES : OK;
+}
+
 std::optional<Key> NcursesConsole::ReadKey(int timeout_ms) {
   if (!open_) return std::nullopt;
   using Clock = std::chrono::steady_clock;
@@ -270,7 +281,7 @@ std::optional<Key> NcursesConsole::ReadKey(int timeout_ms) {
     wtimeout(stdscr,
              pending_wait > 0 ? pending_wait : static_cast<int>(std::max<long>(left.count(), 0)));
     wint_t unit = 0;
-    const int result = wget_wch(stdscr, &unit);
+    const int result = ReadUnit(unit);
     if (result == ERR) {
       if (pending_wait > 0) {
         decoder_.Expire();

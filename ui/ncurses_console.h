@@ -21,6 +21,7 @@
 
 #include <termios.h>
 
+#include <cwchar>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,7 @@ class NcursesConsole final : public Console {
   bool FitsScreen() const;
   void ShowSizeNeeded();
   void Resized();
+  int ReadUnit(wint_t& unit);
   void Feed(int result, unsigned int unit);
 
   ::screen* terminal_;

@@ -66,7 +66,8 @@ constexpr Key kQuit = 17;      // Ctrl-Q
 
 class PtyConsole {
  public:
-  explicit PtyConsole(const char* no_color, void (*child)(int) = RunConsole) {
+  explicit PtyConsole(const char* no_color, void (*child)(int) = RunConsole,
+                      const char* locale = "C.UTF-8") {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) return;
     winsize size{};
@@ -76,7 +77,7 @@ class PtyConsole {
     if (child_ == 0) {
       close(pipe_fds[0]);
       setenv("TERM", "xterm-256color", 1);
-      setenv("LC_ALL", "C.UTF-8", 1);
+      setenv("LC_ALL", locale, 1);
       if (no_color != nullptr) {
         setenv("NO_COLOR", no_color, 1);
       } else {
@@ -219,6 +220,19 @@ TEST(NcursesConsole, ResizeIsFollowedWhileDrawingWithoutReadingKeys) {
   ASSERT_TRUE(pty.WaitForOutput("80x25 needed, now 40x10"));
   pty.Resize(80, 25);
   EXPECT_TRUE(pty.WaitForOutput("Ready")) << "redrawn from the screen";
+}
+
+TEST(NcursesConsole, BytesAbove127OutsideUtf8AreDroppedAloneWithoutEatingTheNextKey) {
+  PtyConsole pty(nullptr, RunConsole, "C");
+  ASSERT_TRUE(pty.started());
+  EXPECT_EQ(pty.NextReport(), 'C');
+  ASSERT_TRUE(pty.WaitForOutput("Ready"));
+  pty.Send(
+      "\xC3\xA9"
+      "b\xC3\xBB"
+      "c\x1bOP");
+  EXPECT_EQ(pty.Reports(3), (std::vector<Key>{'b', 'c', kF1}));
+  EXPECT_EQ(pty.Finish(), 0);
 }
 
 TEST(NcursesConsole, NoColorMeansMonochrome) {
