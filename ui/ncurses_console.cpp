@@ -254,11 +254,13 @@ void NcursesConsole::Feed(int result, unsigned int unit) {
   }
 }
 
-// Outside a UTF-8 locale the terminal's bytes are read one by one: the
-// wide-character read would take a byte above 127 for the start of a
-// character and swallow the byte typed after it.
+// Keys are read byte by byte, whatever the locale: only ASCII is ever taken
+// (every byte of a UTF-8 character is above 127 and dropped), and the
+// wide-character read would take a byte above 127 that is not valid UTF-8
+// (a terminal whose Alt key sets the eighth bit, a Latin-1 terminal, or
+// any byte at all in the C locale) for the start of a character and
+// swallow the keys typed after it.
 int NcursesConsole::ReadUnit(wint_t& unit) {
-  if (utf8_) return wget_wch(stdscr, &unit);
   const int c = wgetch(stdscr);
   if (c == ERR) return ERR;
   unit = static_cast<wint_t>(c);

@@ -222,17 +222,23 @@ TEST(NcursesConsole, ResizeIsFollowedWhileDrawingWithoutReadingKeys) {
   EXPECT_TRUE(pty.WaitForOutput("Ready")) << "redrawn from the screen";
 }
 
-TEST(NcursesConsole, BytesAbove127OutsideUtf8AreDroppedAloneWithoutEatingTheNextKey) {
-  PtyConsole pty(nullptr, RunConsole, "C");
-  ASSERT_TRUE(pty.started());
-  EXPECT_EQ(pty.NextReport(), 'C');
-  ASSERT_TRUE(pty.WaitForOutput("Ready"));
-  pty.Send(
-      "\xC3\xA9"
-      "b\xC3\xBB"
-      "c\x1bOP");
-  EXPECT_EQ(pty.Reports(3), (std::vector<Key>{'b', 'c', kF1}));
-  EXPECT_EQ(pty.Finish(), 0);
+// UTF-8 characters, bytes that are not UTF-8 and any high byte in the C
+// locale are dropped on their own: the keys after them still come.
+TEST(NcursesConsole, BytesAbove127AreDroppedWithoutEatingTheKeysAfterThem) {
+  for (const char* locale : {"C.UTF-8", "C"}) {
+    PtyConsole pty(nullptr, RunConsole, locale);
+    ASSERT_TRUE(pty.started());
+    EXPECT_EQ(pty.NextReport(), 'C');
+    ASSERT_TRUE(pty.WaitForOutput("Ready"));
+    pty.Send(
+        "\xC3\xA9"
+        "b\xC3"
+        "c\xFF"
+        "d\xE2\x82"
+        "e\x1bOP");
+    EXPECT_EQ(pty.Reports(5), (std::vector<Key>{'b', 'c', 'd', 'e', kF1})) << locale;
+    EXPECT_EQ(pty.Finish(), 0);
+  }
 }
 
 TEST(NcursesConsole, NoColorMeansMonochrome) {
