@@ -51,7 +51,9 @@ bool InProgram(const void* address) {
 }
 
 bool WriteReport(const RuntimeFailure& failure) {
-  const int fd = ::open(report_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Without blocking: a FIFO of that name must not hang the trap.
+  const int fd =
+      ::open(report_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) return false;
   FormatTrapReport(program_id.view(), failure, report_text);
   std::string_view bytes = report_text.view();

@@ -15,10 +15,13 @@ constexpr char kCtrlZ = 0x1A;
 
 }  // namespace
 
+// Opened without blocking, so that a FIFO cannot hang the start; only a
+// regular file is read (a FIFO or a device such as /dev/zero could stall
+// or never end).
 TextLineReader::TextLineReader(const std::string& path)
-    : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
   struct stat info {};
-  if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode))) {
+  if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
     ::close(fd_);
     fd_ = -1;
   }

@@ -11,8 +11,8 @@ namespace app {
 
 class TextLineReader {
  public:
-  // Opens `path` for reading; is_open() tells whether that worked (a
-  // directory cannot be opened).
+  // Opens `path` for reading; is_open() tells whether that worked (only a
+  // regular file can be opened: not a directory, a FIFO or a device).
   explicit TextLineReader(const std::string& path);
   ~TextLineReader();
   TextLineReader(const TextLineReader&) = delete;

@@ -2,6 +2,7 @@
 #include "app/configuration.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -95,23 +96,29 @@ TEST(Configuration, PathThatCannotBeEnteredShowsTheInvalidPathScreen) {
 }
 
 TEST(Configuration, UnreadableFileShowsItsWindowAndWaitsForAKey) {
-  ScratchDirectory here;
-  fs::create_directory(here.path() / "SKP.CFG");
-  ShellFixture f;
-  f.console.Type("x");
-  EXPECT_EQ(ReadConfiguration(f.term), ConfigurationResult::kHalt);
-  EXPECT_TRUE(f.console.ScriptDone());
-  const ui::Screen& s = f.console.shown();
-  EXPECT_EQ(s.At(5, 10).ch, 213);  // style 4
-  EXPECT_EQ(s.RowText(11).substr(23, 33), "Error reading configuration file!");
-  EXPECT_EQ(s.At(24, 11).fg, ui::kYellow);
-  EXPECT_EQ(s.At(24, 11).bg, ui::kRed);
-  EXPECT_EQ(s.RowText(12).substr(32, 15), " Press any key ");
-  // The window is closed again, the cursor shown below.
-  EXPECT_EQ(f.Row(11), std::string(80, ' '));
-  EXPECT_EQ(f.screen().cursor().y, 23);
-  EXPECT_TRUE(f.screen().cursor().visible);
-  EXPECT_EQ(fs::current_path(), here.path());
+  for (const bool fifo : {false, true}) {  // a FIFO must not hang the start
+    ScratchDirectory here;
+    if (fifo) {
+      ASSERT_EQ(::mkfifo((here.path() / "SKP.CFG").c_str(), 0644), 0);
+    } else {
+      fs::create_directory(here.path() / "SKP.CFG");
+    }
+    ShellFixture f;
+    f.console.Type("x");
+    EXPECT_EQ(ReadConfiguration(f.term), ConfigurationResult::kHalt);
+    EXPECT_TRUE(f.console.ScriptDone());
+    const ui::Screen& s = f.console.shown();
+    EXPECT_EQ(s.At(5, 10).ch, 213);  // style 4
+    EXPECT_EQ(s.RowText(11).substr(23, 33), "Error reading configuration file!");
+    EXPECT_EQ(s.At(24, 11).fg, ui::kYellow);
+    EXPECT_EQ(s.At(24, 11).bg, ui::kRed);
+    EXPECT_EQ(s.RowText(12).substr(32, 15), " Press any key ");
+    // The window is closed again, the cursor shown below.
+    EXPECT_EQ(f.Row(11), std::string(80, ' '));
+    EXPECT_EQ(f.screen().cursor().y, 23);
+    EXPECT_TRUE(f.screen().cursor().visible);
+    EXPECT_EQ(fs::current_path(), here.path());
+  }
 }
 
 }  // namespace

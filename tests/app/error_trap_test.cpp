@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -198,6 +199,17 @@ TEST(TrapDeathTest, ReportThatCannotBeCreatedLeavesNoFile) {
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_FALSE(std::filesystem::exists(kReportFile));
+}
+
+TEST(TrapDeathTest, FifoInPlaceOfTheReportDoesNotHangTheTrap) {
+  ScratchDirectory here;
+  ASSERT_EQ(::mkfifo(kReportFile, 0644), 0);
+  EXPECT_EXIT(
+      {
+        InstallWithoutTerminal();
+        ReportIoError(100);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

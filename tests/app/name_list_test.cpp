@@ -2,8 +2,10 @@
 #include "app/name_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "tests/app/shell_fixture.h"
 
@@ -119,21 +121,30 @@ TEST(NameList, UnreadableFileShowsItsErrorBoxAndIsNotOffered) {
       {kRaceRules, 18, " Error reading RACES.LST.  Press any key. "},
       {kClassRules, 17, " Error reading CLASSES.LST.  Press any key. "},
   };
+  // None of these is a file that can be read; the FIFO and the device would
+  // hang the start if they were.
+  const std::function<void(const std::filesystem::path&)> kUnreadable[] = {
+      [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+      [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+      [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+  };
   for (const auto& c : kCases) {
-    ScratchDirectory here;
-    std::filesystem::create_directory(here.path() / c.rules.file_name);  // cannot be read
-    ShellFixture f;
-    f.console.Type("x");
-    const NameList list = ReadNameList(f.term, c.rules);
-    EXPECT_FALSE(list.loaded);
-    EXPECT_TRUE(list.names.empty());
-    EXPECT_TRUE(f.console.ScriptDone());  // it waited for the key
-    const ui::Screen& shown = f.console.shown();
-    EXPECT_EQ(shown.RowText(13).substr(static_cast<std::size_t>(c.box_x), c.text.size()), c.text);
-    EXPECT_EQ(shown.At(c.box_x, 12).ch, 218);
-    EXPECT_EQ(shown.At(c.box_x + 1, 13).fg, ui::kWhite);
-    EXPECT_EQ(shown.At(c.box_x + 1, 13).bg, ui::kRed);
-    EXPECT_EQ(f.Row(13), std::string(80, ' '));  // closed again
+    for (const auto& make : kUnreadable) {
+      ScratchDirectory here;
+      make(here.path() / c.rules.file_name);
+      ShellFixture f;
+      f.console.Type("x");
+      const NameList list = ReadNameList(f.term, c.rules);
+      EXPECT_FALSE(list.loaded);
+      EXPECT_TRUE(list.names.empty());
+      EXPECT_TRUE(f.console.ScriptDone());  // it waited for the key
+      const ui::Screen& shown = f.console.shown();
+      EXPECT_EQ(shown.RowText(13).substr(static_cast<std::size_t>(c.box_x), c.text.size()), c.text);
+      EXPECT_EQ(shown.At(c.box_x, 12).ch, 218);
+      EXPECT_EQ(shown.At(c.box_x + 1, 13).fg, ui::kWhite);
+      EXPECT_EQ(shown.At(c.box_x + 1, 13).bg, ui::kRed);
+      EXPECT_EQ(f.Row(13), std::string(80, ' '));  // closed again
+    }
   }
 }
 
