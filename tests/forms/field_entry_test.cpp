@@ -10,13 +10,12 @@
 namespace forms {
 namespace {
 
+using testing::AltD;
+using testing::BS;
+using testing::Esc;
+using testing::F10;
 using testing::FormFixture;
 using testing::Key;
-
-const std::string F10 = Key(ui::kF10);
-const std::string Esc = Key(ui::kEsc);
-const std::string BS = Key(ui::kBackspace);
-const std::string AltD = Key(ui::AltKey('D'));
 
 struct Variables {
   std::string text;

@@ -14,6 +14,15 @@ namespace forms::testing {
 // Key codes as a script string ("12" + Key(ui::kF10)).
 inline std::string Key(ui::Key key) { return std::string(1, static_cast<char>(key)); }
 
+// The keys the form tests script most, as ready-made script pieces.
+inline const std::string F10 = Key(ui::kF10);
+inline const std::string Esc = Key(ui::kEsc);
+inline const std::string Enter = Key(ui::kEnter);
+inline const std::string Tab = Key(ui::kTab);
+inline const std::string Left = Key(ui::kLeft);
+inline const std::string BS = Key(ui::kBackspace);
+inline const std::string AltD = Key(ui::AltKey('D'));
+
 struct FormFixture : ui::testing::TerminalFixture {
   FormFixture() {
     // Every key read (the form's and a message's) snapshots the message row.

@@ -2,24 +2,30 @@
 // field messages and the keys every field must accept or refuse.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "forms/date_format.h"
 #include "tests/forms/form_fixture.h"
 
 namespace forms {
 namespace {
 
+using testing::AltD;
+using testing::Enter;
+using testing::Esc;
+using testing::F10;
 using testing::FormFixture;
 using testing::Key;
+using testing::Left;
+using testing::Tab;
 
-const std::string F10 = Key(ui::kF10);
-const std::string Esc = Key(ui::kEsc);
-const std::string Enter = Key(ui::kEnter);
-const std::string Tab = Key(ui::kTab);
-const std::string Left = Key(ui::kLeft);
-
-// Three text fields on rows 3, 4 and 5 at column 10, linked in a ring.
+// Three text fields on rows 3, 4 and 5 at column 10, linked in a ring,
+// holding `initial` when the form is defined.
 struct ThreeFields : FormFixture {
-  explicit ThreeFields(int flags = kMayBeEmpty) {
+  explicit ThreeFields(int flags = kMayBeEmpty, std::array<std::string, 3> initial = {})
+      : texts(std::move(initial)) {
     engine.Create_Tables(1);
     engine.Create_Fields(3);
     for (int id = 1; id <= 3; ++id) {
@@ -67,10 +73,8 @@ TEST(FormRun, NeighbourZeroEndsTheForm) {
 }
 
 TEST(FormRun, ColoursCursorAndStartField) {
-  ThreeFields f;
+  ThreeFields f(kMayBeEmpty, {"", "ab", ""});
   f.engine.Set_Form_Colours(15, 4, 14, 1, 15, 4);
-  f.texts[1] = "ab";
-  f.engine.Define_Text(2, &f.texts[1], "*****");
   f.Type("x");
   ui::Screen seen;
   f.engine.SetKeyHook([&](ui::Key&, int&, int&) { seen = f.screen(); });
@@ -98,9 +102,7 @@ TEST(FormRun, StartFieldOutOfRangeStartsAtField1) {
 }
 
 TEST(FormRun, FullLeftJustifiedFieldInsertBeepsOverwriteReplaces) {
-  ThreeFields f;
-  f.texts[0] = "abcde";
-  f.engine.Define_Text(1, &f.texts[0], "*****");
+  ThreeFields f(kMayBeEmpty, {"abcde", "", ""});
   f.Type("x" + Key(ui::kIns) + "y" + Key(ui::kHome) + "z" + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.texts[0], "zbcdy");
@@ -227,11 +229,7 @@ TEST(FormRun, AutoAdvanceWhenFullInInsertMode) {
 }
 
 TEST(FormRun, EraseOnFirstKeyAfterEnteringButNotAfterARightArrow) {
-  ThreeFields f(kMayBeEmpty | kEraseOnFirstKey);
-  f.texts = {"abc", "def", "ghi"};
-  for (int id = 1; id <= 3; ++id) {
-    f.engine.Define_Text(id, &f.texts[static_cast<std::size_t>(id - 1)], "*****");
-  }
+  ThreeFields f(kMayBeEmpty | kEraseOnFirstKey, {"abc", "def", "ghi"});
   f.Type("x" + Tab + Key(ui::kHome) + Key(ui::kRight) + "y" + Tab + Key(ui::kEnd) + "z" + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.texts[0], "x");
@@ -240,10 +238,8 @@ TEST(FormRun, EraseOnFirstKeyAfterEnteringButNotAfterARightArrow) {
 }
 
 TEST(FormRun, AltDClearsTheField) {
-  ThreeFields f;
-  f.texts[0] = "abc";
-  f.engine.Define_Text(1, &f.texts[0], "*****");
-  f.Type(Key(ui::AltKey('D')) + "q" + F10);
+  ThreeFields f(kMayBeEmpty, {"abc", "", ""});
+  f.Type(AltD + "q" + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.texts[0], "q");
 }
@@ -422,9 +418,9 @@ TEST(FormRun, StoreFieldHoldsNumbersAtTheirTypesLimits) {
   f.engine.Add_Field(2, 0, 1, 0, 1, 10, 4);
   f.engine.Define_Byte(1, &byte, "###", 0, 0);
   f.engine.Define_Integer(2, &integer, "######", 0, 0);
-  f.Type(Key(ui::AltKey('D')) + "300" + Esc);
+  f.Type(AltD + "300" + Esc);
   f.engine.Run_Form(1);
-  f.Type(Key(ui::AltKey('D')) + "-40000" + Esc);
+  f.Type(AltD + "-40000" + Esc);
   f.engine.Run_Form(2);
   f.engine.Store_Field(1);
   f.engine.Store_Field(2);
