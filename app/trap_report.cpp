@@ -79,10 +79,9 @@ ScreenArea DrawTrapWindow(ui::Screen& screen, const RuntimeFailure& failure,
     screen.PutCentred(21, kWhite, kBlack, " Press any key ");
     return {10, 8, 70, 21};
   }
-  // Style 9: style 4 with a shadow left of and below the box.
+  // Style 9: style 4 with a shadow.
   screen.DrawFilledBox(10, 8, 70, 20, kWhite, kRed, 4);
-  screen.RecolourArea(9, 9, 9, 21, kLightGrey, kBlack);
-  screen.RecolourArea(10, 21, 69, 21, kLightGrey, kBlack);
+  screen.DrawShadow(10, 8, 70, 20);
   screen.PutCentred(8, kYellow, kRed, " Morvane Faultward ");
   screen.PutCentred(9, kLightCyan, kRed, "A small problem has developed. Please");
   screen.PutCentred(10, kLightCyan, kRed, "jot down the following numbers and   ");

@@ -113,6 +113,11 @@ void Screen::DrawFilledBox(int x1, int y1, int x2, int y2, int fg, int bg, int s
   DrawBox(x1, y1, x2, y2, fg, bg, style);
 }
 
+void Screen::DrawShadow(int x1, int y1, int x2, int y2) {
+  RecolourArea(x1 - 1, y1 + 1, x1 - 1, y2 + 1, kLightGrey, kBlack);
+  RecolourArea(x1, y2 + 1, x2 - 1, y2 + 1, kLightGrey, kBlack);
+}
+
 void Screen::DrawHorizLine(int x1, int x2, int y, int fg, int bg, int style) {
   std::uint8_t ch = 205;
   if (style == 0) {

@@ -77,6 +77,9 @@ class Screen {
   void DrawBox(int x1, int y1, int x2, int y2, int fg, int bg, int style);
   // DrawBox, and the inside blanked.
   void DrawFilledBox(int x1, int y1, int x2, int y2, int fg, int bg, int style);
+  // The shadow of the box (x1, y1)–(x2, y2): column x1 − 1 from row y1 + 1 to
+  // y2 + 1, and row y2 + 1 from column x1 to x2 − 1, turned light grey on black.
+  void DrawShadow(int x1, int y1, int x2, int y2);
   // Style 0 blank, 1/3/6/8 a single line, 5 and 10–255 that character, else
   // a double line.
   void DrawHorizLine(int x1, int x2, int y, int fg, int bg, int style);

@@ -72,10 +72,7 @@ bool Terminal::OpenWindow(int x1, int y1, int x2, int y2, int fg, int bg, int st
   }
   windows_.push_back(std::move(saved));
   screen_.DrawFilledBox(x1, y1, x2, y2, fg, bg, shadow ? style - 5 : style);
-  if (shadow) {
-    screen_.RecolourArea(x1 - 1, y1 + 1, x1 - 1, y2 + 1, kLightGrey, kBlack);
-    screen_.RecolourArea(x1, y2 + 1, x2 - 1, y2 + 1, kLightGrey, kBlack);
-  }
+  if (shadow) screen_.DrawShadow(x1, y1, x2, y2);
   return true;
 }
 
