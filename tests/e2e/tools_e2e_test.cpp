@@ -1,5 +1,6 @@
-// The hot keys from the main menu: the quick die window and the note pad
-// open over the menu and leave it as it was; the note pad's file on disk.
+// The hot keys from the main menu and from a feature: the quick die window
+// and the note pad open over the screen and leave it as it was; the note
+// pad's file on disk.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/database_on_disk.h"
@@ -73,6 +74,31 @@ TEST_F(ToolsE2e, QuickDieWindowRollsAndRestoresTheMenu) {
   EXPECT_EQ(StillRows(), menu);
   tmux.Type("q");  // the menu still reads keys
   EXPECT_TRUE(tmux.WaitForExit()) << tmux.Screen();
+}
+
+// The hot keys work inside a feature too: the save chart gets F5 and F6
+// after their tools have closed, ignores them, and still answers its keys.
+TEST_F(ToolsE2e, HotKeysOpenOverTheSaveChartAndLeaveItAsItWas) {
+  tmux.Type("v");
+  ASSERT_TRUE(tmux.WaitForText("<Q> => Quit")) << tmux.Screen();
+  const std::vector<std::string> chart = StillRows();
+
+  tmux.SendKeys("F5");
+  ASSERT_TRUE(tmux.WaitForText("Again?:")) << tmux.Screen();
+  tmux.SendKeys("Escape");
+  ASSERT_TRUE(WaitUntilGone("Again?:")) << tmux.Screen();
+  EXPECT_EQ(StillRows(), chart);
+
+  tmux.SendKeys("F6");
+  ASSERT_TRUE(tmux.WaitForText("Enter notepad filename:")) << tmux.Screen();
+  tmux.SendKeys("Escape");
+  ASSERT_TRUE(WaitUntilGone("NOTE PAD")) << tmux.Screen();
+  EXPECT_EQ(StillRows(), chart);
+
+  tmux.Type("q");
+  ASSERT_TRUE(WaitUntilGone("<Q> => Quit")) << tmux.Screen();
+  ASSERT_TRUE(tmux.WaitForText(kMenuText)) << tmux.Screen();
+  EXPECT_FALSE(tmux.Dead());
 }
 
 TEST_F(ToolsE2e, NotePadSavesTwentyCrLfLinesWithF10OrCtrlZAndAbortKeepsTheFile) {
