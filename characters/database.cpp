@@ -93,6 +93,14 @@ bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database
   return true;
 }
 
+void FlushDatabase(db::Engine& engine, Database& database) {
+  db::FlushFile(engine, database.CharacterFile);
+  db::FlushIndex(engine, database.NameIndex);
+  db::FlushIndex(engine, database.RaceIndex);
+  db::FlushIndex(engine, database.StatusIndex);
+  db::FlushIndex(engine, database.ClassIndex);
+}
+
 void CloseDatabase(db::Engine& engine, Database& database) {
   db::CloseFile(engine, database.CharacterFile);
   for (int k = 0; k < kIndexCount; ++k) db::CloseIndex(engine, database.Index(k));

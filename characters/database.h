@@ -81,6 +81,10 @@ std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database
 bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database,
                   const std::string& name);
 
+// Makes every change durable: flushes the data file, then the name, race,
+// status and class indexes, in that order.
+void FlushDatabase(db::Engine& engine, Database& database);
+
 // Closes the data file, then the name, race, class and status indexes (each
 // only when it is open) and marks the database closed. DatabaseName is kept
 // (the shell reopens the same database after sorting it).

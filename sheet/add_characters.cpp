@@ -1,6 +1,7 @@
 #include "sheet/add_characters.h"
 
 #include "characters/character_keys.h"
+#include "characters/database.h"
 #include "db/data_file.h"
 #include "db/index_file.h"
 #include "sheet/sheet_editor.h"
@@ -28,11 +29,7 @@ bool StoreNewCharacter(SheetContext& context) {
   db::AddKey(engine, d.RaceIndex, record_number, race);
   db::AddKey(engine, d.StatusIndex, record_number, status);
   db::AddKey(engine, d.ClassIndex, record_number, class_key);
-  db::FlushFile(engine, d.CharacterFile);
-  db::FlushIndex(engine, d.NameIndex);
-  db::FlushIndex(engine, d.RaceIndex);
-  db::FlushIndex(engine, d.StatusIndex);
-  db::FlushIndex(engine, d.ClassIndex);
+  characters::FlushDatabase(engine, d);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "sheet/sheet_editor.h"
 
 #include "characters/character_keys.h"
+#include "characters/database.h"
 #include "characters/select_database.h"
 #include "db/data_file.h"
 #include "db/index_file.h"
@@ -137,15 +138,6 @@ void ReplaceKey(db::Engine& engine, db::IndexFile& index, std::int32_t record_nu
   db::AddKey(engine, index, record_number, new_key);
 }
 
-void FlushDatabase(SheetContext& context) {
-  characters::Database& d = context.database;
-  db::FlushFile(context.engine, d.CharacterFile);
-  db::FlushIndex(context.engine, d.NameIndex);
-  db::FlushIndex(context.engine, d.RaceIndex);
-  db::FlushIndex(context.engine, d.StatusIndex);
-  db::FlushIndex(context.engine, d.ClassIndex);
-}
-
 bool NameKeyTaken(SheetContext& context, std::string key) {
   std::int32_t record = 0;
   db::FindKey(context.engine, context.database.NameIndex, record, key);
@@ -212,7 +204,7 @@ void EditCurrentCharacter(SheetContext& context, const std::string& name_key,
     ReplaceKey(engine, d.StatusIndex, record_number, characters::StatusKey(old),
                characters::StatusKey(record));
   }
-  FlushDatabase(context);
+  characters::FlushDatabase(engine, d);
   ClearWorkArea(context.screen());
 }
 
