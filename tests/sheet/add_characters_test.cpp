@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "characters/character_keys.h"
@@ -56,26 +57,12 @@ TEST_F(AddCharactersTest, AddedCharactersSurviveAPowerLoss) {
   Type("n" + std::string("Al") + K(ui::kF10) + kSaveRest + "y" + "n" + "Bo" + K(ui::kF10) +
        kSaveRest + "n");
   AddCharacters(context);
-  files.SimulatePowerLoss();
-  db::Engine fresh(files);
-  fresh.exit_program = engine.exit_program;
-  fresh.available_memory = engine.available_memory;
-  db::StartEngine(fresh);
-  characters::Database reopened;
-  ASSERT_TRUE(characters::OpenDatabase(ui.term, fresh, reopened, "CAMP.DAT"));
-  EXPECT_EQ(db::LiveRecs(reopened.CharacterFile), 2);
-  for (int k = 0; k < characters::kIndexCount; ++k) {
-    std::int32_t number = 0;
-    std::string key;
-    db::ResetKeyPosition(reopened.Index(k));
-    int count = 0;
-    for (db::NextKey(fresh, reopened.Index(k), number, key); fresh.OK;
-         db::NextKey(fresh, reopened.Index(k), number, key)) {
-      ++count;
-    }
-    EXPECT_EQ(count, 2) << "index " << k;
-  }
-  characters::CloseDatabase(fresh, reopened);
+  const RecordList records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  const std::array<KeyList, characters::kIndexCount> keys = {Keys(0), Keys(1), Keys(2), Keys(3)};
+  const DurableState durable = AfterPowerLoss();
+  EXPECT_EQ(durable.records, records);
+  EXPECT_EQ(durable.keys, keys);
 }
 
 TEST_F(AddCharactersTest, GeneratedRollsAreStored) {

@@ -11,8 +11,6 @@
 namespace sheet::testing {
 namespace {
 
-using KeyList = std::vector<std::pair<std::string, std::int32_t>>;
-
 class SheetEditorTest : public SheetTest {
  protected:
   void SetUp() override {
@@ -109,6 +107,16 @@ TEST_F(SheetEditorTest, ChangedRaceAndClassReplaceTheirKeysOnly) {
   EXPECT_EQ(Keys(2), (KeyList{{"CLERIC", 1}, {"MAGE", 3}, {"THIEF", bob_}}));
   EXPECT_EQ(Stored(bob_).Class.Value(), "THIEF");
   ExpectIndexesInStep();
+}
+
+TEST_F(SheetEditorTest, TheEditedRecordAndItsKeysSurviveAPowerLoss) {
+  Type(K(ui::kF1) + K(ui::kDown, 2) + "Human" + K(ui::kF10) + K(ui::kEsc));
+  EditBob();
+  const DurableState durable = AfterPowerLoss();
+  ASSERT_EQ(durable.records.size(), 3u);
+  EXPECT_EQ(durable.records[1].second.Race.Value(), "Human");
+  EXPECT_EQ(durable.keys[1], (KeyList{{"ELF", 3}, {"HUMAN", 1}, {"HUMAN", bob_}}));
+  EXPECT_EQ(durable.keys[0], Keys(0));
 }
 
 TEST_F(SheetEditorTest, ChangingOnlyTheCaseOfTheNameKeepsItsKey) {

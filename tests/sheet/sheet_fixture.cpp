@@ -55,28 +55,46 @@ std::int32_t SheetTest::AddStored(const std::string& name, const std::string& ra
   return number;
 }
 
-std::vector<std::pair<std::int32_t, characters::CharacterRecord>> SheetTest::Records() {
-  std::vector<std::pair<std::int32_t, characters::CharacterRecord>> records;
-  for (std::int32_t n = 1; n < db::TotalRecs(database.CharacterFile); ++n) {
+SheetTest::RecordList SheetTest::RecordsOf(db::Engine& on, characters::Database& in) {
+  RecordList records;
+  for (std::int32_t n = 1; n < db::TotalRecs(in.CharacterFile); ++n) {
     characters::RecordBytes bytes{};
-    db::GetRec(engine, database.CharacterFile, n, bytes);
+    db::GetRec(on, in.CharacterFile, n, bytes);
     if (characters::IsLiveRecord(bytes)) records.emplace_back(n, characters::DecodeRecord(bytes));
   }
   return records;
 }
 
-std::vector<std::pair<std::string, std::int32_t>> SheetTest::Keys(int k) {
-  std::vector<std::pair<std::string, std::int32_t>> keys;
-  db::IndexFile& index = database.Index(k);
+SheetTest::KeyList SheetTest::KeysOf(db::Engine& on, characters::Database& in, int k) {
+  KeyList keys;
+  db::IndexFile& index = in.Index(k);
   db::ResetKeyPosition(index);
   for (;;) {
     std::string key;
     std::int32_t number = 0;
-    db::NextKey(engine, index, number, key);
-    if (!engine.OK) break;
+    db::NextKey(on, index, number, key);
+    if (!on.OK) break;
     keys.emplace_back(key, number);
   }
   return keys;
+}
+
+SheetTest::DurableState SheetTest::AfterPowerLoss() {
+  files.SimulatePowerLoss();
+  db::Engine fresh(files);
+  fresh.exit_program = engine.exit_program;
+  fresh.available_memory = engine.available_memory;
+  db::StartEngine(fresh);
+  characters::Database reopened;
+  DurableState state;
+  EXPECT_TRUE(characters::OpenDatabase(ui.term, fresh, reopened, "CAMP.DAT"));
+  if (!reopened.DatabaseOpen) return state;
+  state.records = RecordsOf(fresh, reopened);
+  for (int k = 0; k < characters::kIndexCount; ++k) {
+    state.keys[static_cast<std::size_t>(k)] = KeysOf(fresh, reopened, k);
+  }
+  characters::CloseDatabase(fresh, reopened);
+  return state;
 }
 
 void SheetTest::ExpectIndexesInStep() {

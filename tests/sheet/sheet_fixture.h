@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -45,10 +46,21 @@ class SheetTest : public ::testing::Test {
   std::int32_t AddStored(const std::string& name, const std::string& race = "",
                          const std::string& class_name = "", const std::string& status = "NPC");
 
+  using RecordList = std::vector<std::pair<std::int32_t, characters::CharacterRecord>>;
+  using KeyList = std::vector<std::pair<std::string, std::int32_t>>;
+
   // The live records of the data file, in record order.
-  std::vector<std::pair<std::int32_t, characters::CharacterRecord>> Records();
+  RecordList Records() { return RecordsOf(engine, database); }
   // Index k (0 name, 1 race, 2 class, 3 status) as (key, record) in order.
-  std::vector<std::pair<std::string, std::int32_t>> Keys(int k);
+  KeyList Keys(int k) { return KeysOf(engine, database, k); }
+
+  // What a power loss leaves: the records and the four indexes' keys a fresh
+  // engine finds on reopening the files.
+  struct DurableState {
+    RecordList records;
+    std::array<KeyList, characters::kIndexCount> keys;
+  };
+  DurableState AfterPowerLoss();
   // True when each index holds exactly the key of every live record.
   void ExpectIndexesInStep();
 
@@ -69,6 +81,12 @@ class SheetTest : public ::testing::Test {
   std::vector<std::string> classes;
   int banners = 0;
   std::vector<ui::Screen> snapshots;
+
+ private:
+  static RecordList RecordsOf(db::Engine& on, characters::Database& in);
+  static KeyList KeysOf(db::Engine& on, characters::Database& in, int k);
+
+ public:
   SheetContext context{
       ui.term, forms, engine, database, character, flags, races, classes, [this] { ++banners; }};
 };
