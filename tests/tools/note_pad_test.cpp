@@ -307,6 +307,10 @@ TEST_F(NotePadTest, AltPPrintsTheNameAnEmptyLineAndTwentyLines) {
   RunClean("notes\ry" + std::string("one") + kDown + kDown + "three" + kAltP + kEsc + "y");
   EXPECT_EQ(dir_.Read("printed.txt"), "NOTES.PAD\r\n\r\n" + FormatPadText({"one", "", "three"}));
   EXPECT_TRUE(f_.sound.sequences.empty());
+  // The name is printed in capitals whatever its case on disk.
+  dir_.Write("old.pad", PadText({"kept"}));
+  RunClean("old\r" + kAltP + kEsc + "y");
+  EXPECT_EQ(dir_.Read("printed.txt"), "OLD.PAD\r\n\r\n" + PadText({"kept"}));
 }
 
 TEST_F(NotePadTest, APrinterNotReadyChimesAndPrintsNothing) {
