@@ -173,6 +173,33 @@ TEST(IndexEdgeTest, DeletingEverythingShrinksTheTreeAndPagesAreReused) {
   EXPECT_EQ(f.FlushAndCheck().error, "");
 }
 
+// Reusing a freed page must take it off the chain on disk at once: a program
+// killed before the next flush must not leave a chain that names a page the
+// tree now uses (the page itself reaches the disk later, from the page stack).
+TEST(IndexEdgeTest, ReusedPageIsOffTheChainOnDiskBeforeAnyFlush) {
+  IndexFixture f(6, false);
+  for (int i = 0; i < 300; ++i) ASSERT_TRUE(f.Add(NumberedKey(i), i + 1));
+  for (int i = 0; i < 200; ++i) {
+    std::int32_t rec = i + 1;
+    ASSERT_TRUE(f.Delete(NumberedKey(i), rec));
+  }
+  const IndexCheck freed = f.FlushAndCheck();
+  ASSERT_EQ(freed.error, "");
+  ASSERT_GT(freed.free_pages, 0);
+  for (int i = 0; f.index.file.FreeCount == freed.free_pages; ++i) {
+    ASSERT_LT(i, 300) << "no page was reused";
+    ASSERT_TRUE(f.Add(NumberedKey(i), i + 1));
+  }
+
+  const std::vector<std::uint8_t> disk = f.harness.FileBytes("TEST.NDX");
+  EXPECT_EQ(db::LoadInt32(disk, 0), f.index.file.FreeHead);
+  EXPECT_EQ(db::LoadInt32(disk, 4), f.index.file.FreeCount);
+  db::IndexFile after_kill;  // what a new run finds on disk
+  db::OpenIndex(f.engine(), after_kill, "TEST.NDX", 6, false);
+  ASSERT_TRUE(f.engine().OK);
+  EXPECT_EQ(after_kill.file.FreeCount, freed.free_pages - 1);
+}
+
 TEST(IndexEdgeTest, ClosedIndexReopensWithItsRoot) {
   IndexFixture f(6, false);
   for (int i = 0; i < 300; ++i) ASSERT_TRUE(f.Add(NumberedKey(i), i + 1));
