@@ -1,6 +1,6 @@
 #include "characters/database.h"
 
-#include "characters/character_record.h"
+#include "characters/character_keys.h"
 #include "characters/created_files_guard.h"
 #include "characters/file_names.h"
 #include "db/error_codes.h"
@@ -91,6 +91,18 @@ bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database
   }
   database.DatabaseOpen = true;
   return true;
+}
+
+void AddCharacterKeys(db::Engine& engine, Database& database, std::int32_t rec_no,
+                      const CharacterRecord& record) {
+  std::string name = NameKey(record);
+  std::string race = RaceKey(record);
+  std::string status = StatusKey(record);
+  std::string class_key = ClassKey(record);
+  db::AddKey(engine, database.NameIndex, rec_no, name);
+  db::AddKey(engine, database.RaceIndex, rec_no, race);
+  db::AddKey(engine, database.StatusIndex, rec_no, status);
+  db::AddKey(engine, database.ClassIndex, rec_no, class_key);
 }
 
 void FlushDatabase(db::Engine& engine, Database& database) {

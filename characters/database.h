@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "characters/character_record.h"
 #include "db/data_file.h"
 #include "db/engine.h"
 #include "db/index_file.h"
@@ -80,6 +81,12 @@ std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database
 // first, so no half-made database is left behind.
 bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database,
                   const std::string& name);
+
+// Adds the four keys of `record` with `rec_no`, in the order name, race,
+// status, class. A name already in the name index is refused there (OK
+// false afterwards) while the other three keys are still added.
+void AddCharacterKeys(db::Engine& engine, Database& database, std::int32_t rec_no,
+                      const CharacterRecord& record);
 
 // Makes every change durable: flushes the data file, then the name, race,
 // status and class indexes, in that order.

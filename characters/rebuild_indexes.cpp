@@ -1,6 +1,5 @@
 #include "characters/rebuild_indexes.h"
 
-#include "characters/character_keys.h"
 #include "characters/character_record.h"
 #include "characters/select_database.h"
 
@@ -19,18 +18,6 @@ void MakeEmptyIndex(db::Engine& engine, Database& database, int k) {
                 kIndexDefinitions[k].key_length, kIndexDefinitions[k].allow_duplicates);
 }
 
-void AddKeysOf(db::Engine& engine, Database& database, std::int32_t rec_no,
-               const CharacterRecord& record) {
-  std::string name = NameKey(record);
-  std::string race = RaceKey(record);
-  std::string status = StatusKey(record);
-  std::string class_key = ClassKey(record);
-  db::AddKey(engine, database.NameIndex, rec_no, name);
-  db::AddKey(engine, database.RaceIndex, rec_no, race);
-  db::AddKey(engine, database.StatusIndex, rec_no, status);
-  db::AddKey(engine, database.ClassIndex, rec_no, class_key);
-}
-
 }  // namespace
 
 void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& database) {
@@ -46,7 +33,7 @@ void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& databa
   RecordBytes bytes;
   for (std::int32_t rec_no = 1; rec_no <= last; ++rec_no) {
     db::GetRec(engine, database.CharacterFile, rec_no, bytes);
-    if (IsLiveRecord(bytes)) AddKeysOf(engine, database, rec_no, DecodeRecord(bytes));
+    if (IsLiveRecord(bytes)) AddCharacterKeys(engine, database, rec_no, DecodeRecord(bytes));
   }
   for (int k = 0; k < kIndexCount; ++k) db::FlushIndex(engine, database.Index(k));
   terminal.CloseWindow();

@@ -16,19 +16,12 @@ bool StoreNewCharacter(SheetContext& context) {
   db::Engine& engine = context.engine;
   characters::Database& d = context.database;
   const characters::CharacterRecord& record = context.character.CurrentRecord;
-  std::string name = characters::NameKey(record);
-  std::string race = characters::RaceKey(record);
-  std::string status = characters::StatusKey(record);
-  std::string class_key = characters::ClassKey(record);
   std::int32_t record_number = 0;
-  std::string found = name;
+  std::string found = characters::NameKey(record);
   db::FindKey(engine, d.NameIndex, record_number, found);
   if (engine.OK) return false;
   db::AddRec(engine, d.CharacterFile, record_number, characters::EncodeRecord(record));
-  db::AddKey(engine, d.NameIndex, record_number, name);
-  db::AddKey(engine, d.RaceIndex, record_number, race);
-  db::AddKey(engine, d.StatusIndex, record_number, status);
-  db::AddKey(engine, d.ClassIndex, record_number, class_key);
+  characters::AddCharacterKeys(engine, d, record_number, record);
   characters::FlushDatabase(engine, d);
   return true;
 }
