@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/dice.h"
+#include "ui/ascii_case.h"
 #include "ui/prompts.h"
 #include "ui/tones.h"
 
@@ -109,8 +110,7 @@ void DieRoller::ShowSum() {
 char DieRoller::ReadAnswer() {
   for (;;) {
     const ui::Key key = term_.GetKey();
-    const char upper =
-        (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : static_cast<char>(key);
+    const char upper = ui::AsciiUpper(static_cast<char>(key));
     if (upper == 'Y' || upper == 'N' || upper == 'R') return upper;
     term_.Play(ui::ErrorTone());
   }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "ui/ascii_case.h"
+
 namespace tools {
 namespace {
 
 bool IsBlank(char c) { return c == ' '; }
-
-char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 FieldSpec FitOnScreen(FieldSpec field) {
   field.max_len = std::clamp(field.max_len, 1, ui::kColumns);
@@ -81,10 +80,10 @@ bool LineEditor::ApplyCommonKey(ui::Key key, Typed& typed) {
       if (insert_) term_.screen().SetCursorShape(ui::CursorShape::kBlock);
       break;
     case ui::AltKey('U'):
-      std::transform(line_.begin(), line_.end(), line_.begin(), ToUpper);
+      std::transform(line_.begin(), line_.end(), line_.begin(), ui::AsciiUpper);
       break;
     case ui::AltKey('L'):
-      std::transform(line_.begin(), line_.end(), line_.begin(), ToLower);
+      std::transform(line_.begin(), line_.end(), line_.begin(), ui::AsciiLower);
       break;
     default:
       if (key < 32 || key > 126) return false;
@@ -96,7 +95,7 @@ bool LineEditor::ApplyCommonKey(ui::Key key, Typed& typed) {
 }
 
 Typed LineEditor::Type(char c) {
-  if (upper_case_typing_) c = ToUpper(c);
+  if (upper_case_typing_) c = ui::AsciiUpper(c);
   const auto at = static_cast<std::size_t>(pos_ - 1);
   const bool last_column = pos_ == field_.max_len;
   if (insert_) {

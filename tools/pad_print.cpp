@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/ascii_case.h"
 #include "ui/print_spooler.h"
 #include "ui/tones.h"
 
@@ -9,8 +10,6 @@ namespace tools {
 namespace {
 
 constexpr std::size_t kLongestMessage = 70;
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 void ShowPrintFailure(ui::Terminal& term, const std::string& why) {
   std::string text = " Printing failed: " + why;
@@ -22,7 +21,7 @@ void ShowPrintFailure(ui::Terminal& term, const std::string& why) {
 
 std::string PadPrintout(const NotePadState& pad) {
   std::string text = pad.file_name;
-  std::transform(text.begin(), text.end(), text.begin(), Upper);
+  std::transform(text.begin(), text.end(), text.begin(), ui::AsciiUpper);
   text += "\r\n\r\n";
   for (const std::string& line : pad.lines) text += line + "\r\n";
   return text;
