@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "characters/file_names.h"
+#include "tools/pad_file_name.h"
 #include "tools/pad_file_prompt.h"
 #include "tools/pad_help.h"
 #include "tools/pad_line.h"
@@ -192,7 +192,7 @@ bool NotePad::ConfirmAbort() {
 // The file's name on the bottom edge: " NAME " at first, centred in 14
 // columns after another file is loaded; cut so that it stays in those 14.
 void NotePad::ShowLabel(bool centred) {
-  std::string name = characters::NameWithExtension(pad_.file_name);
+  std::string name = FileNamePart(pad_.file_name);
   std::string label;
   if (centred) {
     name.resize(std::min(name.size(), kLabelWidth));

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "db/posix_file_system.h"
 #include "tools/name_field.h"
 #include "tools/pad_file_name.h"
 #include "ui/file_exists.h"
@@ -61,8 +60,7 @@ std::optional<std::string> AskName(ui::Terminal& term, int text_fg) {
       name = *chosen;
     }
     ClearPromptRow(screen);
-    // Pads copied from old disks in lower case are found under their own name.
-    name = db::ResolvePathCase(name);
+    name = ResolvePadPath(name);
     if (ui::FileExists(name) || ConfirmNewFile(term)) return name;
   }
 }
