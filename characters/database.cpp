@@ -93,26 +93,6 @@ bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database
   return true;
 }
 
-void AddCharacterKeys(db::Engine& engine, Database& database, std::int32_t rec_no,
-                      const CharacterRecord& record) {
-  std::string name = NameKey(record);
-  std::string race = RaceKey(record);
-  std::string status = StatusKey(record);
-  std::string class_key = ClassKey(record);
-  db::AddKey(engine, database.NameIndex, rec_no, name);
-  db::AddKey(engine, database.RaceIndex, rec_no, race);
-  db::AddKey(engine, database.StatusIndex, rec_no, status);
-  db::AddKey(engine, database.ClassIndex, rec_no, class_key);
-}
-
-void FlushDatabase(db::Engine& engine, Database& database) {
-  db::FlushFile(engine, database.CharacterFile);
-  db::FlushIndex(engine, database.NameIndex);
-  db::FlushIndex(engine, database.RaceIndex);
-  db::FlushIndex(engine, database.StatusIndex);
-  db::FlushIndex(engine, database.ClassIndex);
-}
-
 void CloseDatabase(db::Engine& engine, Database& database) {
   db::CloseFile(engine, database.CharacterFile);
   for (int k = 0; k < kIndexCount; ++k) db::CloseIndex(engine, database.Index(k));

@@ -82,16 +82,6 @@ std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database
 bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database,
                   const std::string& name);
 
-// Adds the four keys of `record` with `rec_no`, in the order name, race,
-// status, class. A name already in the name index is refused there (OK
-// false afterwards) while the other three keys are still added.
-void AddCharacterKeys(db::Engine& engine, Database& database, std::int32_t rec_no,
-                      const CharacterRecord& record);
-
-// Makes every change durable: flushes the data file, then the name, race,
-// status and class indexes, in that order.
-void FlushDatabase(db::Engine& engine, Database& database);
-
 // Closes the data file, then the name, race, class and status indexes (each
 // only when it is open) and marks the database closed. DatabaseName is kept
 // (the shell reopens the same database after sorting it).

@@ -1,6 +1,7 @@
 #include "characters/rebuild_indexes.h"
 
 #include "characters/character_record.h"
+#include "characters/character_store.h"
 #include "characters/select_database.h"
 
 namespace characters {
@@ -29,12 +30,10 @@ void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& databa
   constexpr int kName = 0, kRace = 1, kClass = 2, kStatus = 3;
   for (int k : {kName, kRace, kStatus, kClass}) MakeEmptyIndex(engine, database, k);
 
-  const std::int32_t last = db::TotalRecs(database.CharacterFile) - 1;
-  RecordBytes bytes;
-  for (std::int32_t rec_no = 1; rec_no <= last; ++rec_no) {
-    db::GetRec(engine, database.CharacterFile, rec_no, bytes);
-    if (IsLiveRecord(bytes)) AddCharacterKeys(engine, database, rec_no, DecodeRecord(bytes));
-  }
+  CharacterStore store(engine, database);
+  store.ForEachLive([&store](std::int32_t rec_no, const CharacterRecord& record) {
+    store.AddKeys(rec_no, record);
+  });
   for (int k = 0; k < kIndexCount; ++k) db::FlushIndex(engine, database.Index(k));
   terminal.CloseWindow();
 }

@@ -1,9 +1,6 @@
 #include "sheet/add_characters.h"
 
-#include "characters/character_keys.h"
-#include "characters/database.h"
-#include "db/data_file.h"
-#include "db/index_file.h"
+#include "characters/character_store.h"
 #include "sheet/sheet_editor.h"
 
 namespace sheet {
@@ -13,16 +10,11 @@ namespace {
 // name, race, status, class, and makes them durable. False, with nothing
 // stored, when the name is taken.
 bool StoreNewCharacter(SheetContext& context) {
-  db::Engine& engine = context.engine;
-  characters::Database& d = context.database;
   const characters::CharacterRecord& record = context.character.CurrentRecord;
-  std::int32_t record_number = 0;
-  std::string found = characters::NameKey(record);
-  db::FindKey(engine, d.NameIndex, record_number, found);
-  if (engine.OK) return false;
-  db::AddRec(engine, d.CharacterFile, record_number, characters::EncodeRecord(record));
-  characters::AddCharacterKeys(engine, d, record_number, record);
-  characters::FlushDatabase(engine, d);
+  characters::CharacterStore store(context.engine, context.database);
+  if (store.FindName(record.Name.Value())) return false;
+  store.Add(record);
+  store.Flush();
   return true;
 }
 

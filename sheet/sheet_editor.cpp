@@ -1,10 +1,10 @@
 #include "sheet/sheet_editor.h"
 
+#include <optional>
+
 #include "characters/character_keys.h"
-#include "characters/database.h"
+#include "characters/character_store.h"
 #include "characters/select_database.h"
-#include "db/data_file.h"
-#include "db/index_file.h"
 #include "sheet/new_character_sheet.h"
 #include "sheet/sheet_forms.h"
 #include "sheet/sheet_pages.h"
@@ -129,21 +129,6 @@ void ShowRenameRefused(SheetContext& context, const std::string& new_name,
   if (opened) terminal.CloseWindow();
 }
 
-// Replaces the key of one index when its value changed.
-void ReplaceKey(db::Engine& engine, db::IndexFile& index, std::int32_t record_number,
-                std::string old_key, std::string new_key) {
-  if (old_key == new_key) return;
-  std::int32_t deleted = record_number;
-  db::DeleteKey(engine, index, deleted, old_key);
-  db::AddKey(engine, index, record_number, new_key);
-}
-
-bool NameKeyTaken(SheetContext& context, std::string key) {
-  std::int32_t record = 0;
-  db::FindKey(context.engine, context.database.NameIndex, record, key);
-  return context.engine.OK;
-}
-
 }  // namespace
 
 void EditSheetPages(SheetContext& context) {
@@ -171,40 +156,28 @@ void EditSheetPages(SheetContext& context) {
 
 void EditCurrentCharacter(SheetContext& context, const std::string& name_key,
                           std::int32_t& record_number) {
-  using characters::KeyForm;
-  db::Engine& engine = context.engine;
-  characters::Database& d = context.database;
+  characters::CharacterStore store(context.engine, context.database);
   characters::CharacterRecord& record = context.character.CurrentRecord;
-  std::string key = KeyForm(name_key, characters::kNameKeyLength);
-  const std::string old_name_key = key;
-  db::FindKey(engine, d.NameIndex, record_number, key);
-  if (engine.OK) {
-    characters::RecordBytes bytes{};
-    db::GetRec(engine, d.CharacterFile, record_number, bytes);
-    record = characters::DecodeRecord(bytes);
+  if (const std::optional<std::int32_t> found = store.FindName(name_key)) {
+    record_number = *found;
+    record = store.Read(record_number);
     characters::LoadSheet(record, context.character.SheetFields);
     const characters::CharacterRecord old = record;
+    characters::CharacterKeys old_keys = characters::KeysOf(old);
+    old_keys[0] = characters::KeyForm(name_key, characters::kNameKeyLength);
 
     EditSheetPages(context);
     if (context.flags.SheetAborted) return;
 
     if (context.draw_banner) context.draw_banner();
     ClearWorkArea(context.screen());
-    if (characters::NameKey(record) != old_name_key &&
-        NameKeyTaken(context, characters::NameKey(record))) {
+    if (characters::NameKey(record) != old_keys[0] && store.FindName(record.Name.Value())) {
       ShowRenameRefused(context, record.Name.Value(), old.Name.Value());
       record.Name = old.Name;
     }
-    db::PutRec(engine, d.CharacterFile, record_number, characters::EncodeRecord(record));
-    ReplaceKey(engine, d.NameIndex, record_number, old_name_key, characters::NameKey(record));
-    ReplaceKey(engine, d.RaceIndex, record_number, characters::RaceKey(old),
-               characters::RaceKey(record));
-    ReplaceKey(engine, d.ClassIndex, record_number, characters::ClassKey(old),
-               characters::ClassKey(record));
-    ReplaceKey(engine, d.StatusIndex, record_number, characters::StatusKey(old),
-               characters::StatusKey(record));
+    store.Replace(record_number, old_keys, record);
   }
-  characters::FlushDatabase(engine, d);
+  store.Flush();
   ClearWorkArea(context.screen());
 }
 

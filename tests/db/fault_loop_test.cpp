@@ -10,10 +10,13 @@
 #include "db/error_codes.h"
 #include "db/index_file.h"
 #include "tests/db/engine_harness.h"
-#include "tests/db/index_checker.h"
+#include "db/index_checker.h"
 #include "tests/db/index_fixture.h"
 
 namespace db_test {
+using Entry = db::IndexEntry;
+using db::CheckIndexFile;
+using db::IndexCheck;
 namespace {
 
 constexpr int kKeyLen = 6;

@@ -10,9 +10,12 @@
 
 #include "db/index_file.h"
 #include "tests/db/engine_harness.h"
-#include "tests/db/index_checker.h"
+#include "db/index_checker.h"
 
 namespace db_test {
+using Entry = db::IndexEntry;
+using db::CheckIndexFile;
+using db::IndexCheck;
 namespace {
 
 struct ModelCase {

@@ -18,13 +18,13 @@
 #include "db/index_file.h"
 #include "db/index_page.h"
 #include "db/memory_file_system.h"
-#include "tests/db/index_checker.h"
+#include "db/index_checker.h"
 #include "tests/db_fuzz/fuzz_input.h"
 
 namespace db_fuzz {
 namespace {
 
-using db_test::Entry;
+using Entry = db::IndexEntry;
 
 constexpr const char* kFileName = "FUZZ.DAT";
 constexpr std::size_t kRecordsTouched = 4;
@@ -233,21 +233,21 @@ void ChangeAnyIndex(db::Engine& engine, db::IndexFile& index,
   }
 }
 
-db_test::IndexCheck CheckImage(const FuzzInput& input) {
+db::IndexCheck CheckImage(const FuzzInput& input) {
   if (input.key_len > db::MaxKeyLen) {
-    db_test::IndexCheck refused;
+    db::IndexCheck refused;
     refused.error = "key length over the limit";
     return refused;
   }
-  db_test::IndexCheck check =
-      db_test::CheckIndexFile(input.image, input.key_len, input.allow_duplicates);
+  db::IndexCheck check =
+      db::CheckIndexFile(input.image, input.key_len, input.allow_duplicates);
   // The checker reads a negative free count as an empty chain; the engine
   // rightly refuses it.
   if (check.error.empty() && db::LoadInt32(input.image, 4) < 0) check.error = "negative free count";
   return check;
 }
 
-void WalkIndex(FuzzEngine& fuzz, const FuzzInput& input, const db_test::IndexCheck& before) {
+void WalkIndex(FuzzEngine& fuzz, const FuzzInput& input, const db::IndexCheck& before) {
   db::Engine& engine = fuzz.engine;
   const bool sound = before.error.empty();
   db::IndexFile index;
@@ -281,7 +281,7 @@ void WalkIndex(FuzzEngine& fuzz, const FuzzInput& input, const db_test::IndexChe
   ChangeSoundIndex(engine, index, model, keys);
   CheckLookups(engine, index, model, keys);
   db::CloseIndex(engine, index);
-  const db_test::IndexCheck after = db_test::CheckIndexFile(*fuzz.memory.Contents(kFileName),
+  const db::IndexCheck after = db::CheckIndexFile(*fuzz.memory.Contents(kFileName),
                                                             input.key_len, input.allow_duplicates);
   Require(after.error.empty(), "changes keep a sound index sound");
   Require(after.entries == model.Entries(), "the index holds the entries the model holds");
@@ -300,7 +300,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz.Completes([&] { WalkDataFile(fuzz.engine, rec_size); });
   }
   {
-    const db_test::IndexCheck check = CheckImage(input);
+    const db::IndexCheck check = CheckImage(input);
     FuzzEngine fuzz(input.image);
     const bool completed = fuzz.Completes([&] { WalkIndex(fuzz, input, check); });
     if (!completed && check.error.empty()) fuzz.PrintErrorLog();

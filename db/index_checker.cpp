@@ -1,9 +1,9 @@
-#include "tests/db/index_checker.h"
+#include "db/index_checker.h"
 
 #include "db/byte_order.h"
 #include "db/index_page.h"
 
-namespace db_test {
+namespace db {
 namespace {
 
 class Checker {
@@ -110,4 +110,4 @@ IndexCheck CheckIndexFile(const std::vector<std::uint8_t>& bytes, int key_len,
   return Checker(bytes, key_len, allow_duplicates).Run();
 }
 
-}  // namespace db_test
+}  // namespace db

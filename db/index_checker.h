@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-namespace db_test {
+namespace db {
 
-using Entry = std::pair<std::string, std::int32_t>;
+using IndexEntry = std::pair<std::string, std::int32_t>;
 
 struct IndexCheck {
   std::string error;  // empty when the file is sound
-  std::vector<Entry> entries;
+  std::vector<IndexEntry> entries;
   int depth = 0;
   int tree_pages = 0;
   int free_pages = 0;
@@ -23,4 +23,4 @@ struct IndexCheck {
 IndexCheck CheckIndexFile(const std::vector<std::uint8_t>& bytes, int key_len,
                           bool allow_duplicates);
 
-}  // namespace db_test
+}  // namespace db

@@ -1,0 +1,84 @@
+#include "characters/character_store.h"
+
+#include "characters/character_keys.h"
+#include "db/data_file.h"
+#include "db/index_file.h"
+
+namespace characters {
+namespace {
+
+constexpr int kName = 0, kRace = 1, kClass = 2, kStatus = 3;
+
+}  // namespace
+
+CharacterKeys KeysOf(const CharacterRecord& record) {
+  return {NameKey(record), RaceKey(record), ClassKey(record), StatusKey(record)};
+}
+
+CharacterRecord CharacterStore::Read(std::int32_t rec_no) {
+  RecordBytes bytes{};
+  db::GetRec(engine_, database_.CharacterFile, rec_no, bytes);
+  return DecodeRecord(bytes);
+}
+
+std::optional<std::int32_t> CharacterStore::FindName(std::string_view name) {
+  std::int32_t rec_no = 0;
+  std::string key = KeyForm(name, kNameKeyLength);
+  db::FindKey(engine_, database_.NameIndex, rec_no, key);
+  if (!engine_.OK) return std::nullopt;
+  return rec_no;
+}
+
+std::int32_t CharacterStore::Add(const CharacterRecord& record) {
+  std::int32_t rec_no = 0;
+  db::AddRec(engine_, database_.CharacterFile, rec_no, EncodeRecord(record));
+  AddKeys(rec_no, record);
+  return rec_no;
+}
+
+void CharacterStore::AddKeys(std::int32_t rec_no, const CharacterRecord& record) {
+  CharacterKeys keys = KeysOf(record);
+  for (int k : {kName, kRace, kStatus, kClass}) {
+    db::AddKey(engine_, database_.Index(k), rec_no, keys[k]);
+  }
+}
+
+void CharacterStore::Replace(std::int32_t rec_no, const CharacterKeys& old_keys,
+                             const CharacterRecord& record) {
+  db::PutRec(engine_, database_.CharacterFile, rec_no, EncodeRecord(record));
+  const CharacterKeys new_keys = KeysOf(record);
+  for (int k = 0; k < kIndexCount; ++k) {
+    if (old_keys[k] == new_keys[k]) continue;
+    std::int32_t deleted = rec_no;
+    std::string old_key = old_keys[k];
+    std::string new_key = new_keys[k];
+    db::DeleteKey(engine_, database_.Index(k), deleted, old_key);
+    db::AddKey(engine_, database_.Index(k), rec_no, new_key);
+  }
+}
+
+void CharacterStore::Delete(std::int32_t rec_no, const CharacterKeys& keys) {
+  for (int k = 0; k < kIndexCount; ++k) {
+    std::int32_t deleted = rec_no;
+    std::string key = keys[k];
+    db::DeleteKey(engine_, database_.Index(k), deleted, key);
+  }
+  db::DeleteRec(engine_, database_.CharacterFile, rec_no);
+}
+
+void CharacterStore::ForEachLive(
+    const std::function<void(std::int32_t, const CharacterRecord&)>& visit) {
+  const std::int32_t last = db::TotalRecs(database_.CharacterFile) - 1;
+  RecordBytes bytes{};
+  for (std::int32_t rec_no = 1; rec_no <= last; ++rec_no) {
+    db::GetRec(engine_, database_.CharacterFile, rec_no, bytes);
+    if (IsLiveRecord(bytes)) visit(rec_no, DecodeRecord(bytes));
+  }
+}
+
+void CharacterStore::Flush() {
+  db::FlushFile(engine_, database_.CharacterFile);
+  for (int k : {kName, kRace, kStatus, kClass}) db::FlushIndex(engine_, database_.Index(k));
+}
+
+}  // namespace characters

@@ -1,0 +1,73 @@
+// The one place where characters are read, added, replaced and deleted, so
+// that a record and its four index keys always change together and in the
+// same order everywhere (the sheet, the browse, the rebuild, the sort, the
+// command line).
+//
+// Every call works on an open database through the engine: a failure to
+// read or write a file is fatal (the engine's fatal path), ordinary outcomes
+// (a name not found, a name already present) are returned.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "characters/character_record.h"
+#include "characters/database.h"
+#include "db/engine.h"
+
+namespace characters {
+
+// A character's four keys in key form (character_keys.h), in the order name,
+// race, class, status (the order of Database::Index).
+using CharacterKeys = std::array<std::string, kIndexCount>;
+CharacterKeys KeysOf(const CharacterRecord& record);
+
+class CharacterStore {
+ public:
+  CharacterStore(db::Engine& engine, Database& database) : engine_(engine), database_(database) {}
+
+  // Record `rec_no` (1 … TotalRecs − 1), live or not.
+  CharacterRecord Read(std::int32_t rec_no);
+
+  // The record number under `name` in the name index (the text is put in
+  // key form first), or nothing when no character has that name.
+  std::optional<std::int32_t> FindName(std::string_view name);
+
+  // Stores `record` as a new record and adds its keys in the order name,
+  // race, status, class; returns the new record number. A name already in
+  // the name index gets no name key there (the other three are added), so
+  // callers that must not store a second character of one name look it up
+  // with FindName first.
+  std::int32_t Add(const CharacterRecord& record);
+
+  // Adds the keys of `record` with `rec_no` as Add does, without storing
+  // the record (the index rebuild).
+  void AddKeys(std::int32_t rec_no, const CharacterRecord& record);
+
+  // Writes `record` over record `rec_no`, then, in the order name, race,
+  // class, status, replaces each key whose value differs from the one in
+  // `old_keys` (the old key is deleted, the new one added); an unchanged
+  // key is left alone.
+  void Replace(std::int32_t rec_no, const CharacterKeys& old_keys, const CharacterRecord& record);
+
+  // Deletes the keys `keys` of record `rec_no` from the name, race, class
+  // and status indexes, in that order, then frees the record.
+  void Delete(std::int32_t rec_no, const CharacterKeys& keys);
+
+  // Calls `visit` for every live record in record-number order.
+  void ForEachLive(const std::function<void(std::int32_t, const CharacterRecord&)>& visit);
+
+  // Makes every change durable: the data file, then the name, race, status
+  // and class indexes.
+  void Flush();
+
+ private:
+  db::Engine& engine_;
+  Database& database_;
+};
+
+}  // namespace characters
