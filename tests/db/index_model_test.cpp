@@ -8,9 +8,9 @@
 #include <random>
 #include <set>
 
+#include "db/index_checker.h"
 #include "db/index_file.h"
 #include "tests/db/engine_harness.h"
-#include "db/index_checker.h"
 
 namespace db_test {
 using Entry = db::IndexEntry;
