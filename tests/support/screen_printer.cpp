@@ -51,14 +51,14 @@ namespace testing {
   out << actual_text << " differs from " << expected_text << ":";
   for (int y = 1; y <= kRows; ++y) {
     if (SameRow(actual, expected, y)) continue;
-    out << "\n  row " << y << " text    |" << actual.RowText(y) << "|"
-        << "\n         expected |" << expected.RowText(y) << "|";
-    const std::string actual_colours = ColourRow(actual, y);
-    const std::string expected_colours = ColourRow(expected, y);
-    if (actual_colours != expected_colours) {
-      out << "\n  row " << y << " colours " << actual_colours << "\n         expected "
-          << expected_colours;
-    }
+    const auto pair = [&out, y](const char* what, const std::string& got, const std::string& want) {
+      if (got == want) return;
+      char label[32];
+      std::snprintf(label, sizeof label, "\n  row %2d %-8s ", y, what);
+      out << label << "|" << got << "|\n          expected: |" << want << "|";
+    };
+    pair("text:", actual.RowText(y), expected.RowText(y));
+    pair("colours:", ColourRow(actual, y), ColourRow(expected, y));
   }
   if (!(actual.cursor() == expected.cursor())) {
     out << "\n  ";

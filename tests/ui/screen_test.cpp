@@ -83,17 +83,18 @@ TEST(Screen, FailedComparisonNamesOnlyTheRowsThatDiffer) {
   Screen expected;
   expected.PutText(1, 3, kYellow, kBlue, "Hello");
   Screen actual = expected;
-  actual.PutText(1, 7, kWhite, kBlack, "stray");
+  actual.PutText(1, 7, kLightGrey, kBlack, "stray");
   actual.RecolourArea(1, 3, 1, 3, kRed, kBlue);
 
   const ::testing::AssertionResult result =
       ui::testing::ScreensEqual("actual", "expected", actual, expected);
   ASSERT_FALSE(result);
   const std::string message = result.message();
-  EXPECT_NE(message.find("row 3 colours"), std::string::npos) << message;
-  EXPECT_NE(message.find("row 7 text    |stray"), std::string::npos) << message;
-  EXPECT_EQ(message.find("row 3 text"), std::string::npos) << message;
-  EXPECT_EQ(message.find("row 1 "), std::string::npos) << message;
+  EXPECT_NE(message.find("row  3 colours: |41E1"), std::string::npos) << message;
+  EXPECT_NE(message.find("row  7 text:    |stray"), std::string::npos) << message;
+  EXPECT_EQ(message.find("row  3 text"), std::string::npos) << message;
+  EXPECT_EQ(message.find("row  7 colours"), std::string::npos) << message;
+  EXPECT_EQ(message.find("row  1 "), std::string::npos) << message;
   EXPECT_TRUE(ui::testing::ScreensEqual("a", "b", expected, expected));
 }
 
