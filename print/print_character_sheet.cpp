@@ -1,6 +1,5 @@
 #include "print/print_character_sheet.h"
 
-#include <algorithm>
 #include <string>
 
 #include "print/destination_dialog.h"
@@ -26,16 +25,14 @@ void ShowProgress(ui::Terminal& terminal, const characters::CharacterRecord& rec
   terminal.Refresh();
 }
 
+// The message on one row, the reason (cut to the screen's width) below it.
 void ShowPrintFailure(ui::Terminal& terminal, const std::string& why) {
-  constexpr std::size_t kWidest = 78;
-  std::string text = " PRINTING FAILED: " + why;
-  const std::string tail = " - Press a key ";
-  text.resize(std::min(text.size(), kWidest - tail.size()));
-  text += tail;
+  ui::Screen& screen = terminal.screen();
   terminal.Play(ui::ErrorTone());
-  terminal.screen().PutCentred(kFailureRow, ui::kLightCyan, ui::kMagenta, text);
+  screen.PutCentred(kFailureRow, ui::kLightCyan, ui::kMagenta, " PRINTING FAILED - Press a key ");
+  screen.PutCentred(kFailureRow + 1, ui::kWhite, ui::kBlack, why.substr(0, ui::kColumns));
   sheet::WaitAnyKey(terminal);
-  terminal.screen().ClearRow(kFailureRow, ui::kWhite, ui::kBlack);
+  screen.ClearArea(1, kFailureRow, 80, kFailureRow + 1, ui::kWhite, ui::kBlack);
 }
 
 std::string SheetText(ui::Terminal& terminal, const characters::CharacterRecord& record) {

@@ -183,6 +183,10 @@ void PrintTest::UsePrinter(int status) {
   command_.emplace("SAGEKEEP_PRINT_COMMAND", script + " " + dir_.string());
 }
 
+void PrintTest::WriteFile(const std::string& name, const std::string& bytes) const {
+  std::ofstream(dir_ / name, std::ios::binary) << bytes;
+}
+
 std::string PrintTest::Listing() const {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir_)) {

@@ -71,6 +71,8 @@ class PrintTest : public ::testing::Test {
   // Sets the print command to a script that copies the document to
   // "document" and exits with `status`.
   void UsePrinter(int status = 0);
+  void WriteFile(const std::string& name, const std::string& bytes) const;
+  // The names in the test directory, sorted, blank-separated.
   std::string Listing() const;
 
   std::filesystem::path dir_;
