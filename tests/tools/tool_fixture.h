@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/screen_printer.h"
 #include "tests/support/snapshot_console.h"
 #include "ui/terminal.h"
 
