@@ -37,6 +37,7 @@ class SnapshotConsole final : public Console {
     if (key && *key == marker_) shots_.push_back({shown_, term_ ? term_->OpenWindows() : 0});
     return key;
   }
+  bool InputGone() const override { return inner_.InputGone(); }
   void DropTypeAhead() override { inner_.DropTypeAhead(); }
   void Bell() override { inner_.Bell(); }
   bool HasColours() const override { return inner_.HasColours(); }
