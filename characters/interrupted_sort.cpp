@@ -37,23 +37,31 @@ std::string SortCopyNameFor(std::string_view data_file_name) {
 LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine,
                                       const std::string& data_file_name) {
   const std::string copy = SortCopyNameFor(data_file_name);
-  if (FileExists(engine.files, data_file_name) || !FileExists(engine.files, copy)) {
-    return LeftoverSortCopy::kNone;
-  }
+  if (!FileExists(engine.files, copy)) return LeftoverSortCopy::kNone;
+  const bool data_exists = FileExists(engine.files, data_file_name);
+  const LeftoverSortCopy declined = data_exists ? LeftoverSortCopy::kNone : LeftoverSortCopy::kKept;
   const std::string shown_data = NameWithExtension(data_file_name);
   const std::string shown_copy = NameWithExtension(copy);
   ui::Screen& screen = terminal.screen();
   ClearMessageRows(screen);
-  screen.PutCentred(17, ui::kYellow, ui::kBlack,
-                    shown_data + " is missing, but " + shown_copy + " holds its characters");
-  screen.PutCentred(18, ui::kYellow, ui::kBlack, "from a sort that was cut short.");
+  if (data_exists) {
+    screen.PutCentred(
+        17, ui::kYellow, ui::kBlack,
+        shown_copy + " holds the characters of " + shown_data + " from before a sort");
+    screen.PutCentred(18, ui::kYellow, ui::kBlack,
+                      "that was cut short; " + shown_data + " may lack some of them.");
+  } else {
+    screen.PutCentred(17, ui::kYellow, ui::kBlack,
+                      shown_data + " is missing, but " + shown_copy + " holds its characters");
+    screen.PutCentred(18, ui::kYellow, ui::kBlack, "from a sort that was cut short.");
+  }
   const std::string question = " Restore " + shown_data + " from " + shown_copy + "? ";
   bool restore = true;
   const int x = 40 - static_cast<int>(question.size() + 1) / 2;
   const ui::Key key = ui::ReadYesNo(terminal, x, 20, question, 1, restore);
   ClearMessageRows(screen);
-  if (key == ui::kEsc || !restore) return LeftoverSortCopy::kKept;
-  if (!PutCopyBack(terminal, engine.files, copy, data_file_name)) return LeftoverSortCopy::kKept;
+  if (key == ui::kEsc || !restore) return declined;
+  if (!PutCopyBack(terminal, engine.files, copy, data_file_name)) return declined;
 
   screen.HideCursor();
   screen.PutCentred(18, ui::kWhite, ui::kBlack, "Restoring " + shown_data + ".  Please wait.");
