@@ -2,6 +2,8 @@
 
 #include "characters/character_keys.h"
 #include "db/data_file.h"
+#include "db/error_codes.h"
+#include "db/fatal_error.h"
 #include "db/index_file.h"
 
 namespace characters {
@@ -66,14 +68,21 @@ void CharacterStore::Delete(std::int32_t rec_no, const CharacterKeys& keys) {
   db::DeleteRec(engine_, database_.CharacterFile, rec_no);
 }
 
+void ForEachLiveRecord(db::Engine& engine, db::DataFile& file,
+                       const std::function<void(std::int32_t, const CharacterRecord&)>& visit) {
+  if (file.RecSize != kCharacterRecordSize) {
+    db::FailWith(engine, db::kDataRecordSizeDiffers, file, 0);
+  }
+  db::ScanRecords(engine, file, 1,
+                  [&visit](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
+                    const auto record = bytes.first<kCharacterRecordSize>();
+                    if (IsLiveRecord(record)) visit(rec_no, DecodeRecord(record));
+                  });
+}
+
 void CharacterStore::ForEachLive(
     const std::function<void(std::int32_t, const CharacterRecord&)>& visit) {
-  const std::int32_t last = db::TotalRecs(database_.CharacterFile) - 1;
-  RecordBytes bytes{};
-  for (std::int32_t rec_no = 1; rec_no <= last; ++rec_no) {
-    db::GetRec(engine_, database_.CharacterFile, rec_no, bytes);
-    if (IsLiveRecord(bytes)) visit(rec_no, DecodeRecord(bytes));
-  }
+  ForEachLiveRecord(engine_, database_.CharacterFile, visit);
 }
 
 void CharacterStore::Flush() {

@@ -26,6 +26,11 @@ namespace characters {
 using CharacterKeys = std::array<std::string, kIndexCount>;
 CharacterKeys KeysOf(const CharacterRecord& record);
 
+// Calls `visit` for every live record of the character data file `file`
+// in record-number order, reading the file in one sequential pass.
+void ForEachLiveRecord(db::Engine& engine, db::DataFile& file,
+                       const std::function<void(std::int32_t, const CharacterRecord&)>& visit);
+
 class CharacterStore {
  public:
   CharacterStore(db::Engine& engine, Database& database) : engine_(engine), database_(database) {}
@@ -45,7 +50,7 @@ class CharacterStore {
   std::int32_t Add(const CharacterRecord& record);
 
   // Adds the keys of `record` with `rec_no` as Add does, without storing
-  // the record (the index rebuild).
+  // the record.
   void AddKeys(std::int32_t rec_no, const CharacterRecord& record);
 
   // Writes `record` over record `rec_no`, then, in the order name, race,

@@ -1,7 +1,6 @@
 #include "characters/rebuild_indexes.h"
 
-#include "characters/character_record.h"
-#include "characters/character_store.h"
+#include "characters/index_files_build.h"
 #include "characters/select_database.h"
 
 namespace characters {
@@ -34,11 +33,9 @@ void BuildIndexesAnew(db::Engine& engine, Database& database) {
   constexpr int kName = 0, kRace = 1, kClass = 2, kStatus = 3;
   for (int k : {kName, kRace, kStatus, kClass}) MakeEmptyIndex(engine, database, k);
 
-  CharacterStore store(engine, database);
-  store.ForEachLive([&store](std::int32_t rec_no, const CharacterRecord& record) {
-    store.AddKeys(rec_no, record);
-  });
-  for (int k = 0; k < kIndexCount; ++k) db::FlushIndex(engine, database.Index(k));
+  BuildIndexFiles(
+      engine, database.CharacterFile,
+      {&database.NameIndex, &database.RaceIndex, &database.ClassIndex, &database.StatusIndex});
 }
 
 }  // namespace characters

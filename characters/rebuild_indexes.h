@@ -9,12 +9,13 @@ namespace characters {
 
 // Clears the work area and makes sure a database is open (EnsureDatabaseOpen;
 // nothing happens when the referee declines). Then, under the "Summoning
-// indexes!" window, re-creates the four index files empty and adds the four
-// keys of every live record of the data file with its record number, in one
-// pass over records 1 … TotalRecs − 1; free records (RecStatus not 0) are
-// skipped. A name key refused as a duplicate leaves that record without a
-// name key; its other keys are added. The data file is only read. The
-// indexes stay open and are flushed to disk.
+// indexes!" window, re-creates the four index files empty and builds them
+// from the four keys of every live record of the data file with its record
+// number (BuildIndexFiles), in one pass over records 1 … TotalRecs − 1;
+// free records (RecStatus not 0) are skipped. Of two records with one name
+// key only the lower-numbered one gets it; the other's remaining keys are
+// there. The data file is only read. The indexes stay open and are flushed
+// to disk.
 void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& database);
 
 // The rebuild itself, without screen or guard: the four index files of

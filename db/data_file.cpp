@@ -12,6 +12,8 @@ namespace db {
 namespace {
 
 constexpr std::int32_t kNoFreeRecord = -1;
+// What ScanRecords reads at a time.
+constexpr std::size_t kScanBytes = std::size_t{1} << 20;
 
 void ResetFile(DataFile& file, const std::string& name) {
   file = DataFile{};
@@ -275,6 +277,40 @@ void PutRec(Engine& engine, DataFile& file, std::int32_t recNo,
   engine.DbErrorCode = TransferCode(written, file.RecSize, kDiskWriteError);
   CheckError(engine, file, recNo);
   if (recNo == file.SlotCount) ++file.SlotCount;
+}
+
+void ScanRecords(Engine& engine, DataFile& file, std::int32_t first,
+                 const std::function<void(std::int32_t, std::span<const std::uint8_t>)>& visit) {
+  RoutineScope routine(engine, "GetRec");
+  RequireOpen(engine, file, first);
+  if (first < 0) FailWith(engine, kInvalidRecordNumber, file, first);
+  const std::size_t size = file.RecSize;
+  const std::int32_t per_read =
+      static_cast<std::int32_t>(std::max<std::size_t>(1, kScanBytes / size));
+  std::vector<std::uint8_t> buffer(static_cast<std::size_t>(per_read) * size);
+  for (std::int32_t at = first; at < file.SlotCount; at += per_read) {
+    const std::int32_t count = std::min(per_read, file.SlotCount - at);
+    const std::span<std::uint8_t> chunk(buffer.data(), static_cast<std::size_t>(count) * size);
+    const IoResult read = file.handle->Read(static_cast<std::int64_t>(at) * file.RecSize, chunk);
+    engine.DbErrorCode = TransferCode(read, chunk.size(), kDiskReadError);
+    CheckError(engine, file, at + static_cast<std::int32_t>(read.bytes / size));
+    for (std::int32_t i = 0; i < count; ++i) {
+      visit(at + i, chunk.subspan(static_cast<std::size_t>(i) * size, size));
+    }
+  }
+}
+
+void AppendRecs(Engine& engine, DataFile& file, std::span<const std::uint8_t> records) {
+  RoutineScope routine(engine, "PutRec");
+  RequireOpen(engine, file, file.SlotCount);
+  if (file.RecSize == 0 || records.size() % file.RecSize != 0) {
+    FailWith(engine, kRangeCheckError, file, file.SlotCount);
+  }
+  const IoResult written =
+      file.handle->Write(static_cast<std::int64_t>(file.SlotCount) * file.RecSize, records);
+  engine.DbErrorCode = TransferCode(written, records.size(), kDiskWriteError);
+  CheckError(engine, file, file.SlotCount);
+  file.SlotCount += static_cast<std::int32_t>(records.size() / file.RecSize);
 }
 
 }  // namespace db

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -90,6 +91,18 @@ void GetRec(Engine& engine, DataFile& file, std::int32_t recNo, std::span<std::u
 // past TotalRecs is error 1007.
 void PutRec(Engine& engine, DataFile& file, std::int32_t recNo,
             std::span<const std::uint8_t> record);
+
+// Calls `visit` with the number and bytes of every record from `first` to
+// TotalRecs - 1 in order, live or free, read with large sequential reads
+// rather than one read per record. The bytes are valid during the call
+// only. A record that cannot be read whole is error 100, naming it.
+void ScanRecords(Engine& engine, DataFile& file, std::int32_t first,
+                 const std::function<void(std::int32_t, std::span<const std::uint8_t>)>& visit);
+
+// Appends `records`, a whole number of records, in one write: they become
+// records TotalRecs, TotalRecs + 1, ... A short write is error 101, naming
+// the first of them.
+void AppendRecs(Engine& engine, DataFile& file, std::span<const std::uint8_t> records);
 
 // Record slots including record 0 (data records are 1 .. TotalRecs - 1).
 inline std::int32_t TotalRecs(const DataFile& file) { return file.SlotCount; }

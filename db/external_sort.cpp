@@ -33,6 +33,10 @@ SortSizing SizeSort(std::uint64_t memory, int itemLen) {
   return sizing;
 }
 
+std::uint64_t SortMemoryFor(std::uint64_t available, std::uint64_t limit) {
+  return std::min(available / kSortMemoryShare, limit);
+}
+
 ExternalSort::ExternalSort(FileSystem& files, std::function<std::uint64_t()> available_memory,
                            std::uint64_t memory_limit)
     : files_(files), available_memory_(std::move(available_memory)), memory_limit_(memory_limit) {}
@@ -47,19 +51,17 @@ std::int16_t ExternalSort::SortItems(std::int16_t itemLen, const Procedure& feed
     return result_;
   }
   item_len_ = itemLen;
-  sizing_ = SizeSort(std::min(available_memory_(), memory_limit_), itemLen);
+  sizing_ = SizeSort(SortMemoryFor(available_memory_(), memory_limit_), itemLen);
   if (sizing_.items_per_page <= 0) {
     result_ = kSortNoMemory;
     return result_;
   }
   pivot_.assign(item_len_, 0);
   swap_.assign(item_len_, 0);
-  const std::size_t page_bytes = static_cast<std::size_t>(sizing_.page_blocks) * kBlockSize;
   buffers_.resize(sizing_.page_count);
   const int max_pages = kMaxSortItems / sizing_.items_per_page + 2;
   resident_.assign(std::max(max_pages, sizing_.page_count), kNoPage);
   for (int i = 0; i < sizing_.page_count; ++i) {
-    buffers_[i].bytes.resize(page_bytes);
     buffers_[i].slot_page = i;
     buffers_[i].dirty = false;
     resident_[i] = i;
@@ -110,6 +112,10 @@ void ExternalSort::FeedItem(const std::uint8_t* item) {
     resident_[buffer.slot_page] = last;
   }
   PageBuffer& buffer = buffers_[std::min(input_page_, last)];
+  // Buffers are taken as the input reaches them: the work file and the
+  // sort itself only ever touch buffers the input has filled.
+  if (buffer.bytes.empty())
+    buffer.bytes.resize(static_cast<std::size_t>(sizing_.page_blocks) * kBlockSize);
   std::memcpy(buffer.bytes.data() + static_cast<std::size_t>(input_index_) * item_len_, item,
               item_len_);
   ++count_;

@@ -30,9 +30,15 @@ inline constexpr std::int16_t kSortWorkFileNotCreated = 12;
 
 inline constexpr std::string_view kSortWorkFileName = "SOWRK.$$$";
 inline constexpr int kMaxSortItems = 32767;
-// The memory a sort takes at most, whatever the system has free, so that
-// large sorts really go through the work file.
-inline constexpr std::uint64_t kDefaultSortMemoryLimit = 4u << 20;
+// A sort takes a quarter of the memory the system has available, and never
+// more than kSortMemoryCeiling: enough for 32,767 character records (3350
+// bytes each) to sort without the work file.
+inline constexpr std::uint64_t kSortMemoryCeiling = std::uint64_t{256} << 20;
+inline constexpr std::uint64_t kSortMemoryShare = 4;
+
+// The memory a sort takes when `available` bytes are free and it may take
+// at most `limit`.
+std::uint64_t SortMemoryFor(std::uint64_t available, std::uint64_t limit = kSortMemoryCeiling);
 
 // The page layout a sort chooses for its memory.
 struct SortSizing {
@@ -51,10 +57,12 @@ class ExternalSort {
   // True when item `a` sorts before item `b` (itemLen bytes each).
   using LessFunction = std::function<bool(const std::uint8_t* a, const std::uint8_t* b)>;
 
-  // `available_memory` reports free memory; the sort uses at most
-  // `memory_limit` of it.
+  // `available_memory` reports free memory; the sort sizes its pages for
+  // SortMemoryFor(that, `memory_limit`) (tests give a small limit to send
+  // items through the work file). Page buffers are taken as the items reach
+  // them, so a small sort takes little of that memory.
   ExternalSort(FileSystem& files, std::function<std::uint64_t()> available_memory,
-               std::uint64_t memory_limit = kDefaultSortMemoryLimit);
+               std::uint64_t memory_limit = kSortMemoryCeiling);
 
   // The whole sort: `feed` calls FeedItem for every item, then the items are
   // sorted with `less` (not stably), then `take` calls TakeItem until

@@ -5,12 +5,11 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
-namespace db {
+#include "db/index_page.h"
 
-using IndexEntry = std::pair<std::string, std::int32_t>;
+namespace db {
 
 struct IndexCheck {
   std::string error;  // empty when the file is sound

@@ -23,13 +23,18 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace db {
 
 inline constexpr int MaxKeyLen = 30;
 inline constexpr int kPageItems = 26;
 inline constexpr int kMinPageItems = 13;
+
+// A (key, record number) pair as the index stores it.
+using IndexEntry = std::pair<std::string, std::int32_t>;
 
 constexpr int PageRecordSize(int key_len) { return kPageItems * (key_len + 9) + 5; }
 

@@ -41,9 +41,11 @@ PageStack::PageStack() { std::iota(ranking.begin(), ranking.end(), 0); }
 
 PageSlot& FetchPage(Engine& engine, IndexFile& index, std::int32_t page_number) {
   PageStack& stack = engine.page_stack;
+  ++stack.fetches;
   for (int number = 0; number < kPageStackSlots; ++number) {
     PageSlot& slot = stack.slots[number];
     if (slot.owner == &index && slot.page_number == page_number) {
+      ++stack.hits;
       PromoteSlot(stack, number);
       return slot;
     }

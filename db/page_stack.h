@@ -27,6 +27,9 @@ struct PageStack {
   std::array<PageSlot, kPageStackSlots> slots;
   // Slot numbers (0-19), least recently used first.
   std::array<int, kPageStackSlots> ranking;
+  // Every FetchPage, and those that found the page cached: for measuring.
+  std::uint64_t fetches = 0;
+  std::uint64_t hits = 0;
 };
 
 // The cached page `page_number` of `index`, read (after writing back the

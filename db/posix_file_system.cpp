@@ -71,6 +71,7 @@ class PosixFile : public File {
       if (put == 0) return {kDiskWriteError, result.bytes};
       result.bytes += static_cast<std::size_t>(put);
     }
+    StartWriteBackEarly(result.bytes);
     return result;
   }
 
@@ -85,6 +86,7 @@ class PosixFile : public File {
     while (fdatasync(descriptor_) != 0) {
       if (errno != EINTR) return CodeFromErrno(errno, kDiskWriteError);
     }
+    unsynced_bytes_ = 0;
     return 0;
   }
 
@@ -100,7 +102,21 @@ class PosixFile : public File {
   }
 
  private:
+  // A long run of writes (a sorted data file, a rebuilt index) would leave
+  // all of its pages for the final sync to write at once. Past every
+  // kWriteBackBytes the system is asked to start writing them out, without
+  // waiting, so that the sync finds little left. Only a hint: its failure
+  // is the sync's to report.
+  void StartWriteBackEarly(std::size_t written) {
+    unsynced_bytes_ += written;
+    if (unsynced_bytes_ < kWriteBackBytes) return;
+    unsynced_bytes_ = 0;
+    sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+
+  static constexpr std::size_t kWriteBackBytes = std::size_t{8} << 20;
   int descriptor_;
+  std::size_t unsynced_bytes_ = 0;
 };
 
 OpenResult OpenWithFlags(const std::string& name, int flags) {

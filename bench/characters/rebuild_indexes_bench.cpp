@@ -10,6 +10,7 @@
 #include "characters/character_record.h"
 #include "characters/database.h"
 #include "characters/rebuild_indexes.h"
+#include "db/data_file.h"
 #include "db/engine.h"
 #include "db/posix_file_system.h"
 #include "ui/clock.h"
@@ -90,13 +91,11 @@ BENCHMARK(BM_RebuildIndexes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SequentialRead(benchmark::State& state) {
   BenchDatabase& bench = Database();
-  characters::RecordBytes bytes;
   for (auto _ : state) {
-    const std::int32_t last = db::TotalRecs(bench.database.CharacterFile) - 1;
-    for (std::int32_t rec_no = 1; rec_no <= last; ++rec_no) {
-      db::GetRec(bench.engine, bench.database.CharacterFile, rec_no, bytes);
-      benchmark::DoNotOptimize(bytes);
-    }
+    db::ScanRecords(bench.engine, bench.database.CharacterFile, 1,
+                    [](std::int32_t, std::span<const std::uint8_t> bytes) {
+                      benchmark::DoNotOptimize(bytes.data());
+                    });
   }
   state.counters["records"] = kCharacters;
 }

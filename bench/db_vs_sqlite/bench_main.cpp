@@ -1,6 +1,9 @@
 // Runs the same work on the program's database engine and on SQLite, on real
-// files in a fresh temporary directory, and prints both times and their
-// ratio for each workload, with the writes and syncs per add of the engine.
+// files in a fresh temporary directory. Each workload is cut into blocks (or
+// repeated) that alternate between the two, and prints both total times,
+// the median of the blocks' ratios and the page stack's hit rate; then our
+// rebuild against one sequential read of the data file, and the writes and
+// syncs per add of the engine.
 //
 // Usage: bench_db_vs_sqlite [ROWS | --full]
 //   ROWS rows (default 500, or $SAGEKEEP_BENCH_ROWS); --full is 50,000.
@@ -8,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -78,21 +82,95 @@ double SecondsFor(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Piece `block` of `blocks` of the numbers 0 … count - 1: [first, first + size).
+struct Slice {
+  std::int64_t first = 0;
+  std::int64_t size = 0;
+};
+Slice SliceOf(std::int64_t count, int block, int blocks) {
+  const std::int64_t first = count * block / blocks;
+  return {first, count * (block + 1) / blocks - first};
+}
+
+// Blocks a workload is cut into (or repeated, for work that cannot be cut).
+constexpr int kSlices = 8;
+constexpr int kRepeats = 5;
+
+struct Timing {
+  double first_seconds = 0;
+  double second_seconds = 0;
+  double median_ratio = 0;  // of first/second over the blocks
+};
+
+// Runs `first(block)` and `second(block)` for every block in turn, the one
+// that goes first changing from block to block, so that a drift of the
+// machine during the run weighs on both alike.
+Timing Alternate(int blocks, const std::function<void(int)>& first,
+                 const std::function<void(int)>& second) {
+  Timing timing;
+  std::vector<double> ratios;
+  for (int block = 0; block < blocks; ++block) {
+    double a = 0, b = 0;
+    if (block % 2 == 0) {
+      a = SecondsFor([&] { first(block); });
+      b = SecondsFor([&] { second(block); });
+    } else {
+      b = SecondsFor([&] { second(block); });
+      a = SecondsFor([&] { first(block); });
+    }
+    timing.first_seconds += a;
+    timing.second_seconds += b;
+    ratios.push_back(a / b);
+  }
+  timing.median_ratio = Median(ratios);
+  return timing;
+}
+
 class Report {
  public:
   Report() {
-    std::printf("%-44s %8s %11s %11s %12s\n", "workload", "count", "ours (s)", "SQLite (s)",
-                "ours/SQLite");
+    std::printf("%-44s %8s %7s %10s %10s %12s %10s\n", "workload", "count", "blocks", "ours (s)",
+                "SQLite (s)", "ours/SQLite", "stack hits");
   }
 
-  // Times `work` on both databases and prints the line.
-  void Run(const char* workload, std::int64_t count,
-           const std::function<void(BenchDatabase&)>& work, BenchDatabase& ours,
+  // Times `work(database, block)` on both databases in alternating blocks
+  // and prints the totals, the median of the blocks' ratios and the share
+  // of our page fetches the page stack served.
+  void Run(const char* workload, std::int64_t count, int blocks,
+           const std::function<void(BenchDatabase&, int)>& work, EngineDatabase& ours,
            BenchDatabase& theirs) {
-    const double ours_seconds = SecondsFor([&] { work(ours); });
-    const double their_seconds = SecondsFor([&] { work(theirs); });
-    std::printf("%-44s %8lld %11.3f %11.3f %12.2f\n", workload, static_cast<long long>(count),
-                ours_seconds, their_seconds, ours_seconds / their_seconds);
+    const std::uint64_t fetches = ours.page_fetches(), hits = ours.page_hits();
+    const Timing timing = Alternate(
+        blocks, [&](int block) { work(ours, block); }, [&](int block) { work(theirs, block); });
+    const std::uint64_t fetched = ours.page_fetches() - fetches;
+    char hit_rate[16] = "-";
+    if (fetched > 0) {
+      std::snprintf(
+          hit_rate, sizeof hit_rate, "%.1f%%",
+          100.0 * static_cast<double>(ours.page_hits() - hits) / static_cast<double>(fetched));
+    }
+    std::printf("%-44s %8lld %7d %10.3f %10.3f %12.2f %10s\n", workload,
+                static_cast<long long>(count), blocks, timing.first_seconds, timing.second_seconds,
+                timing.median_ratio, hit_rate);
+    std::fflush(stdout);
+  }
+
+  // Our rebuild against one sequential read of the data file, alternating.
+  void RunRebuildAgainstRead(std::int64_t count, EngineDatabase& ours) {
+    const Timing timing = Alternate(
+        kRepeats, [&](int) { ours.RebuildIndexes(); },
+        [&](int) { checksum_ += ours.ReadDataFile(); });
+    std::printf("%-44s %8lld %7d %10.3f %10s %12s %10s\n",
+                "W4 ours: rebuild / one read of the data", static_cast<long long>(count), kRepeats,
+                timing.first_seconds, "", "", "");
+    std::printf("%-44s %8s %7s %10.3f %10s %12.2f %10s\n", "   (one sequential read; rebuild/read)",
+                "", "", timing.second_seconds, "", timing.median_ratio, "");
     std::fflush(stdout);
   }
 
@@ -108,6 +186,7 @@ class Report {
 
  private:
   bool failed_ = false;
+  std::int64_t checksum_ = 0;
 };
 
 void PrintPerAdd(const char* mode, const IoCounts& before, const IoCounts& after,
@@ -138,62 +217,83 @@ std::vector<std::int64_t> RowsToDelete(const Sizes& sizes, std::mt19937_64& rand
   return rows;
 }
 
+// Adds slice `block` of the rows first … first + count - 1.
+void AddSlice(BenchDatabase& database, std::int64_t first, std::int64_t count, int block) {
+  const Slice slice = SliceOf(count, block, kSlices);
+  database.AddRows(first + slice.first, slice.size);
+}
+
 bool RunAll(const Sizes& sizes) {
   WorkDirectory directory;
   std::printf("%lld rows of %zu bytes in %s\n", static_cast<long long>(sizes.rows), kRowSize,
               directory.path().c_str());
   Report report;
-  const auto add_all = [&](BenchDatabase& database) { database.AddRows(1, sizes.rows); };
+  const auto add_all = [&](BenchDatabase& database, int block) {
+    AddSlice(database, 1, sizes.rows, block);
+  };
   IoCounts durable_before, durable_after;
   {
     EngineDatabase ours("DURABLE", true);
     SqliteDatabase theirs("durable.db", true);
     durable_before = ours.counts();
-    report.Run("W1 add, durable (flushes / synchronous=FULL)", sizes.rows, add_all, ours, theirs);
+    report.Run("W1 add, durable (flushes / synchronous=FULL)", sizes.rows, kSlices, add_all, ours,
+               theirs);
     durable_after = ours.counts();
   }
   EngineDatabase ours("FAST", false);
   SqliteDatabase theirs("fast.db", false);
   const IoCounts fast_before = ours.counts();
-  report.Run("W1 add, no syncs (synchronous=OFF)", sizes.rows, add_all, ours, theirs);
+  report.Run("W1 add, no syncs (synchronous=OFF)", sizes.rows, kSlices, add_all, ours, theirs);
   const IoCounts fast_after = ours.counts();
 
   std::mt19937_64 random(20240601);
   const std::vector<std::string> names = LookupNames(sizes, random);
+  std::array<std::int64_t, 2> found{};  // ours, SQLite
   report.Run(
-      "W2 lookups by name, with misses", static_cast<std::int64_t>(names.size()),
-      [&](BenchDatabase& database) {
-        report.Expect("W2 found", database.LookUpNames(names), sizes.lookups);
+      "W2 lookups by name, with misses", static_cast<std::int64_t>(names.size()), kSlices,
+      [&](BenchDatabase& database, int block) {
+        const Slice slice = SliceOf(static_cast<std::int64_t>(names.size()), block, kSlices);
+        const std::vector<std::string> part(names.begin() + slice.first,
+                                            names.begin() + slice.first + slice.size);
+        found[&database == &ours ? 0 : 1] += database.LookUpNames(part);
       },
       ours, theirs);
+  report.Expect("W2 found (ours)", found[0], sizes.lookups);
+  report.Expect("W2 found (SQLite)", found[1], sizes.lookups);
   report.Run(
-      "W3 walk of every row in name order", sizes.rows,
-      [&](BenchDatabase& database) {
+      "W3 walk of every row in name order", sizes.rows, kRepeats,
+      [&](BenchDatabase& database, int) {
         report.Expect("W3 rows", database.WalkInNameOrder(), sizes.rows);
       },
       ours, theirs);
   report.Run(
-      "W4 rebuild of the 4 indexes", sizes.rows,
-      [&](BenchDatabase& database) { database.RebuildIndexes(); }, ours, theirs);
+      "W4 rebuild of the 4 indexes", sizes.rows, kRepeats,
+      [&](BenchDatabase& database, int) { database.RebuildIndexes(); }, ours, theirs);
+  report.RunRebuildAgainstRead(sizes.rows, ours);
   const std::int64_t sorted = std::min<std::int64_t>(sizes.rows, db::kMaxSortItems);
   report.Run(
-      "W5 physical sort by name (external sort)", sorted,
-      [&](BenchDatabase& database) {
+      "W5 physical sort by name, durable output", sorted, kRepeats,
+      [&](BenchDatabase& database, int) {
         report.Expect("W5 rows", database.SortByName(sorted), sorted);
       },
       ours, theirs);
   const std::vector<std::int64_t> doomed = RowsToDelete(sizes, random);
   report.Run(
-      "W6 deletes, then as many adds", sizes.changes,
-      [&](BenchDatabase& database) {
-        database.DeleteRows(doomed);
-        database.AddRows(sizes.rows + 1, sizes.changes);
-        report.Expect("W6 walk", database.WalkInNameOrder(), sizes.rows);
+      "W6 deletes, then as many adds", sizes.changes, kSlices,
+      [&](BenchDatabase& database, int block) {
+        const Slice slice = SliceOf(sizes.changes, block, kSlices);
+        database.DeleteRows(std::vector<std::int64_t>(doomed.begin() + slice.first,
+                                                      doomed.begin() + slice.first + slice.size));
+        database.AddRows(sizes.rows + 1 + slice.first, slice.size);
       },
       ours, theirs);
+  report.Expect("W6 walk (ours)", ours.WalkInNameOrder(), sizes.rows);
+  report.Expect("W6 walk (SQLite)", theirs.WalkInNameOrder(), sizes.rows);
 
   PrintPerAdd("durable:", durable_before, durable_after, sizes.rows);
   PrintPerAdd("no syncs:", fast_before, fast_after, sizes.rows);
+  std::printf(
+      "ours/SQLite is the median of the blocks' ratios; blocks alternate between the two\n");
   if (sizes.rows > db::kMaxSortItems) {
     std::printf("W5 sorts the first %d rows: the external sort takes at most that many items\n",
                 db::kMaxSortItems);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "db/external_sort.h"
+#include "db/index_bulk_build.h"
 #include "db/system_memory.h"
 
 namespace bench {
@@ -97,14 +98,24 @@ std::int64_t EngineDatabase::WalkInNameOrder() {
 void EngineDatabase::RebuildIndexes() {
   for (db::IndexFile& index : indexes_) db::CloseIndex(engine_, index);
   MakeIndexes();
-  std::vector<std::uint8_t> row(kRowSize);
-  for (std::int32_t rec_no = 1; rec_no < db::TotalRecs(data_); ++rec_no) {
-    db::GetRec(engine_, data_, rec_no, row);
-    if (!IsLive(row)) continue;
-    RowKeys keys = KeysInRow(row);
-    for (int k = 0; k < kKeyCount; ++k) db::AddKey(engine_, indexes_[k], rec_no, keys[k]);
-  }
-  for (db::IndexFile& index : indexes_) db::FlushIndex(engine_, index);
+  std::array<std::vector<db::IndexEntry>, kKeyCount> entries;
+  db::ScanRecords(engine_, data_, 1,
+                  [&entries](std::int32_t rec_no, std::span<const std::uint8_t> row) {
+                    if (!IsLive(row)) return;
+                    RowKeys keys = KeysInRow(row);
+                    for (int k = 0; k < kKeyCount; ++k) {
+                      entries[k].emplace_back(std::move(keys[k]), rec_no);
+                    }
+                  });
+  for (int k = 0; k < kKeyCount; ++k) db::BuildIndex(engine_, indexes_[k], std::move(entries[k]));
+}
+
+std::int64_t EngineDatabase::ReadDataFile() {
+  std::int64_t sum = 0;
+  db::ScanRecords(engine_, data_, 1, [&sum](std::int32_t, std::span<const std::uint8_t> row) {
+    for (std::size_t i = 0; i < row.size(); i += 64) sum += row[i];
+  });
+  return sum;
 }
 
 std::int64_t EngineDatabase::SortByName(std::int64_t limit) {

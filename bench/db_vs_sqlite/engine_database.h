@@ -1,7 +1,8 @@
 // The benchmark's work on the program's own engine: a data file of 3350-byte
 // records with the four index files, on real files. Durable mode flushes the
 // data file and the four indexes after every change, as the program does;
-// otherwise they are flushed once at the end of each piece of work.
+// otherwise they are flushed once at the end of each piece of work. The
+// rebuild builds the indexes bottom-up from one scan, as the program does.
 #pragma once
 
 #include <array>
@@ -25,6 +26,12 @@ class EngineDatabase : public BenchDatabase {
   ~EngineDatabase() override;
 
   IoCounts counts() const { return files_.counts(); }
+  // Page fetches and page stack hits so far.
+  std::uint64_t page_fetches() const { return engine_.page_stack.fetches; }
+  std::uint64_t page_hits() const { return engine_.page_stack.hits; }
+  // One sequential read of the data file, the least a rebuild must do;
+  // returns a sum over the bytes read.
+  std::int64_t ReadDataFile();
 
   void AddRows(std::int64_t first, std::int64_t count) override;
   std::int64_t LookUpNames(const std::vector<std::string>& names) override;

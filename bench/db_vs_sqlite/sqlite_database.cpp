@@ -48,7 +48,7 @@ void Statement::Reset() {
   sqlite3_clear_bindings(statement_);
 }
 
-SqliteDatabase::SqliteDatabase(const std::string& path, bool durable) {
+SqliteDatabase::SqliteDatabase(const std::string& path, bool durable) : durable_(durable) {
   const int opened =
       sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (opened != SQLITE_OK) {
@@ -119,12 +119,16 @@ void SqliteDatabase::RebuildIndexes() { Execute("REINDEX characters"); }
 
 std::int64_t SqliteDatabase::SortByName(std::int64_t limit) {
   Execute("DROP TABLE IF EXISTS sorted");
+  // Our sort makes its output durable at the end, so this one does too: one
+  // statement, one transaction, synced.
+  Execute("PRAGMA synchronous=FULL");
   Statement sort(db_,
                  "CREATE TABLE sorted AS SELECT * FROM "
                  "(SELECT * FROM characters ORDER BY id LIMIT ?) ORDER BY name");
   Check(db_, sqlite3_bind_int64(sort.get(), 1, limit), "bind limit");
   sort.Step();
   // The new table numbers its rows 1, 2, ... in name order.
+  Execute(durable_ ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
   Statement last(db_, "SELECT max(rowid) FROM sorted");
   last.Step();
   return sqlite3_column_int64(last.get(), 0);

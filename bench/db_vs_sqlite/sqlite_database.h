@@ -1,7 +1,8 @@
 // The benchmark's work on SQLite through prepared statements: one table of
 // the rows with a unique index on the name and indexes on race, class and
 // status. Every statement is its own transaction (autocommit) in rollback
-// journal mode DELETE; durable mode is synchronous=FULL, otherwise OFF.
+// journal mode DELETE; durable mode is synchronous=FULL, otherwise OFF. The
+// sort is always synchronous=FULL: its output is made durable on both sides.
 #pragma once
 
 #include <sqlite3.h>
@@ -49,6 +50,7 @@ class SqliteDatabase : public BenchDatabase {
   void Execute(const char* sql);
 
   sqlite3* db_ = nullptr;
+  bool durable_ = false;
   // A sum over the bytes read, so that reading them cannot be left out.
   std::int64_t checksum_ = 0;
 };

@@ -12,13 +12,14 @@
 namespace db_test {
 namespace {
 
-// Items are byte strings; the sort key is the whole item.
+// Items are byte strings; the sort key is the whole item. The sort gets
+// `memory` bytes, whatever the machine has.
 class SortRun {
  public:
-  SortRun(std::uint64_t memory, std::uint64_t limit = db::kDefaultSortMemoryLimit)
+  explicit SortRun(std::uint64_t memory)
       : faulty_(memory_files_),
         sort_(
-            faulty_, [memory] { return memory; }, limit) {}
+            faulty_, [] { return UINT64_MAX; }, memory) {}
 
   std::int16_t Sort(int item_len, const std::vector<std::vector<std::uint8_t>>& items) {
     fed_ = false;
@@ -160,8 +161,6 @@ TEST(ExternalSortTest, LargeRandomSortsMatchStdSort) {
   for (const Case& c : {Case{32767, 2, 1 << 20, 256}, Case{5000, 37, 20000, 3},
                         Case{3000, 3350, 1 << 30, 256}, Case{20000, 16, 40000, 2}}) {
     SCOPED_TRACE(c.count);
-    // Memory is bounded by the limit too: 3000 records of 3350 bytes do not
-    // fit in 4 MiB.
     SortRun run(c.memory);
     const auto items = RandomItems(c.count, c.item_len, 7, c.distinct);
     ASSERT_EQ(run.Sort(c.item_len, items), db::kSortDone);
@@ -170,12 +169,27 @@ TEST(ExternalSortTest, LargeRandomSortsMatchStdSort) {
   }
 }
 
-TEST(ExternalSortTest, LargeSortUsesTheWorkFileDespiteAmpleMemory) {
-  SortRun run(std::uint64_t{1} << 34);
-  const auto items = RandomItems(2000, 3350, 8);
-  ASSERT_EQ(run.Sort(3350, items), db::kSortDone);
-  EXPECT_GT(run.work_file_seen_at_, 0);
-  EXPECT_EQ(run.output_, Sorted(items));
+TEST(ExternalSortTest, TheWorkFileAndMemoryGiveTheSameOrder) {
+  const auto items = RandomItems(2000, 3350, 8, 4);
+  SortRun through_file(1 << 20);
+  ASSERT_EQ(through_file.Sort(3350, items), db::kSortDone);
+  EXPECT_GT(through_file.work_file_seen_at_, 0);
+  SortRun in_memory(db::kSortMemoryCeiling);
+  ASSERT_EQ(in_memory.Sort(3350, items), db::kSortDone);
+  EXPECT_EQ(in_memory.work_file_seen_at_, -1);
+  EXPECT_EQ(through_file.output_, in_memory.output_);
+  EXPECT_EQ(in_memory.output_, Sorted(items));
+}
+
+// A quarter of the available memory, at most the ceiling; the ceiling holds
+// the most character records a sort takes.
+TEST(ExternalSortTest, SortMemoryIsAShareOfWhatIsAvailableUpToACeiling) {
+  EXPECT_EQ(db::SortMemoryFor(100 << 20), 25u << 20);
+  EXPECT_EQ(db::SortMemoryFor(std::uint64_t{16} << 30), db::kSortMemoryCeiling);
+  EXPECT_EQ(db::SortMemoryFor(std::uint64_t{16} << 30, 5000), 5000u);
+  const db::SortSizing ceiling = db::SizeSort(db::kSortMemoryCeiling, 3350);
+  EXPECT_GE(static_cast<std::int64_t>(ceiling.page_count) * ceiling.items_per_page,
+            db::kMaxSortItems);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "db/index_bulk_build.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "db/data_file.h"
+#include "db/error_codes.h"
+#include "db/fatal_error.h"
+#include "db/page_stack.h"
+
+namespace db {
+namespace {
+
+// Pages gathered before they are written in one go.
+constexpr std::size_t kWriteBytes = std::size_t{1} << 20;
+
+// One level of the tree being built, as the sequence child 0, item 0,
+// child 1, item 1, ..., child K: `first_child` is child 0 and each item's
+// ChildRef the child after it (all 0 on the leaf level).
+struct Level {
+  std::int32_t first_child = 0;
+  std::vector<IndexItem> items;
+};
+
+// The number of pages a level of `items` items is cut into: as few as hold
+// kBulkPageItems each, but never so many that a page would get fewer than
+// kMinPageItems; one page (the root) when they fit in one.
+std::int32_t PagesFor(std::size_t items) {
+  const std::size_t slots = items + 1;  // each page takes its items and the item after it
+  if (items <= kPageItems) return 1;
+  const std::size_t wanted = (slots + kBulkPageItems) / (kBulkPageItems + 1);
+  return static_cast<std::int32_t>(std::min(wanted, slots / (kMinPageItems + 1)));
+}
+
+class Builder {
+ public:
+  Builder(Engine& engine, IndexFile& index)
+      : engine_(engine), index_(index), page_size_(PageRecordSize(index.KeyLen)) {}
+
+  // Writes `level` as pages numbered from the file's next record on, and
+  // returns the level above it (empty when `level` became the root).
+  Level WriteLevel(const Level& level) {
+    const std::size_t total = level.items.size();
+    const std::int32_t pages = PagesFor(total);
+    const std::size_t slots = total + 1;
+    Level above;
+    above.first_child = index_.file.SlotCount + static_cast<std::int32_t>(pending_pages());
+    std::size_t at = 0;
+    std::int32_t child = level.first_child;
+    for (std::int32_t p = 0; p < pages; ++p) {
+      // Slots spread evenly, the first pages taking one more.
+      const std::size_t share = slots / pages + (static_cast<std::size_t>(p) < slots % pages);
+      const std::size_t count = p + 1 == pages ? total - at : share - 1;
+      IndexPage page;
+      page.Count = static_cast<std::uint8_t>(count);
+      page.LeftChild = child;
+      for (std::size_t i = 1; i <= count; ++i) page.Items[i] = level.items[at++];
+      const std::int32_t number = Emit(page);
+      if (p + 1 < pages) {
+        IndexItem separator = level.items[at++];
+        child = separator.ChildRef;
+        separator.ChildRef = number + 1;
+        above.items.push_back(separator);
+      }
+    }
+    Write();
+    root_ = index_.file.SlotCount - 1;
+    return above;
+  }
+
+  std::int32_t root() const { return root_; }
+
+ private:
+  std::size_t pending_pages() const { return pending_.size() / page_size_; }
+
+  // Packs `page` after the pages waiting to be written; returns its number.
+  std::int32_t Emit(const IndexPage& page) {
+    const std::int32_t number = index_.file.SlotCount + static_cast<std::int32_t>(pending_pages());
+    const std::size_t at = pending_.size();
+    pending_.resize(at + page_size_);
+    PackPage(page, index_.KeyLen, std::span(pending_).subspan(at, page_size_));
+    if (pending_.size() >= kWriteBytes) Write();
+    return number;
+  }
+
+  void Write() {
+    if (pending_.empty()) return;
+    AppendRecs(engine_, index_.file, pending_);
+    pending_.clear();
+  }
+
+  Engine& engine_;
+  IndexFile& index_;
+  const std::size_t page_size_;
+  std::vector<std::uint8_t> pending_;
+  std::int32_t root_ = 0;
+};
+
+// Sorts by the index's order with the record number deciding among equal
+// keys even without duplicates, then drops what AddKey would refuse.
+void SortAndDropRefused(const IndexFile& index, std::vector<IndexEntry>& entries) {
+  for (IndexEntry& entry : entries) ClipKey(index, entry.first);
+  std::sort(entries.begin(), entries.end(), [](const IndexEntry& a, const IndexEntry& b) {
+    return CompareEntries(a.first, a.second, b.first, b.second, true) < 0;
+  });
+  const auto equal = [&index](const IndexEntry& a, const IndexEntry& b) {
+    return CompareEntry(index, a.first, a.second, b.first, b.second) == 0;
+  };
+  entries.erase(std::unique(entries.begin(), entries.end(), equal), entries.end());
+}
+
+}  // namespace
+
+void BuildIndex(Engine& engine, IndexFile& index, std::vector<IndexEntry> entries) {
+  RoutineScope routine(engine, "BuildIndex");
+  if (!index.file.IsOpen()) FailWith(engine, kFileNotOpen, index.file, 0);
+  if (index.Root != 0 || index.file.SlotCount != 1) {
+    FailWith(engine, kInvalidRecordNumber, index.file, index.file.SlotCount);
+  }
+  SortAndDropRefused(index, entries);
+  if (!entries.empty()) {
+    Level level;
+    level.items.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      level.items[i].RecRef = entries[i].second;
+      level.items[i].SetKey(entries[i].first);
+    }
+    entries = {};
+    Builder builder(engine, index);
+    while (!level.items.empty()) level = builder.WriteLevel(level);
+    index.Root = builder.root();
+  }
+  index.Depth = 0;
+  FlushIndex(engine, index);
+}
+
+}  // namespace db
