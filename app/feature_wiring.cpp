@@ -1,6 +1,8 @@
 #include "app/feature_wiring.h"
 
 #include "app/pad_failure.h"
+#include "browse/list_characters.h"
+#include "browse/search_and_browse.h"
 #include "characters/rebuild_indexes.h"
 #include "characters/select_database.h"
 #include "sheet/add_characters.h"
@@ -27,7 +29,9 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   Features& features = context.features;
   features.run_die_roller = [&terminal] { tools::RunDieRoller(terminal); };
   features.show_save_chart = [&terminal] { tools::ShowSaveChart(terminal); };
+  features.search_and_browse = [&sheet = parts.sheet] { browse::SearchAndBrowse({sheet, {}}); };
   features.add_characters = [&sheet = parts.sheet] { sheet::AddCharacters(sheet); };
+  features.list_characters = [&sheet = parts.sheet] { browse::ListCharacters(sheet); };
   features.select_database = [&] { characters::SelectDatabase(terminal, engine, database); };
   features.rebuild_indexes = [&] { characters::RebuildIndexes(terminal, engine, database); };
   features.ensure_database_open = [&] {
