@@ -152,7 +152,7 @@ bool FindFirst(sheet::SheetContext& context, BrowseState& state) {
 bool Step(sheet::SheetContext& context, BrowseState& state, Direction direction) {
   state.KeyInMemory.clear();
   const bool found = state.SearchType == 'L' ? StepLevel(context, state, direction)
-                                              : StepKey(context, state, direction);
+                                             : StepKey(context, state, direction);
   if (found) MakeCurrent(context, state);
   return found;
 }

@@ -31,7 +31,8 @@ void DrawHeader(ui::Screen& screen) {
 bool AskOrder(ui::Terminal& terminal) {
   ui::Screen& screen = terminal.screen();
   screen.ClearRow(6, ui::kWhite, ui::kMagenta);
-  screen.PutCentred(6, ui::kWhite, ui::kBlack, " List in which order? [ (F)orward or (B)ackward ] ");
+  screen.PutCentred(6, ui::kWhite, ui::kBlack,
+                    " List in which order? [ (F)orward or (B)ackward ] ");
   screen.RecolourArea(40, 6, 40, 6, ui::kLightCyan, ui::kBlack);
   screen.RecolourArea(53, 6, 53, 6, ui::kLightCyan, ui::kBlack);
   ui::Key key = 0;

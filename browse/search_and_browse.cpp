@@ -19,8 +19,8 @@
 namespace browse {
 namespace {
 
-constexpr ui::Key kBoxTee = 195, kBoxTeeLeft = 180;           // single line
-constexpr ui::Key kDoubleTee = 199, kDoubleTeeLeft = 182;     // double sides
+constexpr ui::Key kBoxTee = 195, kBoxTeeLeft = 180;        // single line
+constexpr ui::Key kDoubleTee = 199, kDoubleTeeLeft = 182;  // double sides
 constexpr char kDownArrow = 25, kUpArrow = 24;
 
 enum class Outcome { kFound, kNewSearch, kLeave };
@@ -40,9 +40,8 @@ ui::Key AskSearchType(sheet::SheetContext& context) {
   screen.Set(45, 12, {kBoxTee, ui::kLightCyan, ui::kRed});
   screen.Set(75, 12, {kBoxTeeLeft, ui::kLightCyan, ui::kRed});
   screen.DrawHorizLine(46, 74, 12, ui::kLightCyan, ui::kRed, 1);
-  const char* const lines[] = {"N - Name           ", "R - Race           ",
-                               "L - Level          ", "C - Class          ",
-                               "S - Status (PC/NPC)", " <ESC> - Quit "};
+  const char* const lines[] = {"N - Name           ", "R - Race           ", "L - Level          ",
+                               "C - Class          ", "S - Status (PC/NPC)", " <ESC> - Quit "};
   int row = 13;
   for (const char* line : lines) screen.PutBetween(45, 75, row++, ui::kWhite, ui::kRed, line);
   ui::Key key = 0;
@@ -162,8 +161,8 @@ Outcome SearchUntilFound(sheet::SheetContext& context, BrowseState& state) {
 }
 
 void DrawCommandBar(ui::Screen& screen) {
-  const std::string next_prev = std::string("[") + kDownArrow + "]:Next  [" + kUpArrow +
-                                "]:Prev  <E>dit   <V>iew";
+  const std::string next_prev =
+      std::string("[") + kDownArrow + "]:Next  [" + kUpArrow + "]:Prev  <E>dit   <V>iew";
   screen.PutCentred(12, ui::kWhite, ui::kMagenta, next_prev);
   screen.PutCentred(13, ui::kWhite, ui::kMagenta, "<S>earch  <D>elete  <P>rint  <Q>uit");
 }

@@ -13,8 +13,8 @@ class TextWindow {
  public:
   // The window covers rows `top` … `bottom` (columns 1–80); output starts
   // at its top left.
-  TextWindow(ui::Screen& screen, int top, int bottom) : screen_(screen), top_(top), bottom_(bottom),
-                                                          row_(top) {}
+  TextWindow(ui::Screen& screen, int top, int bottom)
+      : screen_(screen), top_(top), bottom_(bottom), row_(top) {}
 
   // Blanks the window's rows (white on black) and goes back to its top left.
   void Clear();

@@ -81,9 +81,8 @@ TEST_F(ListTest, DeletedRecordsLeaveNoLineAndNoColourSkip) {
   AddNumbered(5);
   Remove(2);
   Remove(4);
-  for (const auto& [order, names] :
-       {std::pair{"f", std::vector<std::string>{"C1", "C3", "C5"}},
-        std::pair{"b", std::vector<std::string>{"C5", "C3", "C1"}}}) {
+  for (const auto& [order, names] : {std::pair{"f", std::vector<std::string>{"C1", "C3", "C5"}},
+                                     std::pair{"b", std::vector<std::string>{"C5", "C3", "C1"}}}) {
     snapshots.clear();
     Type(std::string(order) + kSnapKey + "n");
     ListCharacters(context);

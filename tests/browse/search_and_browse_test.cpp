@@ -115,8 +115,8 @@ TEST_F(SearchTest, RaceWalkReadsPastTheLastMatchBeforeTheEnd) {
   for (std::int32_t gone : {1, 2, 4, 6}) Remove(gone);
   Type("r" + std::string("el") + kEnter + kSnapKey + kDown + kSnapKey + kDown + kSnapKey + "q");
   ASSERT_TRUE(Browse());
-  EXPECT_EQ(Messages(), (std::vector<std::string>{Name("Rec3"), Name("Rec7"),
-                                                  Dotted(" End of Database ")}));
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{Name("Rec3"), Name("Rec7"), Dotted(" End of Database ")}));
   EXPECT_EQ(character.CurrentRecord.Name.Value(), "Rec5");  // HUMAN was read, no match
 }
 
@@ -171,8 +171,7 @@ TEST_F(SearchTest, LevelEqualWalkAndItsEnds) {
   EXPECT_EQ(Messages(),
             (std::vector<std::string>{Name("L1"), Name("L3"), Name("L4"),
                                       Dotted(" End of Database! "), Name("L4"), Name("L3"),
-                                      Name("L1"), Dotted(" Beginning of Database! "),
-                                      Name("L1")}));
+                                      Name("L1"), Dotted(" Beginning of Database! "), Name("L1")}));
 }
 
 TEST_F(SearchTest, LevelModesAndNumbers) {
@@ -183,7 +182,7 @@ TEST_F(SearchTest, LevelModesAndNumbers) {
     char mode;
     std::string found;  // empty: not found
   } cases[] = {
-      {"7", 'e', "L3"},  {"2", 'g', "L3"},  {"2", 'l', "L2"},     {"abc", 'l', ""},
+      {"7", 'e', "L3"},   {"2", 'g', "L3"},  {"2", 'l', "L2"},     {"abc", 'l', ""},
       {"abc", 'g', "L2"}, {"-5", 'g', "L2"}, {"99999", 'l', "L2"}, {"99999", 'g', ""},
       {"3", 'e', ""},  // only the deleted record has level 3
   };
@@ -205,7 +204,8 @@ TEST(LevelNumberTest, DecimalIntegersOnly) {
   const struct {
     const char* text;
     std::int64_t n;
-  } cases[] = {{"12", 12}, {"+7", 7}, {"-5", -5}, {"abc", 0}, {"12x", 0}, {"", 0}, {"99999", 99999}};
+  } cases[] = {{"12", 12}, {"+7", 7}, {"-5", -5},      {"abc", 0},
+               {"12x", 0}, {"", 0},   {"99999", 99999}};
   for (const auto& c : cases) EXPECT_EQ(LevelNumber(c.text), c.n) << c.text;
 }
 

@@ -177,8 +177,10 @@ TEST_F(ViewDeleteTest, DeletionsAreDurableAndStepsStartAgainAtTheFirstEntry) {
     std::string text;
     int downs;  // before the deletion
     std::string after_down;
-  } cases[] = {
-      {'n', "carl", 0, "Anna"}, {'r', "el", 1, "Bob"}, {'c', "t", 1, "Bob"}, {'s', "npc", 1, "Bob"}};
+  } cases[] = {{'n', "carl", 0, "Anna"},
+               {'r', "el", 1, "Bob"},
+               {'c', "t", 1, "Bob"},
+               {'s', "npc", 1, "Bob"}};
   for (const auto& c : cases) {
     snapshots.clear();
     SCOPED_TRACE(c.type);
@@ -229,11 +231,15 @@ TEST_F(ViewDeleteTest, EditEdgeCasesThroughTheBrowse) {
     KeyList names;
   } cases[] = {
       {K(ui::kEsc), "Bob", {{"ANNA", 1}, {"BOB", 2}, {"CARL", 3}}},
-      {K(ui::kF1) + "BOB" + K(ui::kF10) + K(ui::kEsc), "BOB", {{"ANNA", 1}, {"BOB", 2}, {"CARL", 3}}},
-      {K(ui::kF1) + "Robert" + K(ui::kF10) + K(ui::kEsc), "Robert",
+      {K(ui::kF1) + "BOB" + K(ui::kF10) + K(ui::kEsc),
+       "BOB",
+       {{"ANNA", 1}, {"BOB", 2}, {"CARL", 3}}},
+      {K(ui::kF1) + "Robert" + K(ui::kF10) + K(ui::kEsc),
+       "Robert",
        {{"ANNA", 1}, {"CARL", 3}, {"ROBERT", 2}}},
       // Abandoned: nothing is written.
-      {K(ui::kEnter) + "Robert" + K(ui::kF10) + K(ui::kEsc) + " ", "Bob",
+      {K(ui::kEnter) + "Robert" + K(ui::kF10) + K(ui::kEsc) + " ",
+       "Bob",
        {{"ANNA", 1}, {"BOB", 2}, {"CARL", 3}}},
   };
   for (const auto& c : cases) {
