@@ -1,8 +1,12 @@
 #include "app/feature_wiring.h"
 
+#include "app/error_trap.h"
 #include "app/pad_failure.h"
+#include "browse/list_characters.h"
+#include "browse/search_and_browse.h"
 #include "characters/rebuild_indexes.h"
 #include "characters/select_database.h"
+#include "print/print_character_sheet.h"
 #include "sheet/add_characters.h"
 #include "sortx/sort_and_extract.h"
 #include "tools/die_roller.h"
@@ -28,10 +32,18 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   Features& features = context.features;
   features.run_die_roller = [&terminal] { tools::RunDieRoller(terminal); };
   features.show_save_chart = [&terminal] { tools::ShowSaveChart(terminal); };
+  features.search_and_browse = [&sheet = parts.sheet, &terminal, &engine] {
+    print::PrintContext printout{terminal, engine.files, sheet.draw_banner};
+    browse::SearchAndBrowse({sheet, [&printout](const characters::CharacterRecord& record) {
+                               const auto failure = print::PrintCharacterSheet(printout, record);
+                               if (failure) ReportIoError(failure->code);
+                             }});
+  };
   features.add_characters = [&sheet = parts.sheet] { sheet::AddCharacters(sheet); };
   features.sort_and_extract = [&](const std::string& name) {
     sortx::SortAndExtract(terminal, engine, name);
   };
+  features.list_characters = [&sheet = parts.sheet] { browse::ListCharacters(sheet); };
   features.select_database = [&] { characters::SelectDatabase(terminal, engine, database); };
   features.rebuild_indexes = [&] { characters::RebuildIndexes(terminal, engine, database); };
   features.ensure_database_open = [&] {

@@ -1,0 +1,106 @@
+// The browse over a 50,000-character database: a level search that reads
+// every record without a match, and a whole forward listing with its page
+// stops.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "browse/browse_search.h"
+#include "browse/list_characters.h"
+#include "characters/character_record.h"
+#include "characters/current_character.h"
+#include "characters/database.h"
+#include "db/engine.h"
+#include "db/posix_file_system.h"
+#include "forms/form_engine.h"
+#include "sheet/sheet_context.h"
+#include "ui/clock.h"
+#include "ui/headless_console.h"
+#include "ui/random_source.h"
+#include "ui/sound.h"
+#include "ui/terminal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kCharacters = 50000;
+
+// kCharacters live characters of levels 1–20, in a directory of its own that
+// is the current one while it lives.
+class BenchDatabase {
+ public:
+  BenchDatabase() {
+    std::string pattern = (fs::temp_directory_path() / "browse-bench-XXXXXX").string();
+    directory_ = mkdtemp(pattern.data());
+    previous_ = fs::current_path();
+    fs::current_path(directory_);
+    db::StartEngine(engine);
+    characters::OpenDatabase(terminal, engine, database, "BENCH.DAT");
+    for (int i = 0; i < kCharacters; ++i) {
+      characters::CharacterRecord record = characters::NewCharacter();
+      record.Name.Assign("Hero " + std::to_string(i));
+      record.Race.Assign("Elf");
+      record.Class.Assign("Mage");
+      record.PCStatus.Assign("NPC");
+      record.Level = static_cast<std::uint8_t>(1 + i % 20);
+      std::int32_t rec_no = 0;
+      db::AddRec(engine, database.CharacterFile, rec_no, characters::EncodeRecord(record));
+    }
+    db::FlushFile(engine, database.CharacterFile);
+  }
+  ~BenchDatabase() {
+    characters::CloseDatabase(engine, database);
+    fs::current_path(previous_);
+    fs::remove_all(directory_);
+  }
+
+  db::PosixFileSystem files;
+  db::Engine engine{files};
+  ui::HeadlessConsole console;
+  ui::ManualClock clock;
+  ui::SilentSound sound;
+  ui::RandomSource random{1};
+  ui::Terminal terminal{console, clock, sound, random};
+  forms::FormEngine forms{terminal};
+  characters::Database database;
+  characters::CurrentCharacter character;
+  sheet::SheetFlags flags;
+  std::vector<std::string> none;
+  sheet::SheetContext context{terminal, forms, engine, database, character, flags, none, none, {}};
+
+ private:
+  fs::path directory_;
+  fs::path previous_;
+};
+
+BenchDatabase& Database() {
+  static BenchDatabase bench;
+  return bench;
+}
+
+void BM_LevelSearchFullScan(benchmark::State& state) {
+  BenchDatabase& bench = Database();
+  browse::BrowseState search;
+  search.SearchType = 'L';
+  search.SearchText = "99";  // no character has it
+  search.LevelMode = 'E';
+  for (auto _ : state) benchmark::DoNotOptimize(browse::FindFirst(bench.context, search));
+  state.counters["records"] = kCharacters;
+}
+BENCHMARK(BM_LevelSearchFullScan)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_WholeForwardListing(benchmark::State& state) {
+  BenchDatabase& bench = Database();
+  const std::string stops(kCharacters / 19, ' ');
+  for (auto _ : state) {
+    bench.console.Type("f" + stops + "n");
+    browse::ListCharacters(bench.context);
+  }
+  state.counters["records"] = kCharacters;
+}
+BENCHMARK(BM_WholeForwardListing)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

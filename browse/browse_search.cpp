@@ -1,0 +1,160 @@
+#include "browse/browse_search.h"
+
+#include <charconv>
+
+#include "characters/character_keys.h"
+#include "characters/character_store.h"
+#include "db/data_file.h"
+#include "db/index_file.h"
+
+namespace browse {
+namespace {
+
+// The index a key search type walks (Database::Index order).
+int IndexOf(char type) {
+  switch (type) {
+    case 'R':
+      return 1;
+    case 'C':
+      return 2;
+    case 'S':
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+std::string FieldOf(const characters::CharacterRecord& record, char type) {
+  switch (type) {
+    case 'R':
+      return record.Race.Value();
+    case 'C':
+      return record.Class.Value();
+    case 'S':
+      return record.PCStatus.Value();
+    default:
+      return record.Name.Value();
+  }
+}
+
+bool LevelMatches(int level, char mode, std::int64_t n) {
+  switch (mode) {
+    case 'G':
+      return level >= n;
+    case 'L':
+      return level <= n;
+    default:
+      return level == n;
+  }
+}
+
+void MakeCurrent(sheet::SheetContext& context, BrowseState& state) {
+  state.KeyInMemory = characters::NameKey(context.character.CurrentRecord);
+}
+
+// Reads records `from`, `from` + step … up to and including `to` into the
+// record buffer until a live one has a matching level; CurrentRecNo follows
+// the scan.
+bool ScanLevels(sheet::SheetContext& context, BrowseState& state, std::int32_t from,
+                std::int32_t to, int step) {
+  characters::CharacterStore store(context.engine, context.database);
+  characters::CharacterRecord& record = context.character.CurrentRecord;
+  const std::int64_t n = LevelNumber(state.SearchText);
+  for (std::int32_t rec_no = from; step > 0 ? rec_no <= to : rec_no >= to; rec_no += step) {
+    state.CurrentRecNo = rec_no;
+    record = store.Read(rec_no);
+    if (record.RecStatus == 0 && LevelMatches(record.Level, state.LevelMode, n)) return true;
+  }
+  return false;
+}
+
+bool StepLevel(sheet::SheetContext& context, BrowseState& state, Direction direction) {
+  const std::int32_t last = db::TotalRecs(context.database.CharacterFile) - 1;
+  const std::int32_t current = state.CurrentRecNo;
+  if (direction == Direction::kNext) {
+    if (current + 1 <= last && ScanLevels(context, state, current + 1, last, 1)) return true;
+    state.CurrentRecNo = last + 1;
+  } else {
+    if (current - 1 >= 1 && ScanLevels(context, state, current - 1, 1, -1)) return true;
+    state.CurrentRecNo = 0;
+  }
+  return false;
+}
+
+bool StepKey(sheet::SheetContext& context, BrowseState& state, Direction direction) {
+  characters::CharacterStore store(context.engine, context.database);
+  characters::CharacterRecord& record = context.character.CurrentRecord;
+  db::IndexFile& index = context.database.Index(IndexOf(state.SearchType));
+  std::string key;
+  std::int32_t rec_no = 0;
+  for (;;) {
+    if (direction == Direction::kNext) {
+      db::NextKey(context.engine, index, rec_no, key);
+    } else {
+      db::PrevKey(context.engine, index, rec_no, key);
+    }
+    if (!context.engine.OK) return false;
+    record = store.Read(rec_no);
+    state.CurrentRecNo = rec_no;
+    const bool stop = state.SearchType == 'N'
+                          ? !record.Name.Value().empty()
+                          : FieldMatches(record, state.SearchType, state.SearchText);
+    if (stop) return true;
+  }
+}
+
+}  // namespace
+
+std::string_view WithoutBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool FieldMatches(const characters::CharacterRecord& record, char type, std::string_view text) {
+  const std::string field = FieldOf(record, type);
+  const std::string value = characters::KeyForm(WithoutBlanks(field), field.size());
+  return value.starts_with(text);
+}
+
+std::int64_t LevelNumber(std::string_view text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  std::int64_t n = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (error != std::errc() || end != text.data() + text.size()) return 0;
+  return n;
+}
+
+bool FindFirst(sheet::SheetContext& context, BrowseState& state) {
+  state.KeyInMemory.clear();
+  bool found = false;
+  if (state.SearchType == 'L') {
+    const std::int32_t last = db::TotalRecs(context.database.CharacterFile) - 1;
+    found = ScanLevels(context, state, 1, last, 1);
+  } else {
+    for (int k = 0; k < characters::kIndexCount; ++k) {
+      db::ResetKeyPosition(context.database.Index(k));
+    }
+    std::string key = state.SearchText;
+    std::int32_t rec_no = 0;
+    db::SearchKey(context.engine, context.database.Index(IndexOf(state.SearchType)), rec_no, key);
+    if (context.engine.OK) {
+      characters::CharacterStore store(context.engine, context.database);
+      context.character.CurrentRecord = store.Read(rec_no);
+      state.CurrentRecNo = rec_no;
+      found = FieldMatches(context.character.CurrentRecord, state.SearchType, state.SearchText);
+    }
+  }
+  if (found) MakeCurrent(context, state);
+  return found;
+}
+
+bool Step(sheet::SheetContext& context, BrowseState& state, Direction direction) {
+  state.KeyInMemory.clear();
+  const bool found = state.SearchType == 'L' ? StepLevel(context, state, direction)
+                                             : StepKey(context, state, direction);
+  if (found) MakeCurrent(context, state);
+  return found;
+}
+
+}  // namespace browse

@@ -1,0 +1,14 @@
+// Commands of the browse, the viewer and the listing are letters taken in
+// either case.
+#pragma once
+
+#include "ui/ascii_case.h"
+#include "ui/keys.h"
+
+namespace browse {
+
+inline ui::Key UpperKey(ui::Key key) {
+  return static_cast<ui::Key>(ui::AsciiUpper(static_cast<char>(key)));
+}
+
+}  // namespace browse

@@ -1,0 +1,263 @@
+// Viewing, deleting and editing the current character from the browse.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "browse/view_character.h"
+#include "characters/character_keys.h"
+#include "characters/character_store.h"
+#include "characters/sheet_values.h"
+#include "db/index_file.h"
+#include "tests/browse/browse_fixture.h"
+#include "ui/tones.h"
+
+namespace browse::testing {
+namespace {
+
+const std::string kDown = K(ui::kDown), kEnter = K(ui::kEnter), kEsc = K(ui::kEsc);
+const std::string kPgDn = K(ui::kPgDn), kPgUp = K(ui::kPgUp), kSnapKey = K(kSnap);
+
+class ViewDeleteTest : public BrowseTest {
+ protected:
+  void SetUp() override {
+    OpenDatabase();
+    AddStored("Anna", "Human", "Cleric", "PC");
+    bob_ = AddStored("Bob", "elf", "Thief", "NPC");
+    AddStored("Carl", "Elf", "Thug", "NPC");
+    Flush();
+  }
+  // Stores again each of the three characters that was deleted.
+  void Restore() {
+    characters::CharacterStore store(engine, database);
+    if (!store.FindName("ANNA")) AddStored("Anna", "Human", "Cleric", "PC");
+    if (!store.FindName("BOB")) AddStored("Bob", "elf", "Thief", "NPC");
+    if (!store.FindName("CARL")) AddStored("Carl", "Elf", "Thug", "NPC");
+    Flush();
+  }
+  bool Live(std::int32_t number) {
+    for (const auto& [n, record] : Records()) {
+      if (n == number) return true;
+    }
+    return false;
+  }
+  std::int32_t bob_ = 0;
+};
+
+const char* const kFooters[] = {
+    " Press <Q> to Quit or <PgDn> to continue ",
+    " <Q> = Quit  <PgUp> = Previous Screen  <PgDn> = Next Page ",
+    " <Q> = Quit  <PgUp> = Previous Screen  <PgDn> = Next Page ",
+    " <PgUp> = Previous Screen  Other = END ",
+};
+
+TEST_F(ViewDeleteTest, ViewerKeysPerPage) {
+  const struct {
+    std::string keys;
+    int page;  // the page still shown when the keys ran out; 0: the viewer left
+  } cases[] = {
+      {"", 1},
+      {"x" + kPgUp, 1},
+      {kPgDn, 2},
+      {kPgDn + kPgDn, 3},
+      {kPgDn + kPgDn + kPgDn, 4},
+      {kPgDn + kPgUp, 1},
+      {kPgDn + kPgDn + kPgUp, 2},
+      {kPgDn + kPgDn + kPgDn + kPgUp, 3},
+      {"q", 0},
+      {kEsc, 0},
+      {kPgDn + "Q", 0},
+      {kPgDn + kPgDn + kEsc, 0},
+      {kPgDn + kPgDn + kPgDn + "q", 0},
+      {kPgDn + kPgDn + kPgDn + kEsc, 0},
+      {kPgDn + kPgDn + kPgDn + kPgDn, 0},
+      {kPgDn + kPgDn + kPgDn + "x", 0},
+  };
+  character.CurrentRecord = characters::CharacterStore(engine, database).Read(bob_);
+  characters::LoadSheet(character.CurrentRecord, character.SheetFields);
+  flags.SheetViewMode = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    banners = 0;
+    Type(c.keys);
+    bool left = true;
+    try {
+      ViewCharacter(context);
+    } catch (const ui::HeadlessConsole::ScriptExhausted&) {
+      left = false;
+    }
+    if (c.page == 0) {
+      EXPECT_TRUE(left);
+      EXPECT_EQ(banners, 1);
+      EXPECT_EQ(Row(25), std::string(80, ' '));
+      continue;
+    }
+    ASSERT_FALSE(left);
+    EXPECT_NE(Row(1).find("Page " + std::to_string(c.page)), std::string::npos) << Row(1);
+    EXPECT_EQ(Row(25).substr(1, 78), CentredIn(kFooters[c.page - 1], 78, kDottedFill));
+    EXPECT_EQ(ui.screen().At(2, 25).bg, ui::kRed);
+    EXPECT_EQ(ui.screen().At(40, 25).fg, ui::kWhite);
+    for (int y = 1; y <= 25; ++y) EXPECT_EQ(Row(y).find("F10"), std::string::npos) << y;
+    if (c.page == 1) {
+      EXPECT_EQ(Row(3).substr(12, 3), "Bob");  // the values are filled in
+    }
+  }
+}
+
+TEST_F(ViewDeleteTest, AHundredRoundTripsThroughThePagesKeepWorking) {
+  character.CurrentRecord = characters::CharacterStore(engine, database).Read(bob_);
+  characters::LoadSheet(character.CurrentRecord, character.SheetFields);
+  flags.SheetViewMode = true;
+  for (int i = 0; i < 100; ++i) Type(kPgDn + kPgDn + kPgDn + kPgUp + kPgUp + kPgUp);
+  Type("q");
+  ViewCharacter(context);
+  EXPECT_TRUE(ui.console.ScriptDone());
+  EXPECT_EQ(ui.term.OpenWindows(), 0);
+}
+
+TEST_F(ViewDeleteTest, ViewFromTheBrowseRestoresItsScreen) {
+  Type("n" + std::string("b") + kEnter + kSnapKey + "v" + kPgDn + "q" + kSnapKey + "q");
+  ASSERT_TRUE(Browse());
+  ASSERT_EQ(snapshots.size(), 2u);
+  EXPECT_EQ(snapshots[1], snapshots[0]);
+  EXPECT_FALSE(flags.SheetViewMode);
+}
+
+TEST_F(ViewDeleteTest, PrintHandsTheRecordToThePrintoutAndRestoresTheScreen) {
+  std::vector<std::string> printed;
+  browse.print_sheet = [&](const characters::CharacterRecord& record) {
+    printed.push_back(record.Name.Value());
+    ui.screen().ClearArea(1, 1, 80, 25, ui::kWhite, ui::kRed);
+  };
+  Type("n" + std::string("c") + kEnter + kSnapKey + "p" + kSnapKey + "q");
+  ASSERT_TRUE(Browse());
+  EXPECT_EQ(printed, std::vector<std::string>{"Carl"});
+  ASSERT_EQ(snapshots.size(), 2u);
+  EXPECT_EQ(snapshots[1], snapshots[0]);
+}
+
+TEST_F(ViewDeleteTest, DeleteAsksFirstAndNKeepsTheCharacterCurrent) {
+  Type("n" + std::string("b") + kEnter + "d" + kSnapKey + "x" + "n" + "dy" + "x" + "q");
+  ASSERT_TRUE(Browse());
+  ASSERT_EQ(snapshots.size(), 1u);
+  EXPECT_EQ(SnapText(0, 1, 11, 80).find("Are you SURE that you want to delete BOB?"), 19u);
+  EXPECT_EQ(snapshots[0].At(30, 11).fg, ui::kYellow);
+  EXPECT_EQ(snapshots[0].At(30, 11).bg, ui::kRed);
+  EXPECT_EQ(ui.sound.sequences[0], ui::AlarmTone(1));
+  EXPECT_EQ(ui.sound.sequences[1], ui::ErrorTone());  // the snapshot key
+  EXPECT_EQ(ui.sound.sequences[2], ui::ErrorTone());  // x
+  EXPECT_FALSE(Live(bob_));  // the second D, answered Y, found BOB still current
+  ExpectFilesAgree();
+  EXPECT_EQ(Keys(0), (KeyList{{"ANNA", 1}, {"CARL", 3}}));
+}
+
+TEST_F(ViewDeleteTest, TheKeyThatEndsThePauseIsTheNextCommand) {
+  const struct {
+    int idle_polls;
+    std::string shown;
+  } cases[] = {{1998, "* Poof! *"}, {1999, "Your selection?"}};
+  for (const auto& c : cases) {
+    snapshots.clear();
+    AddStored("Zed");
+    Flush();
+    Type("n" + std::string("z") + kEnter + "dy");
+    ui.console.Idle(c.idle_polls);
+    Type(kSnapKey + kDown + kSnapKey + "q");
+    ASSERT_TRUE(Browse());
+    ASSERT_EQ(snapshots.size(), 2u);
+    EXPECT_EQ(Message(0), Name(c.shown)) << c.idle_polls;
+    // After the deletion the name index starts again at its first entry.
+    EXPECT_EQ(Message(1), Name("Anna"));
+    ExpectFilesAgree();
+  }
+}
+
+TEST_F(ViewDeleteTest, DeletionsAreDurableAndStepsStartAgainAtTheFirstEntry) {
+  const struct {
+    char type;
+    std::string text;
+    int downs;  // before the deletion
+    std::string after_down;
+  } cases[] = {{'n', "carl", 0, "Anna"},
+               {'r', "el", 1, "Bob"},
+               {'c', "t", 1, "Bob"},
+               {'s', "npc", 1, "Bob"}};
+  for (const auto& c : cases) {
+    snapshots.clear();
+    SCOPED_TRACE(c.type);
+    Type(std::string(1, c.type) + K(ui::kBackspace, 2) + c.text + kEnter + K(ui::kDown, c.downs) +
+         "dy" + "x" + kDown + kSnapKey + "q");
+    ASSERT_TRUE(Browse());
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_EQ(Records().size(), 2u);
+    ExpectFilesAgree();
+    const DurableState durable = AfterPowerLoss();
+    EXPECT_EQ(durable.records, Records());
+    for (int k = 0; k < characters::kIndexCount; ++k) EXPECT_EQ(durable.keys[k], Keys(k));
+    EXPECT_EQ(Message(0), Name(c.after_down));
+    Restore();
+  }
+}
+
+TEST_F(ViewDeleteTest, ANameMissingFromTheNameIndexRemovesNothing) {
+  std::int32_t number = 0;
+  std::string key = "BOB";
+  db::DeleteKey(engine, database.NameIndex, number, key);
+  Flush();
+  Type("r" + std::string("el") + kEnter + "dy" + kSnapKey + "q");
+  ASSERT_TRUE(Browse());
+  ASSERT_EQ(snapshots.size(), 1u);
+  EXPECT_EQ(Message(0), Name("* Poof! *"));
+  EXPECT_TRUE(Live(bob_));
+  EXPECT_EQ(Keys(1).size(), 3u);
+}
+
+TEST_F(ViewDeleteTest, EditFromTheBrowseReplacesTheChangedKeysAndShowsTheKeyInMemory) {
+  Type("n" + std::string("bob") + kEnter + "e" + K(ui::kF1) + K(ui::kDown, 2) + "Dwarf" +
+       K(ui::kF10) + K(ui::kEsc) + kSnapKey + kDown + kSnapKey + "q");
+  ASSERT_TRUE(Browse());
+  ASSERT_EQ(snapshots.size(), 2u);
+  EXPECT_EQ(SnapText(0, 1, 9, 80).find("Key in memory: BOB"), 30u);
+  EXPECT_EQ(snapshots[0].At(40, 9).fg, ui::kLightCyan);
+  EXPECT_EQ(Keys(1), (KeyList{{"DWARF", bob_}, {"ELF", 3}, {"HUMAN", 1}}));
+  ExpectFilesAgree();
+  // The name index kept its place on BOB: Down goes on to CARL.
+  EXPECT_EQ(Message(1), Name("Carl"));
+}
+
+TEST_F(ViewDeleteTest, EditEdgeCasesThroughTheBrowse) {
+  const struct {
+    std::string edit;
+    std::string stored_name;
+    KeyList names;
+  } cases[] = {
+      {K(ui::kEsc), "Bob", {{"ANNA", 1}, {"BOB", 2}, {"CARL", 3}}},
+      {K(ui::kF1) + "BOB" + K(ui::kF10) + K(ui::kEsc),
+       "BOB",
+       {{"ANNA", 1}, {"BOB", 2}, {"CARL", 3}}},
+      {K(ui::kF1) + "Robert" + K(ui::kF10) + K(ui::kEsc),
+       "Robert",
+       {{"ANNA", 1}, {"CARL", 3}, {"ROBERT", 2}}},
+      // Abandoned: nothing is written.
+      {K(ui::kEnter) + "Robert" + K(ui::kF10) + K(ui::kEsc) + " ",
+       "Bob",
+       {{"ANNA", 1}, {"BOB", 2}, {"CARL", 3}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored_name);
+    Type("n" + std::string("bob") + kEnter + "e" + c.edit + "q");
+    ASSERT_TRUE(Browse());
+    EXPECT_EQ(characters::CharacterStore(engine, database).Read(bob_).Name.Value(), c.stored_name);
+    EXPECT_EQ(Keys(0), c.names);
+    ExpectFilesAgree();
+    // Bob again for the next case.
+    characters::CharacterStore store(engine, database);
+    characters::CharacterRecord bob = store.Read(bob_);
+    const characters::CharacterKeys keys = characters::KeysOf(bob);
+    bob.Name.Assign("Bob");
+    store.Replace(bob_, keys, bob);
+    Flush();
+  }
+}
+
+}  // namespace
+}  // namespace browse::testing
