@@ -6,8 +6,8 @@
 
 #include "app/error_trap.h"
 #include "app/text_line_reader.h"
-#include "characters/file_names.h"
-#include "db/posix_file_system.h"
+#include "os/file_names.h"
+#include "os/posix_file_system.h"
 #include "ui/terminal.h"
 
 namespace app {
@@ -54,7 +54,7 @@ ConfigurationResult ShowInvalidPath(ui::Terminal& terminal, const std::string& p
 
 ConfigurationResult ReadConfiguration(ui::Terminal& terminal) {
   terminal.screen().HideCursor();
-  TextLineReader reader(db::ResolvePathCase(kConfigurationFile));
+  TextLineReader reader(os::ResolvePathCase(kConfigurationFile));
   if (!reader.is_open()) return ShowUnreadable(terminal);
   std::string path;
   if (reader.ReadLine(kMaxDataDirectory, path) == TextLineReader::Result::kError) {
@@ -63,8 +63,8 @@ ConfigurationResult ReadConfiguration(ui::Terminal& terminal) {
   // An empty first line names the current directory: nothing changes.
   if (path.empty()) return ConfigurationResult::kApplied;
   // A NUL byte would end the name early and enter another directory.
-  if (path.find('\0') != std::string::npos || !characters::DirectoryExists(path) ||
-      ::chdir(db::ResolvePathCase(path).c_str()) != 0) {
+  if (path.find('\0') != std::string::npos || !os::DirectoryExists(path) ||
+      ::chdir(os::ResolvePathCase(path).c_str()) != 0) {
     return ShowInvalidPath(terminal, path);
   }
   return ConfigurationResult::kApplied;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/text_line_reader.h"
-#include "db/posix_file_system.h"
+#include "os/posix_file_system.h"
 #include "ui/cp437.h"
 #include "ui/file_exists.h"
 #include "ui/terminal.h"
@@ -97,7 +97,7 @@ bool ParseNameListFile(const std::string& path, const NameListRules& rules,
 
 NameList ReadNameList(ui::Terminal& terminal, const NameListRules& rules) {
   NameList list;
-  const std::string path = db::ResolvePathCase(rules.file_name);
+  const std::string path = os::ResolvePathCase(rules.file_name);
   if (!ui::FileExists(path)) return list;
   list.loaded = ParseNameListFile(path, rules, list.names);
   if (!list.loaded) terminal.MessageBox(rules.box_x, 12, ui::kWhite, ui::kRed, 1, rules.error_text);

@@ -2,7 +2,7 @@
 
 #include "app/error_trap.h"
 #include "db/error_codes.h"
-#include "db/posix_file_system.h"
+#include "os/posix_file_system.h"
 
 namespace app {
 
@@ -10,7 +10,7 @@ std::int16_t PadFailureCode(const tools::PadFileError& error) {
   const std::int16_t fallback = error.operation == tools::PadFileError::Operation::kRead
                                     ? db::kDiskReadError
                                     : db::kDiskWriteError;
-  return db::CodeFromErrno(error.error_number, fallback);
+  return os::CodeFromErrno(error.error_number, fallback);
 }
 
 void EndOnPadFailure(const tools::PadFileError& error) { ReportIoError(PadFailureCode(error)); }

@@ -15,7 +15,7 @@
 #include "app/status_line.h"
 #include "app/title_screen.h"
 #include "db/error_codes.h"
-#include "db/posix_file_system.h"
+#include "os/posix_file_system.h"
 #include "ui/clock_text.h"
 #include "ui/file_exists.h"
 
@@ -47,7 +47,7 @@ void ReturnToStartDirectory(const ShellContext& context) {
   if (::chdir(start.c_str()) != 0) {
     // A directory that is gone is a path not found, not a missing file.
     ReportIoError(errno == ENOENT ? db::kPathNotFound
-                                  : db::CodeFromErrno(errno, db::kPathNotFound));
+                                  : os::CodeFromErrno(errno, db::kPathNotFound));
   }
 }
 
@@ -75,7 +75,7 @@ StartUpResult StartUp(ShellContext& context, const std::vector<std::string>& par
   state.menu_choice = 1;
   state.races = ReadNameList(terminal, kRaceRules);
   state.classes = ReadNameList(terminal, kClassRules);
-  if (ui::FileExists(db::ResolvePathCase(kConfigurationFile)) &&
+  if (ui::FileExists(os::ResolvePathCase(kConfigurationFile)) &&
       ReadConfiguration(terminal) == ConfigurationResult::kHalt) {
     return StartUpResult::kHalt;
   }

@@ -1,6 +1,6 @@
 #include "app/status_line.h"
 
-#include "characters/file_names.h"
+#include "os/file_names.h"
 
 namespace app {
 
@@ -9,8 +9,7 @@ void DrawStatusLine(ui::Screen& screen, const std::string& database_name) {
   screen.DrawHorizLine(1, 80, 25, ui::kWhite, ui::kBlack, 1);
   screen.ClearRow(kStatusRow, ui::kWhite, ui::kBlack);
   screen.PutText(5, kStatusRow, ui::kYellow, ui::kBlack, "Database: ");
-  screen.PutText(16, kStatusRow, ui::kLightCyan, ui::kBlack,
-                 characters::NameWithExtension(database_name));
+  screen.PutText(16, kStatusRow, ui::kLightCyan, ui::kBlack, os::NameWithExtension(database_name));
   screen.PutText(59, kStatusRow, ui::kYellow, ui::kBlack, "Time: ");
 }
 

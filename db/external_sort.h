@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "db/file_system.h"
+#include "os/file_system.h"
 
 namespace db {
 
@@ -53,7 +53,7 @@ class ExternalSort {
 
   // `available_memory` reports free memory; the sort uses at most
   // `memory_limit` of it.
-  ExternalSort(FileSystem& files, std::function<std::uint64_t()> available_memory,
+  ExternalSort(os::FileSystem& files, std::function<std::uint64_t()> available_memory,
                std::uint64_t memory_limit = kDefaultSortMemoryLimit);
 
   // The whole sort: `feed` calls FeedItem for every item, then the items are
@@ -85,7 +85,7 @@ class ExternalSort {
   void Swap(int i, int j);
   void Cleanup();
 
-  FileSystem& files_;
+  os::FileSystem& files_;
   std::function<std::uint64_t()> available_memory_;
   std::uint64_t memory_limit_;
 
@@ -96,7 +96,7 @@ class ExternalSort {
   std::vector<int> resident_;  // page -> buffer holding it, or -1
   std::vector<std::uint8_t> pivot_;
   std::vector<std::uint8_t> swap_;
-  std::unique_ptr<File> work_file_;
+  std::unique_ptr<os::File> work_file_;
   int count_ = 0;
   int input_page_ = 0;
   int input_index_ = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 
 namespace tools {
 namespace {
@@ -80,10 +80,10 @@ bool LineEditor::ApplyCommonKey(ui::Key key, Typed& typed) {
       if (insert_) term_.screen().SetCursorShape(ui::CursorShape::kBlock);
       break;
     case ui::AltKey('U'):
-      std::transform(line_.begin(), line_.end(), line_.begin(), ui::AsciiUpper);
+      std::transform(line_.begin(), line_.end(), line_.begin(), os::AsciiUpper);
       break;
     case ui::AltKey('L'):
-      std::transform(line_.begin(), line_.end(), line_.begin(), ui::AsciiLower);
+      std::transform(line_.begin(), line_.end(), line_.begin(), os::AsciiLower);
       break;
     default:
       if (key < 32 || key > 126) return false;
@@ -95,7 +95,7 @@ bool LineEditor::ApplyCommonKey(ui::Key key, Typed& typed) {
 }
 
 Typed LineEditor::Type(char c) {
-  if (upper_case_typing_) c = ui::AsciiUpper(c);
+  if (upper_case_typing_) c = os::AsciiUpper(c);
   const auto at = static_cast<std::size_t>(pos_ - 1);
   const bool last_column = pos_ == field_.max_len;
   if (insert_) {

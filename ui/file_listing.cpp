@@ -4,7 +4,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 
 namespace ui {
 namespace fs = std::filesystem;
@@ -12,7 +12,7 @@ namespace {
 
 std::string LowerText(std::string_view text) {
   std::string lower(text);
-  for (char& c : lower) c = AsciiLower(c);
+  for (char& c : lower) c = os::AsciiLower(c);
   return lower;
 }
 
@@ -39,7 +39,7 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern) {
   std::size_t star = std::string_view::npos, star_n = 0;
   while (n < name.size()) {
     if (p < pattern.size() &&
-        (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
+        (pattern[p] == '?' || os::AsciiLower(pattern[p]) == os::AsciiLower(name[n]))) {
       ++n;
       ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 #include "ui/file_listing.h"
 #include "ui/list_bar.h"
 #include "ui/prompts.h"
@@ -180,9 +180,9 @@ class FileChooser {
     } else if (key == kLeft || key == kRight) {
       if (!zoomed_) bar_ = std::clamp(bar_ + (key == kRight ? 1 : -1), 0, count() - 1);
     } else if (key > ' ' && key < 128) {
-      const char typed = AsciiLower(static_cast<char>(key));
+      const char typed = os::AsciiLower(static_cast<char>(key));
       bar_ = NextMatch(bar_, count(), [&](int i) {
-               return AsciiLower(entries_[static_cast<std::size_t>(i)].name.front()) == typed;
+               return os::AsciiLower(entries_[static_cast<std::size_t>(i)].name.front()) == typed;
              }).value_or(bar_);
     }
   }

@@ -13,8 +13,8 @@
 #include "app/pad_failure.h"
 #include "characters/current_character.h"
 #include "db/error_codes.h"
-#include "db/posix_file_system.h"
 #include "forms/form_engine.h"
+#include "os/posix_file_system.h"
 #include "sheet/sheet_flags.h"
 #include "tests/app/shell_fixture.h"
 
@@ -45,7 +45,7 @@ TEST(PadFailureTest, CodeFollowsTheErrorOrTheOperation) {
 void OpenPadOnDirectory() {
   InstallErrorTrap({"Sagekeep 6.01", nullptr, {}, nullptr});
   testing::ShellFixture f;
-  db::PosixFileSystem files;
+  os::PosixFileSystem files;
   db::Engine engine(files);
   forms::FormEngine forms(f.term);
   characters::Database database;

@@ -8,9 +8,9 @@
 
 #include "db/data_file.h"
 #include "db/error_codes.h"
+#include "db/index_checker.h"
 #include "db/index_file.h"
 #include "tests/db/engine_harness.h"
-#include "db/index_checker.h"
 #include "tests/db/index_fixture.h"
 
 namespace db_test {
@@ -85,7 +85,7 @@ class FaultLoopTest : public ::testing::TestWithParam<FaultCase> {
     base.Flush();
     before = Capture(h);
     if (handler) h.engine.FatalHandler = [&] { base.Close(); };
-    h.faulty.FailNth(db::IoKind::kAny, n);
+    h.faulty.FailNth(os::IoKind::kAny, n);
     const bool ended = h.EndsProgram([&] {
       GetParam().change(base);
       base.Flush();
@@ -114,7 +114,7 @@ class FaultLoopTest : public ::testing::TestWithParam<FaultCase> {
   }
 
   // Opens the files with a fresh engine and checks them.
-  Snapshot Reopen(db::MemoryFileSystem& memory) {
+  Snapshot Reopen(os::MemoryFileSystem& memory) {
     db::Engine engine(memory);
     engine.exit_program = [](int status) { throw ProgramEnded{status}; };
     db::StartEngine(engine);

@@ -1,12 +1,12 @@
-#include "db/memory_file_system.h"
+#include "os/memory_file_system.h"
 
 #include <strings.h>
 
 #include <algorithm>
 
-#include "db/error_codes.h"
+#include "os/io_codes.h"
 
-namespace db {
+namespace os {
 namespace {
 
 class MemoryFile : public File {
@@ -124,4 +124,4 @@ void MemoryFileSystem::SetContents(const std::string& name, std::vector<std::uin
   durable_entries_[name] = node;
 }
 
-}  // namespace db
+}  // namespace os

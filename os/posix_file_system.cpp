@@ -1,4 +1,4 @@
-#include "db/posix_file_system.h"
+#include "os/posix_file_system.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "db/error_codes.h"
+#include "os/io_codes.h"
 
-namespace db {
+namespace os {
 namespace {
 
 bool Exists(const std::string& path) {
@@ -207,4 +207,4 @@ std::int16_t PosixFileSystem::SyncDirectoryOf(const std::string& name) {
   return code;
 }
 
-}  // namespace db
+}  // namespace os

@@ -11,9 +11,9 @@
 #include <set>
 #include <string>
 
-#include "db/file_system.h"
+#include "os/file_system.h"
 
-namespace db {
+namespace os {
 
 enum class IoKind { kRead, kWrite, kSync, kAny };
 
@@ -58,4 +58,4 @@ class FaultyFileSystem : public FileSystem {
   std::shared_ptr<State> state_;
 };
 
-}  // namespace db
+}  // namespace os

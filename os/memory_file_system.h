@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "db/file_system.h"
+#include "os/file_system.h"
 
-namespace db {
+namespace os {
 
 class MemoryFileSystem : public FileSystem {
  public:
@@ -46,4 +46,4 @@ class MemoryFileSystem : public FileSystem {
   Directory durable_entries_;
 };
 
-}  // namespace db
+}  // namespace os

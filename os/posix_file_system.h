@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "db/file_system.h"
+#include "os/file_system.h"
 
-namespace db {
+namespace os {
 
 class PosixFileSystem : public FileSystem {
  public:
@@ -24,4 +24,4 @@ std::string ResolvePathCase(const std::string& path);
 // Maps an errno value to the engine's I/O result code.
 std::int16_t CodeFromErrno(int error_number, std::int16_t fallback);
 
-}  // namespace db
+}  // namespace os

@@ -1,4 +1,4 @@
-#include "db/posix_file_system.h"
+#include "os/posix_file_system.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -23,19 +23,19 @@ class PosixFileSystemTest : public ::testing::Test {
   std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
 
   std::filesystem::path root_;
-  db::PosixFileSystem files_;
+  os::PosixFileSystem files_;
 };
 
 TEST_F(PosixFileSystemTest, NamesResolveCaseInsensitivelyOnlyWhenMissing) {
-  EXPECT_EQ(db::ResolvePathCase(Path("data/party.dat")), Path("Data/PARTY.DAT"));
-  EXPECT_EQ(db::ResolvePathCase(Path("Data/PARTY.DAT")), Path("Data/PARTY.DAT"));
-  EXPECT_EQ(db::ResolvePathCase(Path("data/new.dat")), Path("Data/new.dat"));
+  EXPECT_EQ(os::ResolvePathCase(Path("data/party.dat")), Path("Data/PARTY.DAT"));
+  EXPECT_EQ(os::ResolvePathCase(Path("Data/PARTY.DAT")), Path("Data/PARTY.DAT"));
+  EXPECT_EQ(os::ResolvePathCase(Path("data/new.dat")), Path("Data/new.dat"));
   std::ofstream(root_ / "Data" / "party.dat") << "x";
-  EXPECT_EQ(db::ResolvePathCase(Path("Data/party.dat")), Path("Data/party.dat"));
+  EXPECT_EQ(os::ResolvePathCase(Path("Data/party.dat")), Path("Data/party.dat"));
 }
 
 TEST_F(PosixFileSystemTest, ReadsWritesAndReportsCodes) {
-  db::OpenResult opened = files_.Open(Path("DATA/party.dat"));
+  os::OpenResult opened = files_.Open(Path("DATA/party.dat"));
   ASSERT_EQ(opened.code, 0);
   std::vector<std::uint8_t> buffer(10);
   EXPECT_EQ(opened.file->Read(0, buffer).bytes, 3u);

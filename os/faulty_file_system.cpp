@@ -1,10 +1,10 @@
-#include "db/faulty_file_system.h"
+#include "os/faulty_file_system.h"
 
 #include <strings.h>
 
-#include "db/error_codes.h"
+#include "os/io_codes.h"
 
-namespace db {
+namespace os {
 namespace {
 
 class FaultyFile : public File {
@@ -112,4 +112,4 @@ std::int16_t FaultyFileSystem::SyncDirectoryOf(const std::string& name) {
   return inner_.SyncDirectoryOf(name);
 }
 
-}  // namespace db
+}  // namespace os

@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-namespace db {
+namespace os {
 
 // Outcome of a read or write: `code` 0 with `bytes` transferred. A read at or
 // past the end of the file transfers fewer bytes than asked, with code 0.
@@ -60,4 +60,4 @@ class FileSystem {
   virtual std::int16_t SyncDirectoryOf(const std::string& name) = 0;
 };
 
-}  // namespace db
+}  // namespace os
