@@ -6,19 +6,17 @@
 
 #include "app/error_trap.h"
 #include "app/text_line_reader.h"
+#include "os/ascii_case.h"
 #include "os/file_names.h"
+#include "os/io_codes.h"
 #include "os/posix_file_system.h"
 #include "ui/terminal.h"
 
 namespace app {
 namespace {
 
-constexpr int kDiskReadError = 100;
-
 std::string UpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : text) c = os::AsciiUpper(c);
   return text;
 }
 
@@ -52,13 +50,13 @@ ConfigurationResult ShowInvalidPath(ui::Terminal& terminal, const std::string& p
 
 }  // namespace
 
-ConfigurationResult ReadConfiguration(ui::Terminal& terminal) {
+ConfigurationResult ReadConfiguration(ui::Terminal& terminal, os::FileSystem& files) {
   terminal.screen().HideCursor();
-  TextLineReader reader(os::ResolvePathCase(kConfigurationFile));
+  TextLineReader reader(files, kConfigurationFile, kMaxDataDirectory);
   if (!reader.is_open()) return ShowUnreadable(terminal);
   std::string path;
   if (reader.ReadLine(kMaxDataDirectory, path) == TextLineReader::Result::kError) {
-    ReportIoError(kDiskReadError);
+    ReportIoError(os::kDiskReadError);
   }
   // An empty first line names the current directory: nothing changes.
   if (path.empty()) return ConfigurationResult::kApplied;

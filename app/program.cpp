@@ -89,7 +89,7 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
   forms.SetExitProgram(
       [&](int exit_code) { EndWithScreenShown(console, terminal.screen(), exit_code); });
 
-  ShellContext context(terminal);
+  ShellContext context(terminal, files);
   ConnectProcessHooks(context, console, engine);
   characters::Database database;
   characters::CurrentCharacter character;

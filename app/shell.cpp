@@ -17,7 +17,6 @@
 #include "db/error_codes.h"
 #include "os/posix_file_system.h"
 #include "ui/clock_text.h"
-#include "ui/file_exists.h"
 
 namespace app {
 namespace {
@@ -73,10 +72,10 @@ StartUpResult StartUp(ShellContext& context, const std::vector<std::string>& par
   state.quit_requested = false;
   state.clock_shown = true;
   state.menu_choice = 1;
-  state.races = ReadNameList(terminal, kRaceRules);
-  state.classes = ReadNameList(terminal, kClassRules);
-  if (ui::FileExists(os::ResolvePathCase(kConfigurationFile)) &&
-      ReadConfiguration(terminal) == ConfigurationResult::kHalt) {
+  state.races = ReadNameList(terminal, context.files, kRaceRules);
+  state.classes = ReadNameList(terminal, context.files, kClassRules);
+  if (context.files.Stat(kConfigurationFile).code == 0 &&
+      ReadConfiguration(terminal, context.files) == ConfigurationResult::kHalt) {
     return StartUpResult::kHalt;
   }
   ui::Screen& screen = terminal.screen();

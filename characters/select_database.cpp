@@ -55,7 +55,8 @@ NameOutcome AskForDataFile(ui::Terminal& terminal, db::Engine& engine, std::stri
       int code = ui::kNoFileChosen;
       // The field upper-cases what is typed, so the directory is found
       // without regard to case.
-      ui::PickFile(terminal, os::ResolvePathCase(os::ExpandFileName(name)), chosen, code);
+      ui::PickFile(terminal, engine.files, os::ResolvePathCase(os::ExpandFileName(name)), chosen,
+                   code);
       if (code != ui::kFileChosen) continue;
       name = os::PathWithoutExtension(chosen) + ".DAT";
     }

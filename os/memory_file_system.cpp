@@ -11,7 +11,8 @@ namespace {
 
 class MemoryFile : public File {
  public:
-  explicit MemoryFile(std::shared_ptr<MemoryFileSystem::Node> node) : node_(std::move(node)) {}
+  MemoryFile(std::shared_ptr<MemoryFileSystem::Node> node, bool writable)
+      : node_(std::move(node)), writable_(writable) {}
 
   IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
     if (!node_ || offset < 0) return {kInvalidHandle, 0};
@@ -25,6 +26,7 @@ class MemoryFile : public File {
 
   IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
     if (!node_ || offset < 0) return {kInvalidHandle, 0};
+    if (!writable_) return {kAccessDenied, 0};
     const auto end = static_cast<std::size_t>(offset) + data.size();
     if (node_->data.size() < end) node_->data.resize(end, 0);
     std::copy(data.begin(), data.end(), node_->data.begin() + offset);
@@ -49,7 +51,24 @@ class MemoryFile : public File {
 
  private:
   std::shared_ptr<MemoryFileSystem::Node> node_;
+  bool writable_;
 };
+
+std::string DirectoryOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? "." : name.substr(0, slash);
+}
+
+std::string LastComponent(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// `name` with a leading "./" dropped, as the directory "." names no prefix.
+std::string WithoutDotSlash(std::string name) {
+  while (name.rfind("./", 0) == 0) name.erase(0, 2);
+  return name;
+}
 
 }  // namespace
 
@@ -64,18 +83,26 @@ MemoryFileSystem::Directory::const_iterator MemoryFileSystem::Find(const std::st
 OpenResult MemoryFileSystem::Open(const std::string& name) {
   auto found = Find(name);
   if (found == entries_.end()) return {kFileNotFound, nullptr};
-  return {0, std::make_unique<MemoryFile>(found->second)};
+  if (found->second->read_only) return {kAccessDenied, nullptr};
+  return {0, std::make_unique<MemoryFile>(found->second, true)};
+}
+
+OpenResult MemoryFileSystem::OpenForReading(const std::string& name) {
+  auto found = Find(name);
+  if (found == entries_.end()) return {kFileNotFound, nullptr};
+  return {0, std::make_unique<MemoryFile>(found->second, false)};
 }
 
 OpenResult MemoryFileSystem::Create(const std::string& name) {
   auto found = Find(name);
   if (found != entries_.end()) {
+    if (found->second->read_only) return {kAccessDenied, nullptr};
     found->second->data.clear();
-    return {0, std::make_unique<MemoryFile>(found->second)};
+    return {0, std::make_unique<MemoryFile>(found->second, true)};
   }
   auto node = std::make_shared<Node>();
   entries_[name] = node;
-  return {0, std::make_unique<MemoryFile>(node)};
+  return {0, std::make_unique<MemoryFile>(node, true)};
 }
 
 std::int16_t MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
@@ -122,6 +149,64 @@ void MemoryFileSystem::SetContents(const std::string& name, std::vector<std::uin
   node->durable = node->data;
   entries_[name] = node;
   durable_entries_[name] = node;
+}
+
+void MemoryFileSystem::SetReadOnly(const std::string& name, bool read_only) {
+  auto found = Find(name);
+  if (found != entries_.end()) found->second->read_only = read_only;
+}
+
+StatResult MemoryFileSystem::Stat(const std::string& name) {
+  auto found = Find(name);
+  if (found != entries_.end()) {
+    const Node& node = *found->second;
+    return {0,
+            {LastComponent(found->first), FileInfo::Kind::kRegular, node.data.size(), 0,
+             !node.read_only}};
+  }
+  const ListResult under = List(name);
+  if (under.code == 0) return {0, {LastComponent(name), FileInfo::Kind::kDirectory, 0, 0, true}};
+  return {kFileNotFound, {}};
+}
+
+ListResult MemoryFileSystem::List(const std::string& directory) {
+  const std::string wanted = WithoutDotSlash(directory);
+  const std::string prefix = wanted.empty() || wanted == "." ? "" : wanted + "/";
+  ListResult result;
+  bool found = prefix.empty();
+  for (const auto& [name, node] : entries_) {
+    const std::string relative = WithoutDotSlash(name);
+    if (relative.size() <= prefix.size() ||
+        strncasecmp(relative.c_str(), prefix.c_str(), prefix.size()) != 0) {
+      continue;
+    }
+    found = true;
+    const std::string rest = relative.substr(prefix.size());
+    const std::size_t slash = rest.find('/');
+    if (slash == std::string::npos) {
+      result.entries.push_back(
+          {rest, FileInfo::Kind::kRegular, node->data.size(), 0, !node->read_only});
+      continue;
+    }
+    const std::string subdirectory = rest.substr(0, slash);
+    const bool listed =
+        std::any_of(result.entries.begin(), result.entries.end(),
+                    [&](const FileInfo& entry) { return entry.name == subdirectory; });
+    if (!listed) result.entries.push_back({subdirectory, FileInfo::Kind::kDirectory, 0, 0, true});
+  }
+  if (!found) return {kPathNotFound, {}};
+  return result;
+}
+
+ReplacementResult MemoryFileSystem::CreateReplacement(const std::string& name) {
+  auto found = Find(name);
+  const std::string target = found == entries_.end() ? name : found->first;
+  const std::string directory = DirectoryOf(target);
+  std::string temporary = "." + LastComponent(target) + "." + std::to_string(++replacements_);
+  if (target.find('/') != std::string::npos) temporary = directory + "/" + temporary;
+  if (directory != "." && List(directory).code != 0) return {kFileNotFound, nullptr, {}, {}};
+  OpenResult created = Create(temporary);
+  return {created.code, std::move(created.file), temporary, target};
 }
 
 }  // namespace os

@@ -1,4 +1,5 @@
-// The file layer on the operating system's files.
+// The file layer on the operating system's files. Every name is looked up
+// with ResolvePathCase first.
 #pragma once
 
 #include <string>
@@ -10,10 +11,14 @@ namespace os {
 class PosixFileSystem : public FileSystem {
  public:
   OpenResult Open(const std::string& name) override;
+  OpenResult OpenForReading(const std::string& name) override;
   OpenResult Create(const std::string& name) override;
   std::int16_t Rename(const std::string& from, const std::string& to) override;
   std::int16_t Remove(const std::string& name) override;
   std::int16_t SyncDirectoryOf(const std::string& name) override;
+  StatResult Stat(const std::string& name) override;
+  ListResult List(const std::string& directory) override;
+  ReplacementResult CreateReplacement(const std::string& name) override;
 };
 
 // Returns `path` with every component that does not exist under its exact

@@ -59,8 +59,9 @@ FileSortOrder NextOrder(FileSortOrder order) {
 
 class FileChooser {
  public:
-  FileChooser(Terminal& terminal, SplitMask mask)
+  FileChooser(Terminal& terminal, os::FileSystem& files, SplitMask mask)
       : terminal_(terminal),
+        files_(files),
         s_(terminal.settings().file_chooser),
         directory_(std::move(mask.directory)),
         pattern_(std::move(mask.pattern)),
@@ -69,7 +70,8 @@ class FileChooser {
 
   // Reads the directory; false when it cannot be read.
   bool Load() {
-    std::optional<std::vector<FileEntry>> listed = ListDirectory(directory_, pattern_, Settings());
+    std::optional<std::vector<FileEntry>> listed =
+        ListDirectory(files_, directory_, pattern_, Settings());
     if (!listed) return false;
     entries_ = std::move(*listed);
     bar_ = 0;
@@ -211,7 +213,8 @@ class FileChooser {
   // Lists another directory; one that cannot be read, or shows nothing,
   // is refused with a bell and the listing stays as it was.
   void ChangeDirectory(fs::path directory, std::string pattern) {
-    std::optional<std::vector<FileEntry>> listed = ListDirectory(directory, pattern, Settings());
+    std::optional<std::vector<FileEntry>> listed =
+        ListDirectory(files_, directory, pattern, Settings());
     if (!listed || listed->empty()) {
       terminal_.console().Bell();
       return;
@@ -238,6 +241,7 @@ class FileChooser {
   }
 
   Terminal& terminal_;
+  os::FileSystem& files_;
   const FileChooserSettings& s_;
   fs::path directory_;
   std::string pattern_;
@@ -252,8 +256,9 @@ class FileChooser {
 
 }  // namespace
 
-void PickFile(Terminal& terminal, std::string_view mask, std::string& name, int& code) {
-  FileChooser chooser(terminal, SplitFileMask(mask));
+void PickFile(Terminal& terminal, os::FileSystem& files, std::string_view mask, std::string& name,
+              int& code) {
+  FileChooser chooser(terminal, files, SplitFileMask(mask));
   if (!chooser.Load()) {
     code = kDirectoryUnreadable;
     return;

@@ -29,28 +29,24 @@ class CountingFile : public os::File {
 
 }  // namespace
 
-CountingFileSystem::CountingFileSystem(os::FileSystem& inner) : inner_(inner) {}
+CountingFileSystem::CountingFileSystem(os::FileSystem& inner) : ForwardingFileSystem(inner) {}
 
 os::OpenResult CountingFileSystem::Wrap(os::OpenResult opened) {
   if (opened.file) opened.file = std::make_unique<CountingFile>(std::move(opened.file), counts_);
   return opened;
 }
 
-os::OpenResult CountingFileSystem::Open(const std::string& name) { return Wrap(inner_.Open(name)); }
+os::OpenResult CountingFileSystem::Open(const std::string& name) {
+  return Wrap(inner().Open(name));
+}
 
 os::OpenResult CountingFileSystem::Create(const std::string& name) {
-  return Wrap(inner_.Create(name));
+  return Wrap(inner().Create(name));
 }
-
-std::int16_t CountingFileSystem::Rename(const std::string& from, const std::string& to) {
-  return inner_.Rename(from, to);
-}
-
-std::int16_t CountingFileSystem::Remove(const std::string& name) { return inner_.Remove(name); }
 
 std::int16_t CountingFileSystem::SyncDirectoryOf(const std::string& name) {
   ++counts_->syncs;
-  return inner_.SyncDirectoryOf(name);
+  return inner().SyncDirectoryOf(name);
 }
 
 }  // namespace bench

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "os/file_system.h"
+#include "os/forwarding_file_system.h"
 
 namespace bench {
 
@@ -15,7 +15,7 @@ struct IoCounts {
   std::int64_t syncs = 0;  // file syncs and directory syncs
 };
 
-class CountingFileSystem : public os::FileSystem {
+class CountingFileSystem : public os::ForwardingFileSystem {
  public:
   explicit CountingFileSystem(os::FileSystem& inner);
 
@@ -23,14 +23,11 @@ class CountingFileSystem : public os::FileSystem {
 
   os::OpenResult Open(const std::string& name) override;
   os::OpenResult Create(const std::string& name) override;
-  std::int16_t Rename(const std::string& from, const std::string& to) override;
-  std::int16_t Remove(const std::string& name) override;
   std::int16_t SyncDirectoryOf(const std::string& name) override;
 
  private:
   os::OpenResult Wrap(os::OpenResult opened);
 
-  os::FileSystem& inner_;
   // Shared with the files opened through this layer.
   std::shared_ptr<IoCounts> counts_ = std::make_shared<IoCounts>();
 };

@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/error_trap.h"
-#include "app/pad_failure.h"
 #include "characters/current_character.h"
-#include "db/error_codes.h"
 #include "forms/form_engine.h"
 #include "os/posix_file_system.h"
 #include "sheet/sheet_flags.h"
@@ -22,23 +19,6 @@ namespace app {
 namespace {
 
 using testing::ScratchDirectory;
-
-TEST(PadFailureTest, CodeFollowsTheErrorOrTheOperation) {
-  using Operation = tools::PadFileError::Operation;
-  const struct {
-    Operation operation;
-    int error_number;
-    std::int16_t code;
-  } cases[] = {
-      {Operation::kRead, EISDIR, db::kAccessDenied},
-      {Operation::kWrite, EACCES, db::kAccessDenied},
-      {Operation::kRead, EIO, db::kDiskReadError},
-      {Operation::kWrite, ENOSPC, db::kDiskWriteError},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(PadFailureCode({c.operation, "X.PAD", c.error_number}), c.code) << c.error_number;
-  }
-}
 
 // Opens the wired note pad on "DIR.PAD", a directory; returns only when the
 // failure did not reach the trap.

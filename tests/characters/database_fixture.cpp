@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 os::OpenResult RefusingFileSystem::Open(const std::string& name) {
   if (refused_.contains(name)) return {5, nullptr};
-  return inner_.Open(name);
+  return inner().Open(name);
 }
 
 DatabaseTest::DatabaseTest() {

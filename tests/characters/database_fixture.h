@@ -14,6 +14,7 @@
 #include "db/engine.h"
 #include "os/clock.h"
 #include "os/faulty_file_system.h"
+#include "os/forwarding_file_system.h"
 #include "os/posix_file_system.h"
 #include "tests/support/terminal_fixture.h"
 
@@ -25,23 +26,14 @@ struct ProgramEnded {
 
 // Passes everything through, but can refuse to open a name (as the system
 // refuses a read-only file to a program that wants to write it).
-class RefusingFileSystem : public os::FileSystem {
+class RefusingFileSystem : public os::ForwardingFileSystem {
  public:
-  explicit RefusingFileSystem(os::FileSystem& inner) : inner_(inner) {}
+  using ForwardingFileSystem::ForwardingFileSystem;
   void RefuseOpen(const std::string& name) { refused_.insert(name); }
 
   os::OpenResult Open(const std::string& name) override;
-  os::OpenResult Create(const std::string& name) override { return inner_.Create(name); }
-  std::int16_t Rename(const std::string& from, const std::string& to) override {
-    return inner_.Rename(from, to);
-  }
-  std::int16_t Remove(const std::string& name) override { return inner_.Remove(name); }
-  std::int16_t SyncDirectoryOf(const std::string& name) override {
-    return inner_.SyncDirectoryOf(name);
-  }
 
  private:
-  os::FileSystem& inner_;
   std::set<std::string> refused_;
 };
 

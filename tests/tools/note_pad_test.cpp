@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "os/io_codes.h"
+#include "os/posix_file_system.h"
 #include "tests/tools/file_size_limit.h"
 #include "tests/tools/key_script.h"
 #include "tests/tools/pad_texts.h"
@@ -51,7 +53,7 @@ class NotePadTest : public ::testing::Test {
 
   NotePadResult Run(const std::string& keys) {
     f_.console.Type(keys);
-    NotePadResult result = ShowNotePad(f_.term, pad_);
+    NotePadResult result = ShowNotePad(f_.term, files_, pad_);
     EXPECT_TRUE(f_.console.ScriptDone());
     return result;
   }
@@ -64,6 +66,7 @@ class NotePadTest : public ::testing::Test {
   }
 
   TempDir dir_;
+  os::PosixFileSystem files_;
   std::filesystem::path home_;
   ToolFixture f_;
   ui::Screen before_;
@@ -338,7 +341,7 @@ TEST_F(NotePadTest, AnUnreadablePadIsAReadErrorWithEverythingClosed) {
   const NotePadResult result = Run("dir\r");
   ASSERT_TRUE(result.error);
   EXPECT_EQ(result.error->operation, PadFileError::Operation::kRead);
-  EXPECT_EQ(result.error->error_number, EISDIR);
+  EXPECT_EQ(result.error->code, os::kAccessDenied);
   EXPECT_EQ(f_.screen(), before_);
   EXPECT_EQ(f_.term.OpenWindows(), 0);
 }
@@ -364,7 +367,7 @@ TEST_F(NotePadTest, HotKeysOpenAnotherPadOnTopUpToTheWindowLimit) {
     if (key != ui::kF6) return;
     ++opened;
     NotePadState inner;
-    const NotePadResult nested = ShowNotePad(f_.term, inner);
+    const NotePadResult nested = ShowNotePad(f_.term, files_, inner);
     EXPECT_FALSE(nested.error);
   });
   // F6 at the " Abort? " question: a second pad, left with Esc at its name.
@@ -377,7 +380,7 @@ TEST_F(NotePadTest, HotKeysOpenAnotherPadOnTopUpToTheWindowLimit) {
   for (int i = 0; i < 8; ++i) ASSERT_TRUE(f_.term.OpenWindow(1, 1, 3, 3, 1, 7, 1));
   before_ = f_.screen();
   f_.console.Type("a\ry" + std::string("deep") + kEsc + K(ui::kF6) + M + "n" + kCtrlZ);
-  EXPECT_FALSE(ShowNotePad(f_.term, pad_).error);
+  EXPECT_FALSE(ShowNotePad(f_.term, files_, pad_).error);
   EXPECT_TRUE(f_.console.ScriptDone());
   EXPECT_EQ(opened, 2);
   ASSERT_EQ(f_.shots(), 1);
@@ -391,7 +394,7 @@ TEST_F(NotePadTest, NoFreeWindowMeansNoPad) {
   for (int i = 0; i < ui::kMaxWindows; ++i) ASSERT_TRUE(f_.term.OpenWindow(1, 1, 3, 3, 1, 7, 1));
   before_ = f_.screen();
   f_.console.Type("x");
-  EXPECT_FALSE(ShowNotePad(f_.term, pad_).error);
+  EXPECT_FALSE(ShowNotePad(f_.term, files_, pad_).error);
   EXPECT_EQ(f_.screen(), before_);
   EXPECT_EQ(f_.term.OpenWindows(), ui::kMaxWindows);
 }
@@ -399,7 +402,7 @@ TEST_F(NotePadTest, NoFreeWindowMeansNoPad) {
 TEST_F(NotePadTest, MonochromePadIsWhiteOnLightGrey) {
   ToolFixture mono(false);
   mono.console.Type("n\ry" + M + kEsc + "y");
-  ShowNotePad(mono.term, pad_);
+  ShowNotePad(mono.term, files_, pad_);
   ASSERT_EQ(mono.shots(), 1);
   EXPECT_EQ(mono.shot(0).At(10, 3).fg, ui::kWhite);
   EXPECT_EQ(mono.shot(0).At(10, 3).bg, ui::kLightGrey);

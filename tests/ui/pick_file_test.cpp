@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "os/posix_file_system.h"
 #include "tests/ui/key_script.h"
 #include "ui/file_listing.h"
 
@@ -18,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Keys;
 using testing::RecordingFixture;
+
+os::PosixFileSystem posix;
 
 TEST(FileListing, WildcardsMatchLikeDos) {
   struct Case {
@@ -77,7 +80,7 @@ class ChooserDirectory : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   std::vector<std::string> Names(const FileChooserSettings& settings, const char* pattern) {
-    const std::vector<FileEntry> entries = ListDirectory(dir_, pattern, settings).value();
+    const std::vector<FileEntry> entries = ListDirectory(posix, dir_, pattern, settings).value();
     std::vector<std::string> names;
     for (const FileEntry& e : entries) {
       names.push_back(e.name);
@@ -119,8 +122,8 @@ TEST_F(ChooserDirectory, ListsWhatTheSettingsAsk) {
   s.list_directories = false;
   s.sort_order = FileSortOrder::kExtension;
   EXPECT_EQ(Names(s, "*"), (std::vector<std::string>{"z.arc", "A.DAT", "b.dat", "c.txt"}));
-  EXPECT_FALSE(ListDirectory(dir_ / "missing", "*", s).has_value());
-  EXPECT_FALSE(ListDirectory(dir_ / "c.txt", "*", s).has_value());
+  EXPECT_FALSE(ListDirectory(posix, dir_ / "missing", "*", s).has_value());
+  EXPECT_FALSE(ListDirectory(posix, dir_ / "c.txt", "*", s).has_value());
 }
 
 TEST_F(ChooserDirectory, ChoosesAFileByItsFullPath) {
@@ -130,7 +133,7 @@ TEST_F(ChooserDirectory, ChoosesAFileByItsFullPath) {
   f.console.Type(Keys({kDown, kEnter}));
   std::string name = "unchanged";
   int code = -1;
-  PickFile(f.term, Mask("*.DAT"), name, code);
+  PickFile(f.term, posix, Mask("*.DAT"), name, code);
   EXPECT_EQ(code, kFileChosen);
   EXPECT_EQ(name, (dir_ / "b.dat").string());
   EXPECT_EQ(f.screen(), before);
@@ -168,7 +171,7 @@ TEST_F(ChooserDirectory, LeavingOrFindingNothingGivesTwoAndAnUnreadableDirectory
     f.console.Type(c.keys);
     std::string name = "unchanged";
     int code = -1;
-    PickFile(f.term, c.mask, name, code);
+    PickFile(f.term, posix, c.mask, name, code);
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(name, "unchanged");
     EXPECT_TRUE(f.console.ScriptDone());
@@ -208,7 +211,7 @@ TEST_F(ChooserDirectory, KeysMoveSwitchViewsSortAndEnterDirectories) {
     f.console.Type(c.keys);
     std::string name;
     int code = -1;
-    PickFile(f.term, Mask("*"), name, code);
+    PickFile(f.term, posix, Mask("*"), name, code);
     EXPECT_EQ(code, kFileChosen);
     EXPECT_EQ(name, (dir_ / c.chosen).string());
     EXPECT_TRUE(f.console.ScriptDone());
@@ -222,7 +225,7 @@ TEST_F(ChooserDirectory, BriefViewPutsFourNamesOnARow) {
   f.console.Type(Keys({kF2, kEsc}));
   std::string name;
   int code = -1;
-  PickFile(f.term, Mask("*"), name, code);
+  PickFile(f.term, posix, Mask("*"), name, code);
   const Screen& s = f.screens.at(1);
   // 4 columns of 16: a window 67 wide (columns 7–73), one row of names.
   EXPECT_EQ(s.At(7, 8).ch, 201);
@@ -238,7 +241,7 @@ TEST_F(ChooserDirectory, ARelativeMaskListsTheCurrentDirectory) {
   f.console.Type(Keys({kEnter}));
   std::string name;
   int code = -1;
-  PickFile(f.term, "*.dat", name, code);
+  PickFile(f.term, posix, "*.dat", name, code);
   fs::current_path(previous);
   EXPECT_EQ(code, kFileChosen);
   EXPECT_EQ(name, (dir_ / "A.DAT").string());
