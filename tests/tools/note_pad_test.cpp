@@ -1,13 +1,16 @@
 #include "tools/note_pad.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "os/faulty_file_system.h"
 #include "os/io_codes.h"
+#include "os/memory_file_system.h"
 #include "os/posix_file_system.h"
 #include "tests/tools/file_size_limit.h"
 #include "tests/tools/key_script.h"
@@ -359,6 +362,52 @@ TEST_F(NotePadTest, AFailedSaveIsAWriteErrorAndKeepsTheOldFile) {
   EXPECT_EQ(dir_.Listing(), "N.PAD");
   EXPECT_EQ(f_.screen(), before_);
   EXPECT_EQ(f_.term.OpenWindows(), 0);
+}
+
+TEST_F(NotePadTest, AWriteProtectedPadIsAWriteErrorAndStaysAsItWas) {
+  dir_.Write("RO.PAD", PadText({"protected"}));
+  ASSERT_EQ(::chmod(dir_.File("RO.PAD").c_str(), 0444), 0);
+  const NotePadResult result = Run("ro\r" + std::string(" and more") + kCtrlZ);
+  ASSERT_TRUE(result.error);
+  EXPECT_EQ(result.error->operation, PadFileError::Operation::kWrite);
+  EXPECT_EQ(result.error->code, os::kAccessDenied);
+  EXPECT_EQ(dir_.Read("RO.PAD"), PadText({"protected"}));
+  EXPECT_EQ(std::filesystem::status(dir_.path() / "RO.PAD").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                std::filesystem::perms::others_read);
+  EXPECT_EQ(dir_.Listing(), "RO.PAD");
+  EXPECT_EQ(f_.screen(), before_);
+  EXPECT_EQ(f_.term.OpenWindows(), 0);
+}
+
+// On memory files: a save whose write or rename fails keeps the old pad.
+TEST(NotePadOnMemoryFiles, AFailedSaveKeepsTheOldPadAndLeavesNoOtherFile) {
+  const struct {
+    const char* what;
+    void (*arm)(os::FaultyFileSystem&);
+  } cases[] = {
+      {"write", [](os::FaultyFileSystem& f) { f.FailNth(os::IoKind::kWrite, 1); }},
+      {"rename", [](os::FaultyFileSystem& f) { f.RefuseRenameTo("N.PAD"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    os::MemoryFileSystem memory;
+    const std::string old_text = PadText({"old notes"});
+    memory.SetContents("N.PAD", {old_text.begin(), old_text.end()});
+    os::FaultyFileSystem faulty(memory);
+    c.arm(faulty);
+    ToolFixture f;
+    f.console.Type("n\r" + std::string(" and new ones") + kCtrlZ);
+    NotePadState pad;
+    const NotePadResult result = ShowNotePad(f.term, faulty, pad);
+    EXPECT_TRUE(f.console.ScriptDone());
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->operation, PadFileError::Operation::kWrite);
+    EXPECT_EQ(memory.Contents("N.PAD"),
+              std::vector<std::uint8_t>(old_text.begin(), old_text.end()));
+    EXPECT_EQ(memory.List(".").entries.size(), 1u);
+    EXPECT_EQ(f.term.OpenWindows(), 0);
+  }
 }
 
 TEST_F(NotePadTest, HotKeysOpenAnotherPadOnTopUpToTheWindowLimit) {

@@ -10,6 +10,7 @@
 
 #include "os/io_codes.h"
 #include "os/posix_file_system.h"
+#include "tests/support/huge_file.h"
 #include "tests/tools/file_size_limit.h"
 #include "tests/tools/pad_texts.h"
 #include "tests/tools/temp_dir.h"
@@ -94,6 +95,22 @@ TEST(PadFile, ReadsBigAndOddFilesWithoutTrouble) {
   ASSERT_FALSE(ReadPadFile(posix, dir.File("BINARY.PAD"), lines));
   EXPECT_EQ(lines, ParsePadText(binary));
   for (const std::string& line : lines) EXPECT_LE(line.size(), 60u);
+}
+
+TEST(PadFile, AHugeFileIsReadNoFurtherThanItsLimit) {
+  TempDir dir;
+  // A first line longer than the limit hides the second from the reader.
+  dir.Write("LONG.PAD", std::string(kPadReadLimit, 'x') + "\r\nsecond\r\n");
+  PadLines lines;
+  ASSERT_FALSE(ReadPadFile(posix, dir.File("LONG.PAD"), lines));
+  EXPECT_EQ(lines, Lines({std::string(60, 'x')}));
+  EXPECT_EQ(ParsePadText(dir.Read("LONG.PAD")), lines);
+  // 4 GB without a line end after its first line.
+  ASSERT_TRUE(os::testing::MakeHugeFile(dir.File("HUGE.PAD"), "one\r\n"));
+  os::testing::ReadCountingFileSystem counting(posix);
+  ASSERT_FALSE(ReadPadFile(counting, dir.File("HUGE.PAD"), lines));
+  EXPECT_EQ(lines, Lines({"one", std::string(60, '\0')}));
+  EXPECT_LE(counting.bytes_read(), static_cast<std::int64_t>(kPadReadLimit + 4096));
 }
 
 TEST(PadFile, ReadErrorsLeaveTheLinesAlone) {

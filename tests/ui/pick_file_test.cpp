@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "os/memory_file_system.h"
 #include "os/posix_file_system.h"
 #include "tests/ui/key_script.h"
 #include "ui/file_listing.h"
@@ -245,6 +246,31 @@ TEST_F(ChooserDirectory, ARelativeMaskListsTheCurrentDirectory) {
   fs::current_path(previous);
   EXPECT_EQ(code, kFileChosen);
   EXPECT_EQ(name, (dir_ / "A.DAT").string());
+}
+
+TEST(ChooserOnMemoryFiles, ListsAndChoosesWhatTheFileLayerHolds) {
+  os::MemoryFileSystem memory;
+  for (const char* name : {"B.PAD", "a.pad", "notes.txt", "old/C.PAD"})
+    memory.SetContents(name, {1});
+  RecordingFixture f;
+  FileChooserSettings& c = f.term.settings().file_chooser;
+  c.archive_files_only = true;
+  c.list_directories = false;
+  c.zoomed = false;
+  f.console.Type(Keys({kRight, kEnter}));
+  std::string name;
+  int code = -1;
+  PickFile(f.term, memory, "*.PAD", name, code);
+  EXPECT_EQ(code, kFileChosen);
+  EXPECT_EQ(name, (fs::current_path() / "B.PAD").string());
+  const Screen& shown = f.screens.at(0);
+  bool listed = false;
+  for (int row = 1; row <= 25; ++row)
+    listed |= shown.RowText(row).find("a.pad           B.PAD") != std::string::npos;
+  EXPECT_TRUE(listed);
+  // A directory that cannot be read is said so, without a window.
+  PickFile(f.term, memory, "missing/*.PAD", name, code);
+  EXPECT_EQ(code, kDirectoryUnreadable);
 }
 
 }  // namespace
