@@ -6,19 +6,17 @@
 
 #include "app/error_trap.h"
 #include "app/text_line_reader.h"
-#include "characters/file_names.h"
-#include "db/posix_file_system.h"
+#include "os/ascii_case.h"
+#include "os/file_names.h"
+#include "os/io_codes.h"
+#include "os/posix_file_system.h"
 #include "ui/terminal.h"
 
 namespace app {
 namespace {
 
-constexpr int kDiskReadError = 100;
-
 std::string UpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : text) c = os::AsciiUpper(c);
   return text;
 }
 
@@ -52,19 +50,19 @@ ConfigurationResult ShowInvalidPath(ui::Terminal& terminal, const std::string& p
 
 }  // namespace
 
-ConfigurationResult ReadConfiguration(ui::Terminal& terminal) {
+ConfigurationResult ReadConfiguration(ui::Terminal& terminal, os::FileSystem& files) {
   terminal.screen().HideCursor();
-  TextLineReader reader(db::ResolvePathCase(kConfigurationFile));
+  TextLineReader reader(files, kConfigurationFile, kMaxDataDirectory);
   if (!reader.is_open()) return ShowUnreadable(terminal);
   std::string path;
   if (reader.ReadLine(kMaxDataDirectory, path) == TextLineReader::Result::kError) {
-    ReportIoError(kDiskReadError);
+    ReportIoError(os::kDiskReadError);
   }
   // An empty first line names the current directory: nothing changes.
   if (path.empty()) return ConfigurationResult::kApplied;
   // A NUL byte would end the name early and enter another directory.
-  if (path.find('\0') != std::string::npos || !characters::DirectoryExists(path) ||
-      ::chdir(db::ResolvePathCase(path).c_str()) != 0) {
+  if (path.find('\0') != std::string::npos || !os::DirectoryExists(path) ||
+      ::chdir(os::ResolvePathCase(path).c_str()) != 0) {
     return ShowInvalidPath(terminal, path);
   }
   return ConfigurationResult::kApplied;

@@ -1,10 +1,13 @@
 // SKP.CFG: the data directory. Only the first line counts, cut after its
 // 80th character and used exactly as written (blanks are not trimmed; a
 // name that does not exist as written is looked for without regard to
-// case). An empty first line keeps the start-up directory.
+// case). An empty first line keeps the start-up directory. Nothing past the
+// first line's 80th byte is read.
 #pragma once
 
 #include <string>
+
+#include "os/file_system.h"
 
 namespace ui {
 class Terminal;
@@ -25,6 +28,6 @@ enum class ConfigurationResult {
 // cannot be entered: the invalid-path screen (the path upper-cased) and kHalt
 // at once, the screen left for the caller to keep visible. A read error
 // after the open is a runtime error (the error trap ends the program).
-ConfigurationResult ReadConfiguration(ui::Terminal& terminal);
+ConfigurationResult ReadConfiguration(ui::Terminal& terminal, os::FileSystem& files);
 
 }  // namespace app

@@ -51,9 +51,9 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   };
   features.quick_die_window = [&terminal] { tools::QuickDieWindow(terminal); };
   // Each opening has a pad of its own, so F6 inside the pad opens another.
-  features.show_note_pad = [&terminal] {
+  features.show_note_pad = [&terminal, &engine] {
     tools::NotePadState pad;
-    const tools::NotePadResult result = tools::ShowNotePad(terminal, pad);
+    const tools::NotePadResult result = tools::ShowNotePad(terminal, engine.files, pad);
     if (result.error) EndOnPadFailure(*result.error);
   };
 }

@@ -3,9 +3,7 @@
 #include <optional>
 
 #include "app/text_line_reader.h"
-#include "db/posix_file_system.h"
 #include "ui/cp437.h"
-#include "ui/file_exists.h"
 #include "ui/terminal.h"
 
 namespace app {
@@ -43,10 +41,10 @@ const NameListRules kRaceRules{"RACES.LST", 75, 20, 18,
 const NameListRules kClassRules{"CLASSES.LST", 255, 17, 17,
                                 " Error reading CLASSES.LST.  Press any key. "};
 
-bool ParseNameListFile(const std::string& path, const NameListRules& rules,
+bool ParseNameListFile(os::FileSystem& files, const std::string& path, const NameListRules& rules,
                        std::vector<std::string>& names) {
   names.clear();
-  TextLineReader reader(path);
+  TextLineReader reader(files, path, kListReadLimit);
   if (!reader.is_open()) return false;
   std::string line;
   while (static_cast<int>(names.size()) < rules.max_names) {
@@ -62,11 +60,10 @@ bool ParseNameListFile(const std::string& path, const NameListRules& rules,
   return true;
 }
 
-NameList ReadNameList(ui::Terminal& terminal, const NameListRules& rules) {
+NameList ReadNameList(ui::Terminal& terminal, os::FileSystem& files, const NameListRules& rules) {
   NameList list;
-  const std::string path = db::ResolvePathCase(rules.file_name);
-  if (!ui::FileExists(path)) return list;
-  list.loaded = ParseNameListFile(path, rules, list.names);
+  if (files.Stat(rules.file_name).code != 0) return list;
+  list.loaded = ParseNameListFile(files, rules.file_name, rules, list.names);
   if (!list.loaded) terminal.MessageBox(rules.box_x, 12, ui::kWhite, ui::kRed, 1, rules.error_text);
   return list;
 }

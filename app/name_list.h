@@ -6,11 +6,16 @@
 // are then cut to 17 characters. Reading stops after 75 races or 255
 // classes. A line that is valid UTF-8 and whose characters all exist in the
 // PC character set is converted to it; any other line is taken byte for
-// byte as PC text.
+// byte as PC text. A list is read no further than its first kListReadLimit
+// bytes, so that a huge or endless file costs no more than a few
+// milliseconds; a real list is a tiny fraction of that.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "os/file_system.h"
 
 namespace ui {
 class Terminal;
@@ -33,17 +38,18 @@ struct NameListRules {
 };
 
 inline constexpr int kLineCharacters = 20;
+inline constexpr std::int64_t kListReadLimit = std::int64_t{4} << 20;
 extern const NameListRules kRaceRules;
 extern const NameListRules kClassRules;
 
 // Reads the list at `path` by `rules`; false when it cannot be opened or read.
-bool ParseNameListFile(const std::string& path, const NameListRules& rules,
+bool ParseNameListFile(os::FileSystem& files, const std::string& path, const NameListRules& rules,
                        std::vector<std::string>& names);
 
 // Reads the list when its file exists in the current directory (the name
 // found without regard to case when it does not exist as written). A file that
 // exists but cannot be read shows the rules' error box, waits for one key and
 // leaves the list empty and not loaded; a missing file is skipped silently.
-NameList ReadNameList(ui::Terminal& terminal, const NameListRules& rules);
+NameList ReadNameList(ui::Terminal& terminal, os::FileSystem& files, const NameListRules& rules);
 
 }  // namespace app

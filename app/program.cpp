@@ -16,10 +16,10 @@
 #include "app/shell.h"
 #include "app/termination_signals.h"
 #include "db/engine.h"
-#include "db/posix_file_system.h"
 #include "db/system_memory.h"
 #include "forms/form_engine.h"
-#include "ui/clock.h"
+#include "os/clock.h"
+#include "os/posix_file_system.h"
 #include "ui/ncurses_console.h"
 #include "ui/random_source.h"
 #include "ui/sound_setting.h"
@@ -89,13 +89,13 @@ void ConnectProcessHooks(ShellContext& context, ui::NcursesConsole& console, db:
 
 // The whole run once the terminal is in full-screen mode.
 int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& parameters) {
-  ui::SystemClock clock;
+  os::SystemClock clock;
   const std::unique_ptr<ui::Sound> sound = ui::MakeSound(console);
   ui::RandomSource random(static_cast<std::uint32_t>(std::time(nullptr)));
   ui::Terminal terminal(console, clock, *sound, random);
   // The database engine starts first; its fatal path draws on this terminal
   // and leaves its window readable after the program has ended.
-  db::PosixFileSystem files;
+  os::PosixFileSystem files;
   db::Engine engine(files);
   TerminalFatalDisplay fatal_display(
       terminal, [&] { console.Close(&terminal.screen()); },
@@ -106,7 +106,7 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
   forms.SetExitProgram(
       [&](int exit_code) { EndWithScreenShown(console, terminal.screen(), exit_code); });
 
-  ShellContext context(terminal);
+  ShellContext context(terminal, files);
   ConnectProcessHooks(context, console, engine);
   characters::Database database;
   characters::CurrentCharacter character;

@@ -15,9 +15,8 @@
 #include "app/status_line.h"
 #include "app/title_screen.h"
 #include "db/error_codes.h"
-#include "db/posix_file_system.h"
+#include "os/posix_file_system.h"
 #include "ui/clock_text.h"
-#include "ui/file_exists.h"
 
 namespace app {
 namespace {
@@ -47,7 +46,7 @@ void ReturnToStartDirectory(const ShellContext& context) {
   if (::chdir(start.c_str()) != 0) {
     // A directory that is gone is a path not found, not a missing file.
     ReportIoError(errno == ENOENT ? db::kPathNotFound
-                                  : db::CodeFromErrno(errno, db::kPathNotFound));
+                                  : os::CodeFromErrno(errno, db::kPathNotFound));
   }
 }
 
@@ -73,10 +72,10 @@ StartUpResult StartUp(ShellContext& context, const std::vector<std::string>& par
   state.quit_requested = false;
   state.clock_shown = true;
   state.menu_choice = 1;
-  state.races = ReadNameList(terminal, kRaceRules);
-  state.classes = ReadNameList(terminal, kClassRules);
-  if (ui::FileExists(db::ResolvePathCase(kConfigurationFile)) &&
-      ReadConfiguration(terminal) == ConfigurationResult::kHalt) {
+  state.races = ReadNameList(terminal, context.files, kRaceRules);
+  state.classes = ReadNameList(terminal, context.files, kClassRules);
+  if (context.files.Stat(kConfigurationFile).code == 0 &&
+      ReadConfiguration(terminal, context.files) == ConfigurationResult::kHalt) {
     return StartUpResult::kHalt;
   }
   ui::Screen& screen = terminal.screen();

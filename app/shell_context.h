@@ -1,5 +1,6 @@
 // Everything the shell works with, reached through one object: the terminal,
-// the shell's own state, the feature table and the database link. main()
+// the file system, the shell's own state, the feature table and the database
+// link. main()
 // makes one for the run; a test makes a fresh one over a headless terminal.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include "app/database_link.h"
 #include "app/features.h"
 #include "app/shell_state.h"
+#include "os/file_system.h"
 #include "ui/terminal.h"
 
 namespace app {
@@ -25,8 +27,10 @@ struct ProcessHooks {
 };
 
 struct ShellContext {
-  explicit ShellContext(ui::Terminal& t) : terminal(t) {}
+  ShellContext(ui::Terminal& t, os::FileSystem& f) : terminal(t), files(f) {}
   ui::Terminal& terminal;
+  // Start-up reads its files through it.
+  os::FileSystem& files;
   ShellState state;
   Features features;
   DatabaseLink database;

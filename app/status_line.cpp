@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "characters/file_names.h"
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
+#include "os/file_names.h"
 #include "ui/cp437.h"
 
 namespace app {
@@ -14,8 +14,8 @@ namespace {
 // name field gives a typed name, though a database picked from the list
 // keeps its file's own case for opening.
 std::string ShownDatabaseName(const std::string& database_name) {
-  std::string shown = ui::ShownFileName(characters::NameWithExtension(database_name));
-  std::transform(shown.begin(), shown.end(), shown.begin(), ui::AsciiUpper);
+  std::string shown = ui::ShownFileName(os::NameWithExtension(database_name));
+  std::transform(shown.begin(), shown.end(), shown.begin(), os::AsciiUpper);
   return shown;
 }
 

@@ -1,10 +1,7 @@
 #include "app/text_line_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
+#include <span>
 
 namespace app {
 namespace {
@@ -15,38 +12,25 @@ constexpr char kCtrlZ = 0x1A;
 
 }  // namespace
 
-// Opened without blocking, so that a FIFO cannot hang the start; only a
-// regular file is read (a FIFO or a device such as /dev/zero could stall
-// or never end).
-TextLineReader::TextLineReader(const std::string& path)
-    : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
-  struct stat info {};
-  if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
-    ::close(fd_);
-    fd_ = -1;
-  }
-}
-
-TextLineReader::~TextLineReader() {
-  if (fd_ >= 0) ::close(fd_);
-}
+TextLineReader::TextLineReader(os::FileSystem& files, const std::string& path, std::int64_t limit)
+    : file_(files.OpenForReading(path).file), limit_(limit) {}
 
 int TextLineReader::NextByte() {
   if (ended_) return kEndOfFile;
   if (pos_ == size_) {
-    ssize_t got;
-    do {
-      got = ::read(fd_, buffer_, sizeof buffer_);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) return kReadError;
-    if (got == 0) {
+    const auto wanted = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(buffer_.size()), limit_ - offset_));
+    const os::IoResult got = file_->Read(offset_, std::span(buffer_.data(), wanted));
+    if (got.code != 0) return kReadError;
+    if (got.bytes == 0) {
       ended_ = true;
       return kEndOfFile;
     }
+    offset_ += static_cast<std::int64_t>(got.bytes);
     pos_ = 0;
-    size_ = static_cast<std::size_t>(got);
+    size_ = got.bytes;
   }
-  const char c = buffer_[pos_++];
+  const char c = static_cast<char>(buffer_[pos_++]);
   if (c == kCtrlZ) {
     ended_ = true;
     return kEndOfFile;
@@ -56,7 +40,7 @@ int TextLineReader::NextByte() {
 
 TextLineReader::Result TextLineReader::ReadLine(std::size_t keep, std::string& line) {
   line.clear();
-  if (fd_ < 0) return Result::kError;
+  if (!file_) return Result::kError;
   int c = NextByte();
   if (c == kReadError) return Result::kError;
   if (c == kEndOfFile) return Result::kEnd;

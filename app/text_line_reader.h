@@ -1,11 +1,17 @@
 // Reads the program's plain text files (SKP.CFG, RACES.LST, CLASSES.LST)
 // line by line. A line ends at CR LF, LF or a lone CR; the file ends at its
-// physical end or at the first Ctrl-Z. Every other byte, tabs included, is
-// part of the line.
+// physical end, at the first Ctrl-Z or after its first `limit` bytes, so that
+// a huge or endless file is read no further than it can matter. Every other
+// byte, tabs included, is part of the line.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "os/file_system.h"
 
 namespace app {
 
@@ -13,12 +19,9 @@ class TextLineReader {
  public:
   // Opens `path` for reading; is_open() tells whether that worked (only a
   // regular file can be opened: not a directory, a FIFO or a device).
-  explicit TextLineReader(const std::string& path);
-  ~TextLineReader();
-  TextLineReader(const TextLineReader&) = delete;
-  TextLineReader& operator=(const TextLineReader&) = delete;
+  TextLineReader(os::FileSystem& files, const std::string& path, std::int64_t limit);
 
-  bool is_open() const { return fd_ >= 0; }
+  bool is_open() const { return file_ != nullptr; }
 
   enum class Result { kLine, kEnd, kError };
   // Reads the next line, keeping at most `keep` of its bytes in `line` and
@@ -31,9 +34,11 @@ class TextLineReader {
   int NextByte();
   void PutBack() { --pos_; }
 
-  int fd_ = -1;
+  std::unique_ptr<os::File> file_;
+  std::int64_t limit_;
+  std::int64_t offset_ = 0;  // of the byte after the buffer's
   bool ended_ = false;
-  char buffer_[4096];
+  std::vector<std::uint8_t> buffer_ = std::vector<std::uint8_t>(std::size_t{64} << 10);
   std::size_t pos_ = 0;
   std::size_t size_ = 0;
 };

@@ -2,13 +2,13 @@
 // either case.
 #pragma once
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 #include "ui/keys.h"
 
 namespace browse {
 
 inline ui::Key UpperKey(ui::Key key) {
-  return static_cast<ui::Key>(ui::AsciiUpper(static_cast<char>(key)));
+  return static_cast<ui::Key>(os::AsciiUpper(static_cast<char>(key)));
 }
 
 }  // namespace browse

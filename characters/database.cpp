@@ -2,8 +2,8 @@
 
 #include "characters/character_keys.h"
 #include "characters/created_files_guard.h"
-#include "characters/file_names.h"
 #include "db/error_codes.h"
+#include "os/file_names.h"
 
 namespace characters {
 namespace {
@@ -59,14 +59,14 @@ db::IndexFile& Database::Index(int k) {
   }
 }
 
-bool FileExists(db::FileSystem& files, const std::string& name) {
-  db::OpenResult opened = files.Open(name);
+bool FileExists(os::FileSystem& files, const std::string& name) {
+  os::OpenResult opened = files.Open(name);
   if (opened.file) opened.file->Close();
   return !IsNotFound(opened.code);
 }
 
 std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database_name) {
-  const std::string stem = PathWithoutExtension(database_name);
+  const std::string stem = os::PathWithoutExtension(database_name);
   std::array<std::string, kIndexCount> names;
   for (int k = 0; k < kIndexCount; ++k)
     names[k] = stem + std::string(kIndexDefinitions[k].extension);

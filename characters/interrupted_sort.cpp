@@ -1,8 +1,8 @@
 #include "characters/interrupted_sort.h"
 
 #include "characters/database.h"
-#include "characters/file_names.h"
 #include "characters/rebuild_indexes.h"
+#include "os/file_names.h"
 #include "ui/prompts.h"
 
 namespace characters {
@@ -14,14 +14,14 @@ void ClearMessageRows(ui::Screen& screen) {
 
 // False, after telling the referee, when the copy cannot be made the data
 // file again.
-bool PutCopyBack(ui::Terminal& terminal, db::FileSystem& files, const std::string& copy,
+bool PutCopyBack(ui::Terminal& terminal, os::FileSystem& files, const std::string& copy,
                  const std::string& data_file) {
   if (files.Rename(copy, data_file) == 0 && files.SyncDirectoryOf(data_file) == 0) return true;
   ui::Screen& screen = terminal.screen();
   ClearMessageRows(screen);
-  screen.PutCentred(
-      18, ui::kLightRed, ui::kBlack,
-      "Unable to rename " + NameWithExtension(copy) + " to " + NameWithExtension(data_file) + ".");
+  screen.PutCentred(18, ui::kLightRed, ui::kBlack,
+                    "Unable to rename " + os::NameWithExtension(copy) + " to " +
+                        os::NameWithExtension(data_file) + ".");
   screen.PutCentred(20, ui::kWhite, ui::kBlack, "[ Press any key ]");
   terminal.GetKey();
   ClearMessageRows(screen);
@@ -31,7 +31,7 @@ bool PutCopyBack(ui::Terminal& terminal, db::FileSystem& files, const std::strin
 }  // namespace
 
 std::string SortCopyNameFor(std::string_view data_file_name) {
-  return PathWithoutExtension(data_file_name) + ".@@@";
+  return os::PathWithoutExtension(data_file_name) + ".@@@";
 }
 
 LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine,
@@ -40,8 +40,8 @@ LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine
   if (!FileExists(engine.files, copy)) return LeftoverSortCopy::kNone;
   const bool data_exists = FileExists(engine.files, data_file_name);
   const LeftoverSortCopy declined = data_exists ? LeftoverSortCopy::kNone : LeftoverSortCopy::kKept;
-  const std::string shown_data = NameWithExtension(data_file_name);
-  const std::string shown_copy = NameWithExtension(copy);
+  const std::string shown_data = os::NameWithExtension(data_file_name);
+  const std::string shown_copy = os::NameWithExtension(copy);
   ui::Screen& screen = terminal.screen();
   ClearMessageRows(screen);
   if (data_exists) {

@@ -1,8 +1,8 @@
 #include "characters/select_database.h"
 
-#include "characters/file_names.h"
 #include "characters/interrupted_sort.h"
-#include "db/posix_file_system.h"
+#include "os/file_names.h"
+#include "os/posix_file_system.h"
 #include "ui/pick_file.h"
 #include "ui/prompts.h"
 
@@ -50,15 +50,16 @@ NameOutcome AskForDataFile(ui::Terminal& terminal, db::Engine& engine, std::stri
       return NameOutcome::kLeft;
     }
     name = DataFileNameFor(typed);
-    if (HasWildcard(name)) {
+    if (os::HasWildcard(name)) {
       screen.HideCursor();
       std::string chosen;
       int code = ui::kNoFileChosen;
       // The field upper-cases what is typed, so the directory is found
       // without regard to case.
-      ui::PickFile(terminal, db::ResolvePathCase(ExpandFileName(name)), chosen, code);
+      ui::PickFile(terminal, engine.files, os::ResolvePathCase(os::ExpandFileName(name)), chosen,
+                   code);
       if (code != ui::kFileChosen) continue;
-      name = PathWithoutExtension(chosen) + ".DAT";
+      name = os::PathWithoutExtension(chosen) + ".DAT";
     }
     if (const LeftoverSortCopy leftover = OfferSortCopyRestore(terminal, engine, name);
         leftover != LeftoverSortCopy::kNone) {
@@ -83,8 +84,8 @@ NameOutcome AskForDataFile(ui::Terminal& terminal, db::Engine& engine, std::stri
 
 std::string DataFileNameFor(std::string_view typed) {
   std::string name(TrimBlanks(typed));
-  if (BaseName(name).empty()) name = PathWithoutExtension(name) + "*";
-  return PathWithoutExtension(name) + ".DAT";
+  if (os::BaseName(name).empty()) name = os::PathWithoutExtension(name) + "*";
+  return os::PathWithoutExtension(name) + ".DAT";
 }
 
 void SelectDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database) {

@@ -47,7 +47,7 @@ void WriteHeader(Engine& engine, DataFile& file) {
 
 // The outcome of moving `wanted` bytes: the I/O code, or `short_code` when
 // fewer bytes moved without one.
-std::int16_t TransferCode(const IoResult& io, std::size_t wanted, std::int16_t short_code) {
+std::int16_t TransferCode(const os::IoResult& io, std::size_t wanted, std::int16_t short_code) {
   if (io.code == 0 && io.bytes < wanted) return short_code;
   return io.code;
 }
@@ -71,7 +71,8 @@ bool IsHeaderPlausible(const DataFile& file, bool is_index) {
 // Reads the chain link in the first four bytes of record `recNo`.
 std::int32_t ReadLink(Engine& engine, DataFile& file, std::int32_t recNo) {
   std::array<std::uint8_t, 4> link{};
-  const IoResult read = file.handle->Read(static_cast<std::int64_t>(recNo) * file.RecSize, link);
+  const os::IoResult read =
+      file.handle->Read(static_cast<std::int64_t>(recNo) * file.RecSize, link);
   engine.DbErrorCode = TransferCode(read, link.size(), kDiskReadError);
   CheckError(engine, file, recNo);
   return LoadInt32(link, 0);
@@ -119,14 +120,14 @@ void CommitNewFile(Engine& engine, DataFile& file) {
 
 std::int16_t CreateRecordFile(Engine& engine, DataFile& file, const std::string& name) {
   ResetFile(file, name);
-  OpenResult created = engine.files.Create(name);
+  os::OpenResult created = engine.files.Create(name);
   file.handle = std::move(created.file);
   return created.code;
 }
 
 std::int16_t OpenRecordFile(Engine& engine, DataFile& file, const std::string& name) {
   ResetFile(file, name);
-  OpenResult opened = engine.files.Open(name);
+  os::OpenResult opened = engine.files.Open(name);
   file.handle = std::move(opened.file);
   return opened.code;
 }
@@ -190,7 +191,7 @@ void CloseFile(Engine& engine, DataFile& file) {
   if (!file.IsOpen()) return;
   RoutineScope routine(engine, "CloseFile");
   WriteHeader(engine, file);
-  std::unique_ptr<File> handle = std::move(file.handle);
+  std::unique_ptr<os::File> handle = std::move(file.handle);
   engine.DbErrorCode = handle->Close();
   CheckError(engine, file, 0);
 }
@@ -258,8 +259,8 @@ void GetRec(Engine& engine, DataFile& file, std::int32_t recNo, std::span<std::u
   RequireOpen(engine, file, recNo);
   RequireRecordBuffer(engine, file, record.size(), recNo);
   if (recNo < 0) FailWith(engine, kInvalidRecordNumber, file, recNo);
-  const IoResult read = file.handle->Read(static_cast<std::int64_t>(recNo) * file.RecSize,
-                                          record.first(file.RecSize));
+  const os::IoResult read = file.handle->Read(static_cast<std::int64_t>(recNo) * file.RecSize,
+                                              record.first(file.RecSize));
   engine.DbErrorCode = TransferCode(read, file.RecSize, kDiskReadError);
   CheckError(engine, file, recNo);
 }
@@ -272,8 +273,8 @@ void PutRec(Engine& engine, DataFile& file, std::int32_t recNo,
   if (recNo < 0 || recNo > file.SlotCount) {
     FailWith(engine, kInvalidRecordNumber, file, recNo);
   }
-  const IoResult written = file.handle->Write(static_cast<std::int64_t>(recNo) * file.RecSize,
-                                              record.first(file.RecSize));
+  const os::IoResult written = file.handle->Write(static_cast<std::int64_t>(recNo) * file.RecSize,
+                                                  record.first(file.RecSize));
   engine.DbErrorCode = TransferCode(written, file.RecSize, kDiskWriteError);
   CheckError(engine, file, recNo);
   if (recNo == file.SlotCount) ++file.SlotCount;
@@ -291,7 +292,8 @@ void ScanRecords(Engine& engine, DataFile& file, std::int32_t first,
   for (std::int32_t at = first; at < file.SlotCount; at += per_read) {
     const std::int32_t count = std::min(per_read, file.SlotCount - at);
     const std::span<std::uint8_t> chunk(buffer.data(), static_cast<std::size_t>(count) * size);
-    const IoResult read = file.handle->Read(static_cast<std::int64_t>(at) * file.RecSize, chunk);
+    const os::IoResult read =
+        file.handle->Read(static_cast<std::int64_t>(at) * file.RecSize, chunk);
     engine.DbErrorCode = TransferCode(read, chunk.size(), kDiskReadError);
     CheckError(engine, file, at + static_cast<std::int32_t>(read.bytes / size));
     for (std::int32_t i = 0; i < count; ++i) {
@@ -306,7 +308,7 @@ void AppendRecs(Engine& engine, DataFile& file, std::span<const std::uint8_t> re
   if (file.RecSize == 0 || records.size() % file.RecSize != 0) {
     FailWith(engine, kRangeCheckError, file, file.SlotCount);
   }
-  const IoResult written =
+  const os::IoResult written =
       file.handle->Write(static_cast<std::int64_t>(file.SlotCount) * file.RecSize, records);
   engine.DbErrorCode = TransferCode(written, records.size(), kDiskWriteError);
   CheckError(engine, file, file.SlotCount);

@@ -31,7 +31,7 @@
 #include <string>
 
 #include "db/engine.h"
-#include "db/file_system.h"
+#include "os/file_system.h"
 
 namespace db {
 
@@ -41,7 +41,7 @@ inline constexpr std::size_t kMaxFileNameLength = 66;
 // An open data file, owned by the caller. Closed until MakeFile or a
 // successful OpenFile, open until CloseFile.
 struct DataFile {
-  std::unique_ptr<File> handle;
+  std::unique_ptr<os::File> handle;
   std::string name;  // as given, cut to 66 characters: the name messages show
   std::string path;  // as given, whole: the name the file system is asked for
   std::int32_t FreeHead = 0;

@@ -1,7 +1,6 @@
 #include "db/engine.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <string_view>
 
 #include "db/error_codes.h"
@@ -10,9 +9,9 @@
 
 namespace db {
 
-Engine::Engine(FileSystem& file_system)
+Engine::Engine(os::FileSystem& file_system)
     : files(file_system),
-      clock(SystemLocalTime),
+      clock(&os::SystemClock::Shared()),
       available_memory(SystemAvailableMemory),
       exit_program([](int status) { std::exit(status); }) {}
 
@@ -27,14 +26,6 @@ void StartEngine(Engine& engine) {
     FatalError(engine, 0, std::string_view{});
   }
   engine.page_stack = PageStack{};
-}
-
-LocalTime SystemLocalTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  localtime_r(&now, &parts);
-  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-          parts.tm_hour,        parts.tm_min,     parts.tm_sec};
 }
 
 }  // namespace db

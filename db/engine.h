@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "db/file_system.h"
 #include "db/page_stack.h"
 #include "db/routine_trace.h"
+#include "os/clock.h"
+#include "os/file_system.h"
 
 namespace db {
 
@@ -21,19 +22,10 @@ inline constexpr int MaxDataRecSize = 3694;
 // with owner, page number and dirty mark), its ranking, the scratch buffer.
 inline constexpr std::uint64_t kEngineMemoryNeed = 24294;
 
-struct LocalTime {
-  int year = 0;
-  int month = 0;  // 1-12
-  int day = 0;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-};
-
 struct Engine {
-  explicit Engine(FileSystem& file_system);
+  explicit Engine(os::FileSystem& file_system);
 
-  FileSystem& files;
+  os::FileSystem& files;
 
   // Set by MakeFile, OpenFile and every index operation.
   bool OK = true;
@@ -52,8 +44,8 @@ struct Engine {
 
   // Where the fatal path draws; without one it only writes its log.
   FatalDisplay* display = nullptr;
-  // The time stamped in the error log.
-  std::function<LocalTime()> clock;
+  // The clock whose local time the error log is stamped with; never null.
+  os::Clock* clock;
   // Free memory in bytes, as the operating system reports it.
   std::function<std::uint64_t()> available_memory;
   // Ends the program with the given status. Must not return (tests may
@@ -65,7 +57,5 @@ struct Engine {
 // mark and the page stack, then checks that the engine's memory is there;
 // without it error 1005 ends the program through the fatal path.
 void StartEngine(Engine& engine);
-
-LocalTime SystemLocalTime();
 
 }  // namespace db

@@ -5,18 +5,20 @@
 #include <cstdint>
 #include <string_view>
 
+#include "os/io_codes.h"
+
 namespace db {
 
-inline constexpr std::int16_t kFileNotFound = 2;
-// A directory on the way to the file does not exist.
-inline constexpr std::int16_t kPathNotFound = 3;
-inline constexpr std::int16_t kTooManyOpenFiles = 4;
-inline constexpr std::int16_t kAccessDenied = 5;
-inline constexpr std::int16_t kInvalidHandle = 6;
-inline constexpr std::int16_t kNotEnoughMemory = 8;
-inline constexpr std::int16_t kCannotRenameAcrossDrives = 17;
-inline constexpr std::int16_t kDiskReadError = 100;
-inline constexpr std::int16_t kDiskWriteError = 101;
+// The I/O result codes (os/io_codes.h) are the engine's codes below 1000.
+using os::kAccessDenied;
+using os::kCannotRenameAcrossDrives;
+using os::kDiskReadError;
+using os::kDiskWriteError;
+using os::kFileNotFound;
+using os::kInvalidHandle;
+using os::kNotEnoughMemory;
+using os::kPathNotFound;
+using os::kTooManyOpenFiles;
 inline constexpr std::int16_t kFileNotOpen = 103;
 inline constexpr std::int16_t kRangeCheckError = 201;
 inline constexpr std::int16_t kRecordTooLarge = 1000;

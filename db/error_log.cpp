@@ -10,7 +10,7 @@ std::string Number(long long value) { return std::to_string(value); }
 }  // namespace
 
 std::vector<std::string> ErrorLogLines(const ErrorReport& report) {
-  const LocalTime& t = report.time;
+  const os::LocalTime& t = report.time;
   std::vector<std::string> lines;
   lines.push_back("Morvane Database Fatal Error generated at  " + Number(t.hour) + ":" +
                   Number(t.minute) + ":" + Number(t.second) + " " + Number(t.month) + "/" +
@@ -33,14 +33,14 @@ std::vector<std::string> ErrorLogLines(const ErrorReport& report) {
   return lines;
 }
 
-bool WriteErrorLog(FileSystem& files, const ErrorReport& report) {
-  OpenResult opened = files.Create(std::string(kErrorLogName));
+bool WriteErrorLog(os::FileSystem& files, const ErrorReport& report) {
+  os::OpenResult opened = files.Create(std::string(kErrorLogName));
   if (!opened.file) return false;
   std::string text;
   for (const std::string& line : ErrorLogLines(report)) text += line + "\n";
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                             text.size());
-  const IoResult written = opened.file->Write(0, bytes);
+  const os::IoResult written = opened.file->Write(0, bytes);
   const std::int16_t closed = opened.file->Close();
   return written.code == 0 && written.bytes == bytes.size() && closed == 0;
 }

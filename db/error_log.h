@@ -26,7 +26,7 @@ namespace db {
 inline constexpr std::string_view kErrorLogName = "MORVANE.ERR";
 
 struct ErrorReport {
-  LocalTime time;
+  os::LocalTime time;
   std::int16_t code = 0;
   std::string_view tail;       // ": text" or empty
   std::string_view file_name;  // empty: no file lines
@@ -37,6 +37,6 @@ struct ErrorReport {
 std::vector<std::string> ErrorLogLines(const ErrorReport& report);
 
 // Writes the log; false when it could not be created or written.
-bool WriteErrorLog(FileSystem& files, const ErrorReport& report);
+bool WriteErrorLog(os::FileSystem& files, const ErrorReport& report);
 
 }  // namespace db

@@ -37,7 +37,7 @@ std::uint64_t SortMemoryFor(std::uint64_t available, std::uint64_t limit) {
   return std::min(available / kSortMemoryShare, limit);
 }
 
-ExternalSort::ExternalSort(FileSystem& files, std::function<std::uint64_t()> available_memory,
+ExternalSort::ExternalSort(os::FileSystem& files, std::function<std::uint64_t()> available_memory,
                            std::uint64_t memory_limit)
     : files_(files), available_memory_(std::move(available_memory)), memory_limit_(memory_limit) {}
 
@@ -126,7 +126,7 @@ void ExternalSort::FeedItem(const std::uint8_t* item) {
 }
 
 void ExternalSort::StartWorkFile() {
-  OpenResult created = files_.Create(std::string(kSortWorkFileName));
+  os::OpenResult created = files_.Create(std::string(kSortWorkFileName));
   if (!created.file) {
     result_ = kSortWorkFileNotCreated;
     return;
@@ -160,7 +160,8 @@ void ExternalSort::WritePage(PageBuffer& buffer) {
   if (result_ != kSortDone) return;
   const std::int64_t offset =
       static_cast<std::int64_t>(buffer.slot_page) * sizing_.page_blocks * kBlockSize;
-  const IoResult written = work_file_ ? work_file_->Write(offset, buffer.bytes) : IoResult{1, 0};
+  const os::IoResult written =
+      work_file_ ? work_file_->Write(offset, buffer.bytes) : os::IoResult{1, 0};
   if (written.code != 0 || written.bytes != buffer.bytes.size()) {
     result_ = kSortPageWriteFailed;
   }
@@ -169,7 +170,8 @@ void ExternalSort::WritePage(PageBuffer& buffer) {
 void ExternalSort::ReadPage(PageBuffer& buffer, int page) {
   if (result_ != kSortDone) return;
   const std::int64_t offset = static_cast<std::int64_t>(page) * sizing_.page_blocks * kBlockSize;
-  const IoResult read = work_file_ ? work_file_->Read(offset, buffer.bytes) : IoResult{1, 0};
+  const os::IoResult read =
+      work_file_ ? work_file_->Read(offset, buffer.bytes) : os::IoResult{1, 0};
   if (read.code != 0 || read.bytes != buffer.bytes.size()) {
     result_ = kSortPageReadFailed;
   }

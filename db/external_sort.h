@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "db/file_system.h"
+#include "os/file_system.h"
 
 namespace db {
 
@@ -61,7 +61,7 @@ class ExternalSort {
   // SortMemoryFor(that, `memory_limit`) (tests give a small limit to send
   // items through the work file). Page buffers are taken as the items reach
   // them, so a small sort takes little of that memory.
-  ExternalSort(FileSystem& files, std::function<std::uint64_t()> available_memory,
+  ExternalSort(os::FileSystem& files, std::function<std::uint64_t()> available_memory,
                std::uint64_t memory_limit = kSortMemoryCeiling);
 
   // The whole sort: `feed` calls FeedItem for every item, then the items are
@@ -93,7 +93,7 @@ class ExternalSort {
   void Swap(int i, int j);
   void Cleanup();
 
-  FileSystem& files_;
+  os::FileSystem& files_;
   std::function<std::uint64_t()> available_memory_;
   std::uint64_t memory_limit_;
 
@@ -104,7 +104,7 @@ class ExternalSort {
   std::vector<int> resident_;  // page -> buffer holding it, or -1
   std::vector<std::uint8_t> pivot_;
   std::vector<std::uint8_t> swap_;
-  std::unique_ptr<File> work_file_;
+  std::unique_ptr<os::File> work_file_;
   int count_ = 0;
   int input_page_ = 0;
   int input_index_ = 0;

@@ -82,8 +82,12 @@ void FatalError(Engine& engine, std::int32_t rec_no, std::string_view file_name)
   if (display) display->Beep(500, 100);
   std::string tail(ErrorText(engine.DbErrorCode));
   if (!tail.empty()) tail.insert(0, ": ");
-  const ErrorReport report{engine.clock(), engine.DbErrorCode,    tail, file_name,
-                           rec_no,         &engine.routines.names};
+  const ErrorReport report{os::ToLocalTime(engine.clock->Now()),
+                           engine.DbErrorCode,
+                           tail,
+                           file_name,
+                           rec_no,
+                           &engine.routines.names};
   const bool logged = WriteErrorLog(engine.files, report);
   if (display) {
     DrawWindow(*display, engine.DbErrorCode, tail, logged ? kLogWritten : kLogNotWritten);

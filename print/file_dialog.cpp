@@ -1,8 +1,7 @@
 #include "print/file_dialog.h"
 
-#include "db/posix_file_system.h"
+#include "os/posix_file_system.h"
 #include "print/print_file_name.h"
-#include "ui/file_exists.h"
 #include "ui/prompts.h"
 
 namespace print {
@@ -31,7 +30,7 @@ std::optional<std::string> ReadName(ui::Terminal& terminal, std::string_view cha
 
 }  // namespace
 
-std::optional<std::string> AskPrintFileName(ui::Terminal& terminal,
+std::optional<std::string> AskPrintFileName(ui::Terminal& terminal, os::FileSystem& files,
                                             std::string_view character_name) {
   ui::Screen& screen = terminal.screen();
   for (;;) {
@@ -44,7 +43,7 @@ std::optional<std::string> AskPrintFileName(ui::Terminal& terminal,
       return std::nullopt;
     }
     const std::string path = *name + kPrintFileExtension;
-    if (!ui::FileExists(db::ResolvePathCase(path))) return path;
+    if (files.Stat(path).code != 0) return path;
     const ui::Key key =
         ui::ReadYesNo(terminal, 20, 11, " File already exists.  Overwrite it? ", 1, overwrite);
     screen.HideCursor();

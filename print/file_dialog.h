@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "os/file_system.h"
 #include "ui/terminal.h"
 
 namespace print {
@@ -18,7 +19,7 @@ namespace print {
 // starts the dialog again. Returns "NAME.PRN", or nullopt after Esc at the
 // name or the question, which clears the work area (rows 6–25). The cursor
 // is left hidden.
-std::optional<std::string> AskPrintFileName(ui::Terminal& terminal,
+std::optional<std::string> AskPrintFileName(ui::Terminal& terminal, os::FileSystem& files,
                                             std::string_view character_name);
 
 }  // namespace print

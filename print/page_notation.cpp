@@ -1,6 +1,6 @@
 #include "print/page_notation.h"
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 
 namespace print {
 
@@ -25,7 +25,7 @@ std::string SpacedName(std::string_view name) {
   std::string result;
   result.reserve(name.size() * 2);
   for (const char c : name) {
-    result += ui::AsciiUpper(c);
+    result += os::AsciiUpper(c);
     result += ' ';
   }
   return result;

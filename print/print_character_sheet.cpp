@@ -56,7 +56,8 @@ std::optional<PrintFileFailure> PrintCharacterSheet(PrintContext& context,
     return std::nullopt;
   }
 
-  const std::optional<std::string> path = AskPrintFileName(terminal, record.Name.Value());
+  const std::optional<std::string> path =
+      AskPrintFileName(terminal, context.files, record.Name.Value());
   if (!path) return std::nullopt;
   ShowProgress(terminal, record);
   return ReplacePrintFile(context.files, *path, SheetText(terminal, record));

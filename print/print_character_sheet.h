@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "characters/character_record.h"
-#include "db/file_system.h"
+#include "os/file_system.h"
 #include "print/print_file_writer.h"
 #include "ui/print_spooler.h"
 #include "ui/terminal.h"
@@ -17,7 +17,7 @@ namespace print {
 
 struct PrintContext {
   ui::Terminal& terminal;  // its clock dates and times the sheet
-  db::FileSystem& files;   // where the print file is written
+  os::FileSystem& files;   // where the print file is written
   // Draws the program banner on rows 1–5 (after Esc in the printer dialog).
   std::function<void()> draw_banner;
   // How long the print command may take before printing counts as failed.

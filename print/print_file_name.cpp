@@ -1,6 +1,6 @@
 #include "print/print_file_name.h"
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 
 namespace print {
 namespace {
@@ -22,7 +22,7 @@ bool IsPrintFileName(std::string_view name) {
 
 std::string OfferedFileName(std::string_view character_name) {
   std::string head(character_name.substr(0, kPrintFileNameLength));
-  for (char& c : head) c = ui::AsciiUpper(c);
+  for (char& c : head) c = os::AsciiUpper(c);
   const std::size_t start = head.find_first_not_of(' ');
   if (start == std::string::npos) return "";
   const std::size_t end = head.find(' ', start);

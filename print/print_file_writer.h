@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/file_system.h"
+#include "os/file_system.h"
 
 namespace print {
 
@@ -24,11 +24,11 @@ struct PrintFileFailure {
 // Makes `path` hold exactly `text`, creating it or replacing the file there.
 // An existing entry must be a regular file the program may write: a
 // directory or a read-only file is refused (access denied) and left alone.
-// The text goes to a temporary file beside it (".NAME.PRN.$$$"), which is
-// synced and renamed over `path`, and the directory is synced: a crash or a
-// full disk leaves the old file or the new one, never a part of either. On a
-// failure the temporary file is removed.
-std::optional<PrintFileFailure> ReplacePrintFile(db::FileSystem& files, const std::string& path,
+// The text goes through os::ReplaceFile (a new file beside it, synced and
+// renamed over `path`, the directory synced): a crash or a full disk leaves
+// the old file or the new one, never a part of either, and no temporary
+// file after a failure.
+std::optional<PrintFileFailure> ReplacePrintFile(os::FileSystem& files, const std::string& path,
                                                  std::string_view text);
 
 }  // namespace print

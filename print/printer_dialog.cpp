@@ -1,7 +1,7 @@
 #include "print/printer_dialog.h"
 
+#include "os/ascii_case.h"
 #include "sheet/wait_any_key.h"
-#include "ui/ascii_case.h"
 #include "ui/print_spooler.h"
 #include "ui/tones.h"
 
@@ -53,7 +53,7 @@ bool RunPrinterDialog(ui::Terminal& terminal, const std::function<void()>& draw_
       if (draw_banner) draw_banner();
       return false;
     }
-    const char letter = ui::AsciiUpper(static_cast<char>(key));
+    const char letter = os::AsciiUpper(static_cast<char>(key));
     if (letter == 'R') {
       ui::ResetPrinter();
     } else if (letter == 'P') {

@@ -6,8 +6,8 @@
 #include "characters/character_record.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
-#include "characters/file_names.h"
 #include "characters/rebuild_indexes.h"
+#include "os/file_names.h"
 #include "sortx/sort_copy.h"
 #include "sortx/sort_orders.h"
 #include "sortx/sortx_screen.h"
@@ -15,7 +15,7 @@
 namespace sortx {
 namespace {
 
-using characters::NameWithExtension;
+using os::NameWithExtension;
 
 std::string_view ResultMessage(std::int16_t code) {
   switch (code) {

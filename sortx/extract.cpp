@@ -8,9 +8,9 @@
 #include "characters/character_record.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
-#include "characters/file_names.h"
 #include "characters/rebuild_indexes.h"
 #include "db/fatal_display.h"
+#include "os/file_names.h"
 #include "sortx/sortx_screen.h"
 #include "ui/prompts.h"
 #include "ui/tones.h"
@@ -21,11 +21,10 @@ namespace {
 constexpr int kMaxTargetName = 8;
 
 bool IsSameFile(const std::string& a, const std::string& b) {
-  return strcasecmp(characters::ExpandFileName(a).c_str(), characters::ExpandFileName(b).c_str()) ==
-         0;
+  return strcasecmp(os::ExpandFileName(a).c_str(), os::ExpandFileName(b).c_str()) == 0;
 }
 
-bool AnyIndexMissing(db::FileSystem& files, const std::string& data_file_name) {
+bool AnyIndexMissing(os::FileSystem& files, const std::string& data_file_name) {
   for (const std::string& index : characters::IndexFileNamesFor(data_file_name)) {
     if (!characters::FileExists(files, index)) return true;
   }
@@ -87,7 +86,7 @@ bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::st
   if (!engine.OK) {
     ClearWorkArea(screen);
     screen.PutCentred(12, ui::kYellow, ui::kBlack,
-                      "Unable to open " + characters::NameWithExtension(source_name) + ".");
+                      "Unable to open " + os::NameWithExtension(source_name) + ".");
     WaitForKey(terminal, 14);
     return false;
   }

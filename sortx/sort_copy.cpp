@@ -22,7 +22,7 @@ SortCopy::SortCopy(db::Engine& engine, const std::string& data_file_name, db::Da
 SortCopy::~SortCopy() { engine_.FatalHandler = previous_handler_; }
 
 bool SortCopy::MoveAside() {
-  db::FileSystem& files = engine_.files;
+  os::FileSystem& files = engine_.files;
   if (files.Rename(data_file_name_, copy_name_) != 0) return false;
   moved_aside_ = true;
   if (files.SyncDirectoryOf(copy_name_) == 0) return true;
@@ -31,7 +31,7 @@ bool SortCopy::MoveAside() {
 }
 
 bool SortCopy::Restore() {
-  db::FileSystem& files = engine_.files;
+  os::FileSystem& files = engine_.files;
   old_file_.handle.reset();
   new_file_.handle.reset();
   files.Remove(std::string(db::kSortWorkFileName));

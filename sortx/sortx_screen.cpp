@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 #include "ui/keys.h"
 
 namespace sortx {
@@ -21,7 +21,7 @@ std::optional<char> ReadChoice(ui::Terminal& terminal, std::string_view choices)
   for (;;) {
     const ui::Key key = terminal.GetKey();
     if (key == ui::kEsc) return std::nullopt;
-    const char upper = ui::AsciiUpper(static_cast<char>(key));
+    const char upper = os::AsciiUpper(static_cast<char>(key));
     if (key < 128 && choices.find(upper) != std::string_view::npos) return upper;
   }
 }

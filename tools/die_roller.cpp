@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "os/ascii_case.h"
 #include "tools/dice.h"
-#include "ui/ascii_case.h"
 #include "ui/prompts.h"
 #include "ui/tones.h"
 
@@ -110,7 +110,7 @@ void DieRoller::ShowSum() {
 char DieRoller::ReadAnswer() {
   for (;;) {
     const ui::Key key = term_.GetKey();
-    const char upper = ui::AsciiUpper(static_cast<char>(key));
+    const char upper = os::AsciiUpper(static_cast<char>(key));
     if (upper == 'Y' || upper == 'N' || upper == 'R') return upper;
     term_.Play(ui::ErrorTone());
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 
 namespace tools {
 namespace {
@@ -80,12 +80,12 @@ bool LineEditor::ApplyCommonKey(ui::Key key, Typed& typed) {
       if (insert_) term_.screen().SetCursorShape(ui::CursorShape::kBlock);
       break;
     case ui::AltKey('U'):
-      std::transform(line_.begin(), line_.end(), line_.begin(), ui::AsciiUpper);
+      std::transform(line_.begin(), line_.end(), line_.begin(), os::AsciiUpper);
       break;
     case ui::AltKey('L'):
       // A field that upper-cases what is typed keeps its capitals.
       if (!upper_case_typing_) {
-        std::transform(line_.begin(), line_.end(), line_.begin(), ui::AsciiLower);
+        std::transform(line_.begin(), line_.end(), line_.begin(), os::AsciiLower);
       }
       break;
     default:
@@ -98,7 +98,7 @@ bool LineEditor::ApplyCommonKey(ui::Key key, Typed& typed) {
 }
 
 Typed LineEditor::Type(char c) {
-  if (upper_case_typing_) c = ui::AsciiUpper(c);
+  if (upper_case_typing_) c = os::AsciiUpper(c);
   const auto at = static_cast<std::size_t>(pos_ - 1);
   const bool last_column = pos_ == field_.max_len;
   if (insert_) {

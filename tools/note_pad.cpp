@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/pad_file_name.h"
+#include "os/file_names.h"
 #include "tools/pad_file_prompt.h"
 #include "tools/pad_help.h"
 #include "tools/pad_line.h"
@@ -18,8 +18,9 @@ constexpr std::size_t kLabelWidth = 14;
 
 class NotePad {
  public:
-  NotePad(ui::Terminal& term, NotePadState& pad)
+  NotePad(ui::Terminal& term, os::FileSystem& files, NotePadState& pad)
       : term_(term),
+        files_(files),
         screen_(term.screen()),
         pad_(pad),
         text_fg_(term.IsColourScreen() ? ui::kBlue : ui::kWhite),
@@ -44,6 +45,7 @@ class NotePad {
   void StepRow(int delta);
 
   ui::Terminal& term_;
+  os::FileSystem& files_;
   ui::Screen& screen_;
   NotePadState& pad_;
   int text_fg_;
@@ -56,7 +58,7 @@ NotePadResult NotePad::Run() {
   pad_ = NotePadState{};
   if (!term_.OpenWindow(8, 2, 72, 23, text_fg_, ui::kLightGrey, 9)) return {};
   screen_.PutCentred(2, ui::kMagenta, ui::kLightGrey, " [ THE SAGEKEEP NOTE PAD ] ");
-  PadFileAnswer answer = AskPadFile(term_, pad_, text_fg_);
+  PadFileAnswer answer = AskPadFile(term_, files_, pad_, text_fg_);
   error_ = std::move(answer.error);
   if (answer.settled && !error_) {
     screen_.PutText(10, 23, ui::kMagenta, ui::kLightGrey, " <F1> for HELP ");
@@ -103,7 +105,7 @@ NotePad::Next NotePad::Act(PadExit exit) {
     case PadExit::kAbort:
       return ConfirmAbort() ? Next::kFinish : Next::kEdit;
     case PadExit::kSave:
-      error_ = WritePadFile(pad_.file_name, pad_.lines);
+      error_ = WritePadFile(files_, pad_.file_name, pad_.lines);
       return Next::kFinish;
     case PadExit::kPrint:
       PrintPad(term_, pad_);
@@ -158,10 +160,10 @@ void NotePad::DeleteLine() {
 // Saves, then asks for the next file. Esc there keeps the file and the
 // lines the pad had.
 NotePad::Next NotePad::LoadAnotherFile() {
-  error_ = WritePadFile(pad_.file_name, pad_.lines);
+  error_ = WritePadFile(files_, pad_.file_name, pad_.lines);
   if (error_) return Next::kFinish;
   screen_.ClearArea(9, kFirstPadRow, 71, kLastPadRow, text_fg_, ui::kLightGrey);
-  PadFileAnswer answer = AskPadFile(term_, pad_, text_fg_);
+  PadFileAnswer answer = AskPadFile(term_, files_, pad_, text_fg_);
   if (answer.error) {
     error_ = std::move(answer.error);
     return Next::kFinish;
@@ -192,7 +194,7 @@ bool NotePad::ConfirmAbort() {
 // The file's name on the bottom edge: " NAME " at first, centred in 14
 // columns after another file is loaded; cut so that it stays in those 14.
 void NotePad::ShowLabel(bool centred) {
-  std::string name = FileNamePart(pad_.file_name);
+  std::string name = os::NameWithExtension(pad_.file_name);
   std::string label;
   if (centred) {
     name.resize(std::min(name.size(), kLabelWidth));
@@ -217,8 +219,8 @@ void NotePad::DrawLinesFrom(int row) {
 
 }  // namespace
 
-NotePadResult ShowNotePad(ui::Terminal& term, NotePadState& pad) {
-  return NotePad(term, pad).Run();
+NotePadResult ShowNotePad(ui::Terminal& term, os::FileSystem& files, NotePadState& pad) {
+  return NotePad(term, files, pad).Run();
 }
 
 }  // namespace tools

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+#include "os/file_system.h"
 #include "tools/pad_file.h"
 #include "ui/terminal.h"
 
@@ -51,6 +52,7 @@ struct NotePadResult {
 // the cursor position and the cursor shape are exactly as before. When no
 // window can be opened (all saved-window slots in use) it returns at once
 // without drawing.
-NotePadResult ShowNotePad(ui::Terminal& term, NotePadState& pad);
+// Its files are read and written through `files`.
+NotePadResult ShowNotePad(ui::Terminal& term, os::FileSystem& files, NotePadState& pad);
 
 }  // namespace tools

@@ -1,13 +1,9 @@
 #include "tools/pad_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <span>
+#include <vector>
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
+#include "os/replace_file.h"
 
 namespace tools {
 namespace {
@@ -22,6 +18,10 @@ class PadTextParser {
   bool Feed(std::string_view piece) {
     for (const char c : piece) {
       if (done_) return false;
+      if (fed_++ == kPadReadLimit) {
+        Finish();
+        return false;
+      }
       if (after_cr_ && c == '\n') {
         after_cr_ = false;
         continue;
@@ -60,62 +60,12 @@ class PadTextParser {
   bool line_open_ = false;
   bool after_cr_ = false;
   bool done_ = false;
+  std::size_t fed_ = 0;
 };
 
-PadFileError Failure(PadFileError::Operation operation, const std::string& path, int error) {
-  return PadFileError{operation, path, error};
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// The file that is really replaced: a symbolic link's target, so that the
-// link stays a link.
-std::optional<std::string> ReplacedFile(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) == nullptr) return std::nullopt;
-  return std::string(resolved);
-}
-
-// Syncs the directory so that the rename survives a crash. File systems
-// that cannot sync a directory say EINVAL; that is no failure of the save.
-bool SyncDirectory(const std::string& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-  const int error = errno;
-  ::close(fd);
-  errno = error;
-  return synced;
+PadFileError Failure(PadFileError::Operation operation, const std::string& path,
+                     std::int16_t code) {
+  return PadFileError{operation, path, code};
 }
 
 }  // namespace
@@ -124,7 +74,7 @@ std::string PadFileError::Describe() const {
   const char* verb = operation == Operation::kRead    ? "read"
                      : operation == Operation::kWrite ? "write"
                                                       : "print";
-  return std::string("Cannot ") + verb + " " + path + ": " + std::strerror(error_number);
+  return std::string("Cannot ") + verb + " " + path + ": error " + std::to_string(code);
 }
 
 PadLines ParsePadText(std::string_view text) {
@@ -143,61 +93,32 @@ std::string FormatPadText(const PadLines& lines) {
   return text;
 }
 
-std::optional<PadFileError> ReadPadFile(const std::string& path, PadLines& lines) {
+std::optional<PadFileError> ReadPadFile(os::FileSystem& files, const std::string& path,
+                                        PadLines& lines) {
   constexpr auto kRead = PadFileError::Operation::kRead;
-  // Non-blocking, so that a FIFO cannot hang the open; it is refused below.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return Failure(kRead, path, errno);
-  struct stat st {};
-  const int error = ::fstat(fd, &st) != 0 ? errno
-                    : S_ISDIR(st.st_mode) ? EISDIR
-                    : S_ISREG(st.st_mode) ? 0
-                                          : EINVAL;
-  if (error != 0) {
-    ::close(fd);
-    return Failure(kRead, path, error);
-  }
+  os::OpenResult opened = files.OpenForReading(path);
+  if (!opened.file) return Failure(kRead, path, opened.code);
   PadTextParser parser;
-  char buffer[kReadChunk];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int read_error = errno;
-      ::close(fd);
-      return Failure(kRead, path, read_error);
-    }
-    if (n == 0 || !parser.Feed(std::string_view(buffer, static_cast<std::size_t>(n)))) break;
+  std::vector<std::uint8_t> buffer(kReadChunk);
+  for (std::int64_t offset = 0;;) {
+    const os::IoResult read = opened.file->Read(offset, buffer);
+    if (read.code != 0) return Failure(kRead, path, read.code);
+    const std::string_view piece(reinterpret_cast<const char*>(buffer.data()), read.bytes);
+    if (read.bytes == 0 || !parser.Feed(piece)) break;
+    offset += static_cast<std::int64_t>(read.bytes);
   }
-  ::close(fd);
+  opened.file->Close();
   parser.Finish();
   lines = parser.Take();
   return std::nullopt;
 }
 
-std::optional<PadFileError> WritePadFile(const std::string& path, const PadLines& lines) {
-  constexpr auto kWrite = PadFileError::Operation::kWrite;
-  const std::optional<std::string> target = ReplacedFile(path);
-  if (!target) return Failure(kWrite, path, errno);
-  const std::string directory = DirectoryOf(*target);
-  std::string temp = directory + "/." + NameOf(*target) + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Failure(kWrite, path, errno);
-
-  const auto fail = [&](int error) {
-    ::unlink(temp.c_str());
-    return Failure(kWrite, path, error);
-  };
-  struct stat old {};
-  const mode_t mode = ::stat(target->c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, FormatPadText(lines)) || ::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return fail(error);
-  }
-  if (::close(fd) != 0) return fail(errno);
-  if (::rename(temp.c_str(), target->c_str()) != 0) return fail(errno);
-  if (!SyncDirectory(directory)) return Failure(kWrite, path, errno);
+std::optional<PadFileError> WritePadFile(os::FileSystem& files, const std::string& path,
+                                         const PadLines& lines) {
+  const std::string text = FormatPadText(lines);
+  const std::int16_t code = os::ReplaceFile(
+      files, path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  if (code != 0) return Failure(PadFileError::Operation::kWrite, path, code);
   return std::nullopt;
 }
 

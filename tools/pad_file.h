@@ -8,18 +8,26 @@
 // file. Each of the first 20 lines gives its first 60 bytes (the rest of a
 // longer line is skipped); lines missing at the end give empty pad lines;
 // lines after the 20th are not read. Every other byte, NUL and bytes 128–255
-// included, is kept as it stands. Only regular files are read.
+// included, is kept as it stands. Only regular files are read, and only
+// their first kPadReadLimit bytes: what a huge or endless file holds beyond
+// them is not looked at, as if the file ended there.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "os/file_system.h"
 
 namespace tools {
 
 inline constexpr int kPadLineCount = 20;
 inline constexpr int kPadLineWidth = 60;
+// 4 KB for each line: far more than a pad line ever needs.
+inline constexpr std::size_t kPadReadLimit = kPadLineCount * 4096;
 
 using PadLines = std::array<std::string, kPadLineCount>;
 
@@ -29,8 +37,8 @@ struct PadFileError {
   enum class Operation { kRead, kWrite, kPrint };
   Operation operation = Operation::kRead;
   std::string path;
-  int error_number = 0;  // errno
-  // "Cannot write NOTES.PAD: No space left on device".
+  std::int16_t code = 0;  // the I/O result code (os/io_codes.h)
+  // "Cannot write NOTES.PAD: error 101".
   std::string Describe() const;
 };
 
@@ -41,14 +49,15 @@ std::string FormatPadText(const PadLines& lines);
 
 // Reads the pad file at `path` into `lines`; on an error `lines` is left
 // as it was.
-std::optional<PadFileError> ReadPadFile(const std::string& path, PadLines& lines);
+std::optional<PadFileError> ReadPadFile(os::FileSystem& files, const std::string& path,
+                                        PadLines& lines);
 
-// Replaces the file at `path` (a symbolic link's target) with `lines`, or
-// creates it. The text goes to a new file in the same directory, which is
-// synced, renamed over the old one, and the directory synced: a crash or a
-// full disk leaves either the old file or the new one, never a mix, and on
-// an error nothing of the old file has changed and no new file is left.
-// A replaced file keeps its permissions; a new one gets 0666 less the umask.
-std::optional<PadFileError> WritePadFile(const std::string& path, const PadLines& lines);
+// Replaces the file at `path` with `lines`, or creates it, through
+// os::ReplaceFile: a crash or a full disk leaves either the old file or the
+// new one, and on an error the old file is unchanged and no new file is
+// left. A file that may not be written (no write permission in its mode) is
+// a write error, not replaced.
+std::optional<PadFileError> WritePadFile(os::FileSystem& files, const std::string& path,
+                                         const PadLines& lines);
 
 }  // namespace tools

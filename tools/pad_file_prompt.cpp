@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "os/file_names.h"
 #include "tools/name_field.h"
 #include "tools/pad_file_name.h"
-#include "ui/file_exists.h"
 #include "ui/pick_file.h"
 
 namespace tools {
@@ -14,7 +14,7 @@ constexpr int kPromptRow = 5;
 
 // The ".PAD" files of the current directory, listed by the chooser as the
 // note pad wants them; the chooser's settings are put back afterwards.
-std::optional<std::string> ChoosePadFile(ui::Terminal& term) {
+std::optional<std::string> ChoosePadFile(ui::Terminal& term, os::FileSystem& files) {
   ui::FileChooserSettings& chooser = term.settings().file_chooser;
   const ui::FileChooserSettings saved = chooser;
   chooser.archive_files_only = true;
@@ -23,7 +23,7 @@ std::optional<std::string> ChoosePadFile(ui::Terminal& term) {
   chooser.bar_fg = ui::kWhite;
   std::string chosen;
   int code = ui::kNoFileChosen;
-  ui::PickFile(term, "*.PAD", chosen, code);
+  ui::PickFile(term, files, "*.PAD", chosen, code);
   chooser = saved;
   if (code != ui::kFileChosen) return std::nullopt;
   return chosen;
@@ -44,8 +44,16 @@ bool ConfirmNewFile(ui::Terminal& term) {
   return key == 'Y' || key == 'y';
 }
 
+// `path` with its last step in the case of the entry that exists for it;
+// `path` as it is when nothing does.
+std::string ExistingCase(os::FileSystem& files, const std::string& path) {
+  const os::StatResult found = files.Stat(path);
+  if (found.code != 0) return path;
+  return path.substr(0, path.size() - os::NameWithExtension(path).size()) + found.info.name;
+}
+
 // The name the referee settles on; nullopt after Esc.
-std::optional<std::string> AskName(ui::Terminal& term, int text_fg) {
+std::optional<std::string> AskName(ui::Terminal& term, os::FileSystem& files, int text_fg) {
   ui::Screen& screen = term.screen();
   for (;;) {
     std::string name;
@@ -55,13 +63,13 @@ std::optional<std::string> AskName(ui::Terminal& term, int text_fg) {
     if (IsPlainPadName(name)) {
       name += ".PAD";
     } else {
-      const std::optional<std::string> chosen = ChoosePadFile(term);
+      const std::optional<std::string> chosen = ChoosePadFile(term, files);
       if (!chosen) continue;
       name = *chosen;
     }
     ClearPromptRow(screen);
-    name = ResolvePadPath(name);
-    if (ui::FileExists(name) || ConfirmNewFile(term)) return name;
+    name = ExistingCase(files, name);
+    if (files.Stat(name).code == 0 || ConfirmNewFile(term)) return name;
   }
 }
 
@@ -74,15 +82,16 @@ void DrawLines(ui::Screen& screen, const PadLines& lines, int text_fg) {
 
 }  // namespace
 
-PadFileAnswer AskPadFile(ui::Terminal& term, NotePadState& pad, int text_fg) {
+PadFileAnswer AskPadFile(ui::Terminal& term, os::FileSystem& files, NotePadState& pad,
+                         int text_fg) {
   if (!term.OpenWindow(10, 4, 70, 6, ui::kLightGrey, ui::kBlue, 1)) return {};
-  const std::optional<std::string> name = AskName(term, text_fg);
+  const std::optional<std::string> name = AskName(term, files, text_fg);
   term.CloseWindow();
   if (!name) return {};
   pad.file_name = *name;
   PadLines lines;
-  if (ui::FileExists(pad.file_name)) {
-    if (std::optional<PadFileError> error = ReadPadFile(pad.file_name, lines)) {
+  if (files.Stat(pad.file_name).code == 0) {
+    if (std::optional<PadFileError> error = ReadPadFile(files, pad.file_name, lines)) {
       return {true, std::move(error)};
     }
   }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "os/file_system.h"
 #include "tools/note_pad.h"
 #include "tools/pad_file.h"
 #include "ui/terminal.h"
@@ -21,7 +22,9 @@ struct PadFileAnswer {
 // ("File does not exist, create it?", Y to settle); it is made only when
 // the pad is saved. Once settled, pad.file_name is the file and pad.lines
 // its lines (drawn from column 10 in text_fg on light grey), or empty lines
-// for a new file.
-PadFileAnswer AskPadFile(ui::Terminal& term, NotePadState& pad, int text_fg);
+// for a new file. A name that does not exist as written is looked up without
+// regard to case (pads copied from old disks in lower case are found), and
+// pad.file_name then has the entry's own name.
+PadFileAnswer AskPadFile(ui::Terminal& term, os::FileSystem& files, NotePadState& pad, int text_fg);
 
 }  // namespace tools

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 #include "ui/print_spooler.h"
 #include "ui/tones.h"
 
@@ -21,7 +21,7 @@ void ShowPrintFailure(ui::Terminal& term, const std::string& why) {
 
 std::string PadPrintout(const NotePadState& pad) {
   std::string text = pad.file_name;
-  std::transform(text.begin(), text.end(), text.begin(), ui::AsciiUpper);
+  std::transform(text.begin(), text.end(), text.begin(), os::AsciiUpper);
   text += "\r\n\r\n";
   for (const std::string& line : pad.lines) text += line + "\r\n";
   return text;

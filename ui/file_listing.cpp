@@ -1,10 +1,9 @@
 #include "ui/file_listing.h"
 
 #include <algorithm>
-#include <chrono>
 #include <system_error>
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 
 namespace ui {
 namespace fs = std::filesystem;
@@ -12,22 +11,13 @@ namespace {
 
 std::string LowerText(std::string_view text) {
   std::string lower(text);
-  for (char& c : lower) c = AsciiLower(c);
+  for (char& c : lower) c = os::AsciiLower(c);
   return lower;
 }
 
 std::string_view Extension(std::string_view name) {
   const auto dot = name.rfind('.');
   return dot == std::string_view::npos || dot == 0 ? std::string_view{} : name.substr(dot + 1);
-}
-
-// The file clock's epoch is the library's own; the offset between the two
-// clocks, taken now, is exact enough for a time shown to the minute.
-std::time_t ToTimeT(fs::file_time_type when) {
-  const auto since_now = when - fs::file_time_type::clock::now();
-  const auto system = std::chrono::system_clock::now() +
-                      std::chrono::duration_cast<std::chrono::system_clock::duration>(since_now);
-  return std::chrono::system_clock::to_time_t(system);
 }
 
 }  // namespace
@@ -39,7 +29,7 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern) {
   std::size_t star = std::string_view::npos, star_n = 0;
   while (n < name.size()) {
     if (p < pattern.size() &&
-        (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
+        (pattern[p] == '?' || os::AsciiLower(pattern[p]) == os::AsciiLower(name[n]))) {
       ++n;
       ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -74,35 +64,31 @@ SplitMask SplitFileMask(std::string_view mask) {
   return split;
 }
 
-std::optional<std::vector<FileEntry>> ListDirectory(const fs::path& directory,
+std::optional<std::vector<FileEntry>> ListDirectory(os::FileSystem& files,
+                                                    const fs::path& directory,
                                                     std::string_view pattern,
                                                     const FileChooserSettings& settings) {
-  std::error_code error;
-  fs::directory_iterator it(directory, error);
-  if (error) return std::nullopt;
+  os::ListResult listed = files.List(directory.string());
+  if (listed.code != 0) return std::nullopt;
   const bool show_hidden = !pattern.empty() && pattern.front() == '.';
   std::vector<FileEntry> entries;
   if (settings.list_directories) {
+    std::error_code error;
     const fs::path absolute = fs::absolute(directory, error).lexically_normal();
     if (!error && absolute.has_relative_path()) entries.push_back({"..", true, 0, 0});
   }
-  for (; it != fs::directory_iterator(); it.increment(error)) {
-    if (error) return std::nullopt;
-    const fs::directory_entry& entry = *it;
-    FileEntry file{entry.path().filename().string(), false, 0, 0};
-    if (!show_hidden && file.name.front() == '.') continue;
-    std::error_code status_error;
-    file.directory = entry.is_directory(status_error);
+  for (os::FileInfo& info : listed.entries) {
+    if (!show_hidden && info.name.front() == '.') continue;
+    FileEntry file{std::move(info.name), info.kind == os::FileInfo::Kind::kDirectory, 0,
+                   info.modified};
     if (file.directory) {
       if (!settings.list_directories) continue;
     } else {
       if (!MatchesWildcard(file.name, pattern)) continue;
-      const bool regular = entry.is_regular_file(status_error);
+      const bool regular = info.kind == os::FileInfo::Kind::kRegular;
       if (settings.archive_files_only && !regular) continue;
-      if (regular) file.size = entry.file_size(status_error);
+      file.size = info.size;
     }
-    const fs::file_time_type modified = entry.last_write_time(status_error);
-    if (!status_error) file.modified = ToTimeT(modified);
     entries.push_back(std::move(file));
   }
   SortEntries(entries, settings.sort_order);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "os/file_system.h"
 #include "ui/settings.h"
 
 namespace ui {
@@ -43,7 +44,9 @@ struct FileEntry {
 // sub-directory and "..". Names starting with "." are left out unless the
 // pattern starts with ".". Directories come first, each group in the sort
 // order. nullopt when the directory cannot be read.
-std::optional<std::vector<FileEntry>> ListDirectory(const std::filesystem::path& directory,
+// A symbolic link is listed as what it leads to.
+std::optional<std::vector<FileEntry>> ListDirectory(os::FileSystem& files,
+                                                    const std::filesystem::path& directory,
                                                     std::string_view pattern,
                                                     const FileChooserSettings& settings);
 

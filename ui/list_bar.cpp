@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 
 namespace ui {
 
@@ -29,13 +29,13 @@ std::optional<int> MovedBar(Key key, int bar, int count, int step, int page) {
 }
 
 bool IsLetterOrDigitKey(Key key) {
-  const char c = AsciiLower(static_cast<char>(key));
+  const char c = os::AsciiLower(static_cast<char>(key));
   return key < 128 && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
 }
 
 bool StartsWithLetter(std::string_view text, char letter) {
   const auto first = text.find_first_not_of(' ');
-  return first != std::string_view::npos && AsciiLower(text[first]) == AsciiLower(letter);
+  return first != std::string_view::npos && os::AsciiLower(text[first]) == os::AsciiLower(letter);
 }
 
 std::optional<int> NextMatch(int bar, int count, const std::function<bool(int)>& matches) {

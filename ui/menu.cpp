@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 #include "ui/list_bar.h"
 
 namespace ui {
@@ -174,7 +174,7 @@ class MenuRun {
     const int n = layout_.count();
     switch (menu_.selection) {
       case MenuSelection::kLetters: {
-        const int i = AsciiLower(static_cast<char>(key)) - 'a';
+        const int i = os::AsciiLower(static_cast<char>(key)) - 'a';
         if (key < 128 && i >= 0 && i < std::min(n, kLetterLabels)) return Choose(i);
         break;
       }

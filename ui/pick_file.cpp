@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 #include "ui/cp437.h"
 #include "ui/file_listing.h"
 #include "ui/list_bar.h"
@@ -63,8 +63,9 @@ FileSortOrder NextOrder(FileSortOrder order) {
 
 class FileChooser {
  public:
-  FileChooser(Terminal& terminal, SplitMask mask)
+  FileChooser(Terminal& terminal, os::FileSystem& files, SplitMask mask)
       : terminal_(terminal),
+        files_(files),
         s_(terminal.settings().file_chooser),
         directory_(std::move(mask.directory)),
         pattern_(std::move(mask.pattern)),
@@ -73,7 +74,8 @@ class FileChooser {
 
   // Reads the directory; false when it cannot be read.
   bool Load() {
-    std::optional<std::vector<FileEntry>> listed = ListDirectory(directory_, pattern_, Settings());
+    std::optional<std::vector<FileEntry>> listed =
+        ListDirectory(files_, directory_, pattern_, Settings());
     if (!listed) return false;
     entries_ = std::move(*listed);
     bar_ = 0;
@@ -184,9 +186,9 @@ class FileChooser {
     } else if (key == kLeft || key == kRight) {
       if (!zoomed_) bar_ = std::clamp(bar_ + (key == kRight ? 1 : -1), 0, count() - 1);
     } else if (key > ' ' && key < 128) {
-      const char typed = AsciiLower(static_cast<char>(key));
+      const char typed = os::AsciiLower(static_cast<char>(key));
       bar_ = NextMatch(bar_, count(), [&](int i) {
-               return AsciiLower(entries_[static_cast<std::size_t>(i)].name.front()) == typed;
+               return os::AsciiLower(entries_[static_cast<std::size_t>(i)].name.front()) == typed;
              }).value_or(bar_);
     }
   }
@@ -215,7 +217,8 @@ class FileChooser {
   // Lists another directory; one that cannot be read, or shows nothing,
   // is refused with a bell and the listing stays as it was.
   void ChangeDirectory(fs::path directory, std::string pattern) {
-    std::optional<std::vector<FileEntry>> listed = ListDirectory(directory, pattern, Settings());
+    std::optional<std::vector<FileEntry>> listed =
+        ListDirectory(files_, directory, pattern, Settings());
     if (!listed || listed->empty()) {
       terminal_.console().Bell();
       return;
@@ -242,6 +245,7 @@ class FileChooser {
   }
 
   Terminal& terminal_;
+  os::FileSystem& files_;
   const FileChooserSettings& s_;
   fs::path directory_;
   std::string pattern_;
@@ -256,8 +260,9 @@ class FileChooser {
 
 }  // namespace
 
-void PickFile(Terminal& terminal, std::string_view mask, std::string& name, int& code) {
-  FileChooser chooser(terminal, SplitFileMask(mask));
+void PickFile(Terminal& terminal, os::FileSystem& files, std::string_view mask, std::string& name,
+              int& code) {
+  FileChooser chooser(terminal, files, SplitFileMask(mask));
   if (!chooser.Load()) {
     code = kDirectoryUnreadable;
     return;

@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "os/file_system.h"
 #include "ui/terminal.h"
 
 namespace ui {
@@ -42,6 +43,8 @@ inline constexpr int kDirectoryUnreadable = 99;
 // kNoFileChosen: the user left, or nothing matched (no window is shown).
 // kDirectoryUnreadable: the directory could not be read.
 // name is changed only on kFileChosen. The window is closed before return.
-void PickFile(Terminal& terminal, std::string_view mask, std::string& name, int& code);
+// The directories are listed through `files`.
+void PickFile(Terminal& terminal, os::FileSystem& files, std::string_view mask, std::string& name,
+              int& code);
 
 }  // namespace ui

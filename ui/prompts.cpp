@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "ui/ascii_case.h"
+#include "os/ascii_case.h"
 #include "ui/prompt_line.h"
 
 namespace ui {
@@ -70,14 +70,15 @@ Key ReadYesNo(Terminal& terminal, int x, int y, std::string_view prompt, int box
       answer = shown == 'Y';
       return key;
     }
-    const char upper = AsciiUpper(static_cast<char>(key));
+    const char upper = os::AsciiUpper(static_cast<char>(key));
     if (upper == 'Y' || upper == 'N') shown = upper;
   }
 }
 
 Key ReadUpperText(Terminal& terminal, int x, int y, std::string_view prompt, int maxlen, int box,
                   std::string& text) {
-  return ReadLine(terminal, x, y, prompt, maxlen, box, text, [](char c) { return AsciiUpper(c); });
+  return ReadLine(terminal, x, y, prompt, maxlen, box, text,
+                  [](char c) { return os::AsciiUpper(c); });
 }
 
 Key ReadText(Terminal& terminal, int x, int y, std::string_view prompt, int maxlen, int box,

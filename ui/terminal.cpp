@@ -4,7 +4,7 @@
 
 namespace ui {
 
-Terminal::Terminal(Console& console, Clock& clock, Sound& sound, RandomSource& random)
+Terminal::Terminal(Console& console, os::Clock& clock, Sound& sound, RandomSource& random)
     : console_(console), clock_(clock), sound_(sound), random_(random) {}
 
 void Terminal::Refresh() { console_.Present(screen_); }

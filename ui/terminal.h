@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/clock.h"
+#include "os/clock.h"
 #include "ui/console.h"
 #include "ui/keys.h"
 #include "ui/random_source.h"
@@ -32,11 +32,11 @@ using TerminationCheck = std::function<void()>;
 
 class Terminal {
  public:
-  Terminal(Console& console, Clock& clock, Sound& sound, RandomSource& random);
+  Terminal(Console& console, os::Clock& clock, Sound& sound, RandomSource& random);
 
   Screen& screen() { return screen_; }
   Console& console() { return console_; }
-  Clock& clock() { return clock_; }
+  os::Clock& clock() { return clock_; }
   Sound& sound() { return sound_; }
   RandomSource& random() { return random_; }
   InterfaceSettings& settings() { return settings_; }
@@ -100,7 +100,7 @@ class Terminal {
   void RefuseWindow();
 
   Console& console_;
-  Clock& clock_;
+  os::Clock& clock_;
   Sound& sound_;
   RandomSource& random_;
   Screen screen_;

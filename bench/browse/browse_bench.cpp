@@ -14,10 +14,10 @@
 #include "characters/current_character.h"
 #include "characters/database.h"
 #include "db/engine.h"
-#include "db/posix_file_system.h"
 #include "forms/form_engine.h"
+#include "os/clock.h"
+#include "os/posix_file_system.h"
 #include "sheet/sheet_context.h"
-#include "ui/clock.h"
 #include "ui/headless_console.h"
 #include "ui/random_source.h"
 #include "ui/sound.h"
@@ -57,10 +57,10 @@ class BenchDatabase {
     fs::remove_all(directory_);
   }
 
-  db::PosixFileSystem files;
+  os::PosixFileSystem files;
   db::Engine engine{files};
   ui::HeadlessConsole console;
-  ui::ManualClock clock;
+  os::ManualClock clock;
   ui::SilentSound sound;
   ui::RandomSource random{1};
   ui::Terminal terminal{console, clock, sound, random};

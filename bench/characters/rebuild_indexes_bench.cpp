@@ -12,8 +12,8 @@
 #include "characters/rebuild_indexes.h"
 #include "db/data_file.h"
 #include "db/engine.h"
-#include "db/posix_file_system.h"
-#include "ui/clock.h"
+#include "os/clock.h"
+#include "os/posix_file_system.h"
 #include "ui/headless_console.h"
 #include "ui/random_source.h"
 #include "ui/sound.h"
@@ -43,10 +43,10 @@ class BenchDatabase {
     fs::remove_all(directory_);
   }
 
-  db::PosixFileSystem files;
+  os::PosixFileSystem files;
   db::Engine engine{files};
   ui::HeadlessConsole console;
-  ui::ManualClock clock;
+  os::ManualClock clock;
   ui::SilentSound sound;
   ui::RandomSource random{1};
   ui::Terminal terminal{console, clock, sound, random};

@@ -13,9 +13,9 @@
 #include "db/engine.h"
 #include "db/external_sort.h"
 #include "db/index_file.h"
-#include "db/memory_file_system.h"
-#include "db/posix_file_system.h"
 #include "db/system_memory.h"
+#include "os/memory_file_system.h"
+#include "os/posix_file_system.h"
 
 namespace {
 
@@ -65,14 +65,14 @@ void AddKeys(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_AddKeyMemory(benchmark::State& state) { AddKeys<db::MemoryFileSystem>(state); }
-void BM_AddKeyPosix(benchmark::State& state) { AddKeys<db::PosixFileSystem>(state); }
+void BM_AddKeyMemory(benchmark::State& state) { AddKeys<os::MemoryFileSystem>(state); }
+void BM_AddKeyPosix(benchmark::State& state) { AddKeys<os::PosixFileSystem>(state); }
 BENCHMARK(BM_AddKeyMemory)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddKeyPosix)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_FindKey(benchmark::State& state) {
   const auto keys = RandomKeys(50000);
-  db::MemoryFileSystem files;
+  os::MemoryFileSystem files;
   db::Engine engine(files);
   db::StartEngine(engine);
   db::IndexFile index;
@@ -97,7 +97,7 @@ void BM_SortRecords(benchmark::State& state) {
   std::vector<std::uint8_t> items(static_cast<std::size_t>(count) * kItemLen);
   for (auto& byte : items) byte = static_cast<std::uint8_t>('A' + random() % 26);
   ScratchDirectory directory;
-  db::PosixFileSystem files;
+  os::PosixFileSystem files;
   db::ExternalSort sort(files, db::SystemAvailableMemory);
   std::vector<std::uint8_t> item(kItemLen);
   for (auto _ : state) {

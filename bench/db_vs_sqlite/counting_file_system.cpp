@@ -3,15 +3,15 @@
 namespace bench {
 namespace {
 
-class CountingFile : public db::File {
+class CountingFile : public os::File {
  public:
-  CountingFile(std::unique_ptr<db::File> inner, std::shared_ptr<IoCounts> counts)
+  CountingFile(std::unique_ptr<os::File> inner, std::shared_ptr<IoCounts> counts)
       : inner_(std::move(inner)), counts_(std::move(counts)) {}
 
-  db::IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
+  os::IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
     return inner_->Read(offset, buffer);
   }
-  db::IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
+  os::IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
     ++counts_->writes;
     return inner_->Write(offset, data);
   }
@@ -23,34 +23,30 @@ class CountingFile : public db::File {
   std::int16_t Close() override { return inner_->Close(); }
 
  private:
-  std::unique_ptr<db::File> inner_;
+  std::unique_ptr<os::File> inner_;
   std::shared_ptr<IoCounts> counts_;
 };
 
 }  // namespace
 
-CountingFileSystem::CountingFileSystem(db::FileSystem& inner) : inner_(inner) {}
+CountingFileSystem::CountingFileSystem(os::FileSystem& inner) : ForwardingFileSystem(inner) {}
 
-db::OpenResult CountingFileSystem::Wrap(db::OpenResult opened) {
+os::OpenResult CountingFileSystem::Wrap(os::OpenResult opened) {
   if (opened.file) opened.file = std::make_unique<CountingFile>(std::move(opened.file), counts_);
   return opened;
 }
 
-db::OpenResult CountingFileSystem::Open(const std::string& name) { return Wrap(inner_.Open(name)); }
-
-db::OpenResult CountingFileSystem::Create(const std::string& name) {
-  return Wrap(inner_.Create(name));
+os::OpenResult CountingFileSystem::Open(const std::string& name) {
+  return Wrap(inner().Open(name));
 }
 
-std::int16_t CountingFileSystem::Rename(const std::string& from, const std::string& to) {
-  return inner_.Rename(from, to);
+os::OpenResult CountingFileSystem::Create(const std::string& name) {
+  return Wrap(inner().Create(name));
 }
-
-std::int16_t CountingFileSystem::Remove(const std::string& name) { return inner_.Remove(name); }
 
 std::int16_t CountingFileSystem::SyncDirectoryOf(const std::string& name) {
   ++counts_->syncs;
-  return inner_.SyncDirectoryOf(name);
+  return inner().SyncDirectoryOf(name);
 }
 
 }  // namespace bench

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "db/file_system.h"
+#include "os/forwarding_file_system.h"
 
 namespace bench {
 
@@ -15,22 +15,19 @@ struct IoCounts {
   std::int64_t syncs = 0;  // file syncs and directory syncs
 };
 
-class CountingFileSystem : public db::FileSystem {
+class CountingFileSystem : public os::ForwardingFileSystem {
  public:
-  explicit CountingFileSystem(db::FileSystem& inner);
+  explicit CountingFileSystem(os::FileSystem& inner);
 
   IoCounts counts() const { return *counts_; }
 
-  db::OpenResult Open(const std::string& name) override;
-  db::OpenResult Create(const std::string& name) override;
-  std::int16_t Rename(const std::string& from, const std::string& to) override;
-  std::int16_t Remove(const std::string& name) override;
+  os::OpenResult Open(const std::string& name) override;
+  os::OpenResult Create(const std::string& name) override;
   std::int16_t SyncDirectoryOf(const std::string& name) override;
 
  private:
-  db::OpenResult Wrap(db::OpenResult opened);
+  os::OpenResult Wrap(os::OpenResult opened);
 
-  db::FileSystem& inner_;
   // Shared with the files opened through this layer.
   std::shared_ptr<IoCounts> counts_ = std::make_shared<IoCounts>();
 };

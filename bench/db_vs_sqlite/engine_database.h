@@ -14,7 +14,7 @@
 #include "db/data_file.h"
 #include "db/engine.h"
 #include "db/index_file.h"
-#include "db/posix_file_system.h"
+#include "os/posix_file_system.h"
 
 namespace bench {
 
@@ -44,7 +44,7 @@ class EngineDatabase : public BenchDatabase {
   void MakeIndexes();
   void FlushAll();
 
-  db::PosixFileSystem posix_;
+  os::PosixFileSystem posix_;
   CountingFileSystem files_{posix_};
   db::Engine engine_{files_};
   const std::string stem_;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,9 +12,8 @@
 #include "app/main_menu.h"
 #include "app/pad_failure.h"
 #include "characters/current_character.h"
-#include "db/error_codes.h"
-#include "db/posix_file_system.h"
 #include "forms/form_engine.h"
+#include "os/posix_file_system.h"
 #include "sheet/sheet_flags.h"
 #include "tests/app/shell_fixture.h"
 
@@ -24,29 +22,12 @@ namespace {
 
 using testing::ScratchDirectory;
 
-TEST(PadFailureTest, CodeFollowsTheErrorOrTheOperation) {
-  using Operation = tools::PadFileError::Operation;
-  const struct {
-    Operation operation;
-    int error_number;
-    std::int16_t code;
-  } cases[] = {
-      {Operation::kRead, EISDIR, db::kAccessDenied},
-      {Operation::kWrite, EACCES, db::kAccessDenied},
-      {Operation::kRead, EIO, db::kDiskReadError},
-      {Operation::kWrite, ENOSPC, db::kDiskWriteError},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(PadFailureCode({c.operation, "X.PAD", c.error_number}), c.code) << c.error_number;
-  }
-}
-
 // Opens the wired note pad on "DIR.PAD", a directory; returns only when the
 // failure did not reach the trap.
 void OpenPadOnDirectory() {
   InstallErrorTrap({"Sagekeep 6.01", nullptr, {}, nullptr});
   testing::ShellFixture f;
-  db::PosixFileSystem files;
+  os::PosixFileSystem files;
   db::Engine engine(files);
   forms::FormEngine forms(f.term);
   characters::Database database;
@@ -77,7 +58,7 @@ TEST(FeatureWiringDeathTest, PadThatCannotBeReadEndsThroughTheTrap) {
 // " Sort and Extract " with no database open asks for one first.
 TEST(FeatureWiringTest, SortAndExtractWithoutADatabaseAsksForOne) {
   testing::ShellFixture f;
-  db::PosixFileSystem files;
+  os::PosixFileSystem files;
   db::Engine engine(files);
   forms::FormEngine forms(f.term);
   characters::Database database;

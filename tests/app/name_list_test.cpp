@@ -25,9 +25,10 @@ std::string NumberedLines(const std::string& prefix, int n, const std::string& e
 
 Names Parse(const std::string& content, const NameListRules& rules) {
   ScratchDirectory here;
+  os::PosixFileSystem files;
   here.Write("LIST", content);
   Names names;
-  EXPECT_TRUE(ParseNameListFile("LIST", rules, names));
+  EXPECT_TRUE(ParseNameListFile(files, "LIST", rules, names));
   return names;
 }
 
@@ -97,7 +98,7 @@ TEST(NameList, LongFiles) {
 TEST(NameList, MissingFileIsSkippedSilently) {
   ScratchDirectory here;
   ShellFixture f;
-  const NameList list = ReadNameList(f.term, kRaceRules);
+  const NameList list = ReadNameList(f.term, f.files, kRaceRules);
   EXPECT_FALSE(list.loaded);
   EXPECT_TRUE(list.names.empty());
   EXPECT_EQ(f.console.presents(), 0);
@@ -107,7 +108,7 @@ TEST(NameList, NameIsFoundWithoutRegardToCase) {
   ScratchDirectory here;
   here.Write("Classes.Lst", "Ranger\n");
   ShellFixture f;
-  const NameList list = ReadNameList(f.term, kClassRules);
+  const NameList list = ReadNameList(f.term, f.files, kClassRules);
   EXPECT_TRUE(list.loaded);
   EXPECT_EQ(list.names, Names{"Ranger"});
 }
@@ -134,7 +135,7 @@ TEST(NameList, UnreadableFileShowsItsErrorBoxAndIsNotOffered) {
       make(here.path() / c.rules.file_name);
       ShellFixture f;
       f.console.Type("x");
-      const NameList list = ReadNameList(f.term, c.rules);
+      const NameList list = ReadNameList(f.term, f.files, c.rules);
       EXPECT_FALSE(list.loaded);
       EXPECT_TRUE(list.names.empty());
       EXPECT_TRUE(f.console.ScriptDone());  // it waited for the key

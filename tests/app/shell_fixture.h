@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/shell_context.h"
+#include "os/posix_file_system.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace app::testing {
@@ -45,7 +46,8 @@ class ScratchDirectory {
 
 struct ShellFixture : ui::testing::TerminalFixture {
   explicit ShellFixture(bool colours = true) : TerminalFixture(colours) {}
-  ShellContext context{term};
+  os::PosixFileSystem files;
+  ShellContext context{term, files};
   // Row y as it was last shown, as text.
   std::string Shown(int y) const { return console.shown().RowText(y); }
   std::string Row(int y) { return screen().RowText(y); }

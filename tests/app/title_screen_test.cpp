@@ -74,7 +74,7 @@ TEST(TitleScreen, FinalScreen) {
 }
 
 // A clock that keeps a copy of the screen at the first pause of `ms`.
-class SnapshotClock final : public ui::Clock {
+class SnapshotClock final : public os::Clock {
  public:
   explicit SnapshotClock(int ms) : ms_(ms) {}
   void Watch(const ui::Screen& screen) { live_ = &screen; }
@@ -94,7 +94,7 @@ class SnapshotClock final : public ui::Clock {
   bool taken_ = false;
   const ui::Screen* live_ = nullptr;
   ui::Screen snapshot_;
-  ui::ManualClock inner_;
+  os::ManualClock inner_;
 };
 
 TEST(TitleScreen, PresentsBoxIsShownAtRowsTwentyTwoToTwentyFiveFirst) {

@@ -14,9 +14,9 @@ namespace characters::testing {
 
 namespace fs = std::filesystem;
 
-db::OpenResult RefusingFileSystem::Open(const std::string& name) {
+os::OpenResult RefusingFileSystem::Open(const std::string& name) {
   if (refused_.contains(name)) return {5, nullptr};
-  return inner_.Open(name);
+  return inner().Open(name);
 }
 
 DatabaseTest::DatabaseTest() {
@@ -25,7 +25,7 @@ DatabaseTest::DatabaseTest() {
   directory_ = mkdtemp(pattern.data());
   fs::current_path(directory_);
   engine_.exit_program = [](int status) { throw ProgramEnded{status}; };
-  engine_.clock = [] { return db::LocalTime{1991, 5, 4, 10, 0, 0}; };
+  engine_.clock = &log_clock;
   engine_.available_memory = [] { return std::uint64_t{1} << 30; };
   db::StartEngine(engine_);
   ui.term.settings().file_chooser.list_directories = false;

@@ -12,8 +12,10 @@
 
 #include "characters/database.h"
 #include "db/engine.h"
-#include "db/faulty_file_system.h"
-#include "db/posix_file_system.h"
+#include "os/clock.h"
+#include "os/faulty_file_system.h"
+#include "os/forwarding_file_system.h"
+#include "os/posix_file_system.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace characters::testing {
@@ -24,23 +26,14 @@ struct ProgramEnded {
 
 // Passes everything through, but can refuse to open a name (as the system
 // refuses a read-only file to a program that wants to write it).
-class RefusingFileSystem : public db::FileSystem {
+class RefusingFileSystem : public os::ForwardingFileSystem {
  public:
-  explicit RefusingFileSystem(db::FileSystem& inner) : inner_(inner) {}
+  using ForwardingFileSystem::ForwardingFileSystem;
   void RefuseOpen(const std::string& name) { refused_.insert(name); }
 
-  db::OpenResult Open(const std::string& name) override;
-  db::OpenResult Create(const std::string& name) override { return inner_.Create(name); }
-  std::int16_t Rename(const std::string& from, const std::string& to) override {
-    return inner_.Rename(from, to);
-  }
-  std::int16_t Remove(const std::string& name) override { return inner_.Remove(name); }
-  std::int16_t SyncDirectoryOf(const std::string& name) override {
-    return inner_.SyncDirectoryOf(name);
-  }
+  os::OpenResult Open(const std::string& name) override;
 
  private:
-  db::FileSystem& inner_;
   std::set<std::string> refused_;
 };
 
@@ -87,9 +80,11 @@ class DatabaseTest : public ::testing::Test {
 
   std::string directory_;
   std::string previous_directory_;
-  db::PosixFileSystem posix_;
+  os::PosixFileSystem posix_;
   RefusingFileSystem refusing_{posix_};
-  db::FaultyFileSystem faulty_{refusing_};
+  os::FaultyFileSystem faulty_{refusing_};
+  // The time the engine stamps in its error log.
+  os::ManualClock log_clock{os::FromLocalTime({1991, 5, 4, 10, 0, 0})};
   db::Engine engine_{faulty_};
   ui::testing::TerminalFixture ui;
   Database database_;

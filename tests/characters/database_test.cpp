@@ -191,7 +191,7 @@ TEST_F(OpenDatabaseTest, FailureAtAnyStepOfCreatingLeavesNoFiles) {
   for (int n = 1;; ++n) {
     SCOPED_TRACE("failing operation " + std::to_string(n));
     db::StartEngine(engine_);
-    faulty_.FailNth(db::IoKind::kAny, n);
+    faulty_.FailNth(os::IoKind::kAny, n);
     bool opened = false;
     const bool ended =
         EndsProgram([&] { opened = OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"); });

@@ -137,7 +137,7 @@ TEST_F(IndexFilesBuildTest, BuildsTheIndexesOfAnotherDataFile) {
 TEST_F(IndexFilesBuildTest, AnUnreadableRecordEndsTheProgram) {
   MakeDatabase("CAMP.DAT", 30, 4);
   RemakeIndexes();
-  faulty_.FailNth(db::IoKind::kRead, 1);
+  faulty_.FailNth(os::IoKind::kRead, 1);
   EXPECT_TRUE(EndsProgram([&] {
     BuildIndexFiles(engine_, database_.CharacterFile,
                     {&database_.NameIndex, &database_.RaceIndex, &database_.ClassIndex,

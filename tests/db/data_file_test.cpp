@@ -154,8 +154,8 @@ TEST_F(DataFileTest, FlushMakesChangesSurviveAPowerLoss) {
 TEST_F(DataFileTest, FlushSyncsTheFile) {
   harness_.faulty.ClearFaults();
   db::FlushFile(engine(), file_);
-  EXPECT_EQ(harness_.faulty.Count(db::IoKind::kWrite), 1);
-  EXPECT_EQ(harness_.faulty.Count(db::IoKind::kSync), 1);
+  EXPECT_EQ(harness_.faulty.Count(os::IoKind::kWrite), 1);
+  EXPECT_EQ(harness_.faulty.Count(os::IoKind::kSync), 1);
 }
 
 TEST_F(DataFileTest, DeletedRecordNeverStartsWithZero) {
@@ -270,7 +270,7 @@ TEST_F(DataFileFatalTest, ClosedFileIsError103ButClosesQuietly) {
 
 TEST_F(DataFileFatalTest, WriteFailureIsFatalNamingTheRecord) {
   Add(1);
-  harness_.faulty.FailNth(db::IoKind::kWrite, 1);
+  harness_.faulty.FailNth(os::IoKind::kWrite, 1);
   ExpectFatal([&] { Add(2); }, 101, 2, "PutRec");
 }
 
@@ -292,7 +292,7 @@ TEST_F(DataFileFatalTest, RecordSizeOutOfRange) {
 }
 
 TEST_F(DataFileFatalTest, FlushFailureIsFatal) {
-  harness_.faulty.FailNth(db::IoKind::kSync, 1);
+  harness_.faulty.FailNth(os::IoKind::kSync, 1);
   ExpectFatal([&] { db::FlushFile(engine(), file_); }, 101, 0, "FlushFile");
 }
 
@@ -347,11 +347,11 @@ namespace {
 
 // Messages name a file by at most 66 characters, but the directory entry made
 // durable after creating it must be the file's own, however long its path.
-class DirectoryRecorder : public db::MemoryFileSystem {
+class DirectoryRecorder : public os::MemoryFileSystem {
  public:
   std::int16_t SyncDirectoryOf(const std::string& name) override {
     synced.push_back(name);
-    return db::MemoryFileSystem::SyncDirectoryOf(name);
+    return os::MemoryFileSystem::SyncDirectoryOf(name);
   }
   std::vector<std::string> synced;
 };

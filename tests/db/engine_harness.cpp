@@ -25,7 +25,7 @@ void RecordingDisplay::MoveCursor(int column, int row) {
 
 EngineHarness::EngineHarness() {
   engine.display = &display;
-  engine.clock = [] { return db::LocalTime{1990, 3, 3, 14, 5, 9}; };
+  engine.clock = &log_clock;
   engine.available_memory = [] { return std::uint64_t{1} << 30; };
   engine.exit_program = [](int status) { throw ProgramEnded{status}; };
   db::StartEngine(engine);

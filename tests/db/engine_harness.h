@@ -9,8 +9,9 @@
 
 #include "db/engine.h"
 #include "db/fatal_display.h"
-#include "db/faulty_file_system.h"
-#include "db/memory_file_system.h"
+#include "os/clock.h"
+#include "os/faulty_file_system.h"
+#include "os/memory_file_system.h"
 
 namespace db_test {
 
@@ -58,9 +59,11 @@ struct EngineHarness {
   std::vector<std::string> LogLines() const;
   std::vector<std::uint8_t> FileBytes(const std::string& name) const;
 
-  db::MemoryFileSystem memory;
-  db::FaultyFileSystem faulty{memory};
+  os::MemoryFileSystem memory;
+  os::FaultyFileSystem faulty{memory};
   RecordingDisplay display;
+  // The time the engine stamps in its error log.
+  os::ManualClock log_clock{os::FromLocalTime({1990, 3, 3, 14, 5, 9})};
   db::Engine engine{faulty};
   int last_status = -1;
 };

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <random>
 
-#include "db/faulty_file_system.h"
-#include "db/memory_file_system.h"
+#include "os/faulty_file_system.h"
+#include "os/memory_file_system.h"
 
 namespace db_test {
 namespace {
@@ -48,8 +48,8 @@ class SortRun {
         });
   }
 
-  db::MemoryFileSystem memory_files_;
-  db::FaultyFileSystem faulty_;
+  os::MemoryFileSystem memory_files_;
+  os::FaultyFileSystem faulty_;
   db::ExternalSort sort_;
   bool fed_ = false;
   int work_file_seen_at_ = -1;
@@ -141,8 +141,8 @@ TEST(ExternalSortTest, WorkFileThatCannotBeCreatedIsResult12) {
 }
 
 TEST(ExternalSortTest, WorkFileFailuresAreResults10And11) {
-  for (auto [kind, result] : {std::pair{db::IoKind::kWrite, db::kSortPageWriteFailed},
-                              std::pair{db::IoKind::kRead, db::kSortPageReadFailed}}) {
+  for (auto [kind, result] : {std::pair{os::IoKind::kWrite, db::kSortPageWriteFailed},
+                              std::pair{os::IoKind::kRead, db::kSortPageReadFailed}}) {
     SortRun run(kThreePagesOf17);
     run.faulty_.FailNth(kind, 5);
     EXPECT_EQ(run.Sort(128, RandomItems(300, 128, 6)), result);

@@ -26,7 +26,7 @@ TEST(FatalPathTest, FailedWriteInsideAddRecGivesTheExampleLog) {
   db::MakeFile(h.engine, file, "PARTY.DAT", 100);
   std::int32_t number = 0;
   for (int i = 0; i < 11; ++i) db::AddRec(h.engine, file, number, Record(100, 1));
-  h.faulty.FailNth(db::IoKind::kWrite, 1);
+  h.faulty.FailNth(os::IoKind::kWrite, 1);
   ASSERT_TRUE(h.EndsProgram([&] { db::AddRec(h.engine, file, number, Record(100, 2)); }));
   EXPECT_EQ(h.last_status, 0);
   EXPECT_EQ(h.LogLines(), (std::vector<std::string>{
@@ -102,7 +102,7 @@ TEST(FatalPathTest, ThreeActiveRoutinesNameTheOutermost) {
   IndexFixture f(10, false);
   for (int i = 0; i < 30; ++i) ASSERT_TRUE(f.Add(NumberedKey(i), i + 1));
   db::FlushIndex(f.engine(), f.index);
-  f.harness.faulty.FailNth(db::IoKind::kWrite, 1);
+  f.harness.faulty.FailNth(os::IoKind::kWrite, 1);
   ASSERT_TRUE(f.harness.EndsProgram([&] { db::CloseIndex(f.engine(), f.index); }));
   const auto lines = f.harness.LogLines();
   ASSERT_EQ(lines.size(), 9u);
@@ -127,7 +127,7 @@ TEST(FatalPathTest, FailureInsideTheHandlerEndsAtOnce) {
   db::DataFile file;
   db::MakeFile(h.engine, file, "A.DAT", 20);
   h.engine.FatalHandler = [&] {
-    h.faulty.FailNth(db::IoKind::kWrite, 1);
+    h.faulty.FailNth(os::IoKind::kWrite, 1);
     db::CloseFile(h.engine, file);
     ADD_FAILURE() << "the failing close must not return";
   };
@@ -165,7 +165,7 @@ TEST(FatalPathTest, RoutineNamesAreCutAndEmptyAfterEachOperation) {
 TEST(FatalPathDeathTest, RealExitStatusIsZero) {
   EXPECT_EXIT(
       {
-        db::MemoryFileSystem memory;
+        os::MemoryFileSystem memory;
         db::Engine engine(memory);
         db::StartEngine(engine);
         engine.DbErrorCode = 101;

@@ -85,7 +85,7 @@ class FaultLoopTest : public ::testing::TestWithParam<FaultCase> {
     base.Flush();
     before = Capture(h);
     if (handler) h.engine.FatalHandler = [&] { base.Close(); };
-    h.faulty.FailNth(db::IoKind::kAny, n);
+    h.faulty.FailNth(os::IoKind::kAny, n);
     const bool ended = h.EndsProgram([&] {
       GetParam().change(base);
       base.Flush();
@@ -114,7 +114,7 @@ class FaultLoopTest : public ::testing::TestWithParam<FaultCase> {
   }
 
   // Opens the files with a fresh engine and checks them.
-  Snapshot Reopen(db::MemoryFileSystem& memory) {
+  Snapshot Reopen(os::MemoryFileSystem& memory) {
     db::Engine engine(memory);
     engine.exit_program = [](int status) { throw ProgramEnded{status}; };
     db::StartEngine(engine);

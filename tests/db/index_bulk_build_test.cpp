@@ -153,7 +153,7 @@ TEST(IndexBulkBuildTest, AnIndexThatIsNotEmptyIsRefused) {
 }
 
 TEST(IndexBulkBuildTest, AFailedPageWriteOrSyncIsFatal) {
-  for (const db::IoKind kind : {db::IoKind::kWrite, db::IoKind::kSync}) {
+  for (const os::IoKind kind : {os::IoKind::kWrite, os::IoKind::kSync}) {
     IndexFixture index(30, false);
     index.harness.faulty.FailNth(kind, 1);
     EXPECT_TRUE(index.harness.EndsProgram(

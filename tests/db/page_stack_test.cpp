@@ -38,17 +38,17 @@ TEST(PageStackTest, LeastRecentlyUsedSlotIsReplaced) {
   // A walk reads every page once, in order; the 20 pages read last stay.
   f.harness.faulty.ClearFaults();
   EXPECT_EQ(f.Walk().size(), 400u);
-  const int reads = f.harness.faulty.Count(db::IoKind::kRead);
+  const int reads = f.harness.faulty.Count(os::IoKind::kRead);
   EXPECT_EQ(reads, db::TotalRecs(f.index.file) - 1);
   std::string key;
   std::int32_t rec = 0;
   db::ResetKeyPosition(f.index);
   ASSERT_TRUE(f.Prev(key, rec));  // the last leaf and the root are cached
-  EXPECT_EQ(f.harness.faulty.Count(db::IoKind::kRead), reads);
+  EXPECT_EQ(f.harness.faulty.Count(os::IoKind::kRead), reads);
   // The first leaf was pushed out long ago: stepping there reads it again.
   db::ResetKeyPosition(f.index);
   ASSERT_TRUE(f.Next(key, rec));
-  EXPECT_EQ(f.harness.faulty.Count(db::IoKind::kRead), reads + 1);
+  EXPECT_EQ(f.harness.faulty.Count(os::IoKind::kRead), reads + 1);
 }
 
 TEST(PageStackTest, ReusedIndexVariableSeesNoPagesOfItsOldFile) {

@@ -18,7 +18,8 @@
 #include "db/index_checker.h"
 #include "db/index_file.h"
 #include "db/index_page.h"
-#include "db/memory_file_system.h"
+#include "os/clock.h"
+#include "os/memory_file_system.h"
 #include "tests/db_fuzz/fuzz_input.h"
 
 namespace db_fuzz {
@@ -45,7 +46,7 @@ void Require(bool condition, const char* promise) {
 struct FuzzEngine {
   explicit FuzzEngine(const std::vector<std::uint8_t>& image) {
     memory.SetContents(kFileName, image);
-    engine.clock = [] { return db::LocalTime{2000, 1, 1, 0, 0, 0}; };
+    engine.clock = &clock;
     engine.available_memory = [] { return std::uint64_t{1} << 30; };
     engine.exit_program = [](int) { throw ProgramEnded{}; };
     db::StartEngine(engine);
@@ -67,7 +68,8 @@ struct FuzzEngine {
     if (log) std::fwrite(log->data(), 1, log->size(), stderr);
   }
 
-  db::MemoryFileSystem memory;
+  os::MemoryFileSystem memory;
+  os::ManualClock clock{os::FromLocalTime({2000, 1, 1, 0, 0, 0})};
   db::Engine engine{memory};
 };
 

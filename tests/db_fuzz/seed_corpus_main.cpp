@@ -14,7 +14,7 @@
 #include "db/engine.h"
 #include "db/index_file.h"
 #include "db/index_page.h"
-#include "db/memory_file_system.h"
+#include "os/memory_file_system.h"
 #include "tests/db_fuzz/fuzz_input.h"
 
 namespace db_fuzz {
@@ -42,7 +42,7 @@ class SeedWriter {
 // A data file of `count` records of `rec_size` bytes with the records in
 // `deleted` freed, in that order.
 Image MakeDataImage(std::uint16_t rec_size, int count, const std::vector<int>& deleted) {
-  db::MemoryFileSystem memory;
+  os::MemoryFileSystem memory;
   db::Engine engine(memory);
   db::StartEngine(engine);
   db::DataFile file;
@@ -75,7 +75,7 @@ struct IndexShape {
 };
 
 Image MakeIndexImage(const IndexShape& shape) {
-  db::MemoryFileSystem memory;
+  os::MemoryFileSystem memory;
   db::Engine engine(memory);
   db::StartEngine(engine);
   db::IndexFile index;

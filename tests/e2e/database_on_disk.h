@@ -13,7 +13,7 @@
 #include "characters/character_record.h"
 #include "characters/database.h"
 #include "db/engine.h"
-#include "db/posix_file_system.h"
+#include "os/posix_file_system.h"
 
 namespace e2e {
 
@@ -36,7 +36,7 @@ class EngineOnDisk {
                     const characters::IndexDefinition& definition);
 
  private:
-  db::PosixFileSystem files_;
+  os::PosixFileSystem files_;
   db::Engine engine_{files_};
 };
 

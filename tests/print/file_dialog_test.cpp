@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "db/faulty_file_system.h"
+#include "os/faulty_file_system.h"
 #include "print/print_file_name.h"
 #include "tests/print/print_fixture.h"
 
@@ -157,7 +157,6 @@ TEST_F(PrintTest, ADirectoryIsAFailureAndStaysAsItWas) {
 TEST_F(PrintTest, AReadOnlyFileIsAFailureAndStaysAsItWas) {
   WriteFile("BOB.PRN", "kept");
   chmod((dir_ / "BOB.PRN").c_str(), 0444);
-  if (access((dir_ / "BOB.PRN").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root";
   const std::optional<PrintFileFailure> failure = Print(Named("Bob"), kToFile + "\r\r");
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code, 5);
@@ -165,16 +164,16 @@ TEST_F(PrintTest, AReadOnlyFileIsAFailureAndStaysAsItWas) {
   EXPECT_EQ(Listing(), "BOB.PRN");
 }
 
-// A full disk, a failing sync, a directory where no file may be made.
+// A full disk, a failing sync, a file that may not be renamed into place.
 TEST_F(PrintTest, WriteFailuresLeaveTheOldFileAndNoTemporaryFile) {
   const struct {
-    db::IoKind kind;  // kAny: the temporary file cannot be created
+    os::IoKind kind;  // kAny: the rename into place is refused
     std::int16_t code;
-  } cases[] = {{db::IoKind::kWrite, 101}, {db::IoKind::kSync, 101}, {db::IoKind::kAny, 5}};
+  } cases[] = {{os::IoKind::kWrite, 101}, {os::IoKind::kSync, 101}, {os::IoKind::kAny, 5}};
   for (const auto& c : cases) {
-    db::FaultyFileSystem faulty(files_);
-    if (c.kind == db::IoKind::kAny) {
-      faulty.RefuseCreate(".AL.PRN.$$$");
+    os::FaultyFileSystem faulty(files_);
+    if (c.kind == os::IoKind::kAny) {
+      faulty.RefuseRenameTo("AL.PRN");
     } else {
       faulty.FailNth(c.kind, 1);
     }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "characters/character_record.h"
-#include "db/posix_file_system.h"
+#include "os/posix_file_system.h"
 #include "print/print_character_sheet.h"
 #include "tests/support/snapshot_console.h"
 #include "ui/terminal.h"
@@ -78,11 +78,11 @@ class PrintTest : public ::testing::Test {
   std::filesystem::path dir_;
   std::filesystem::path home_;
   ui::testing::SnapshotConsole console_{true};
-  ui::ManualClock clock_;
+  os::ManualClock clock_;
   ui::RecordingSound sound_;
   ui::RandomSource random_{1};
   ui::Terminal term_{console_, clock_, sound_, random_};
-  db::PosixFileSystem files_;
+  os::PosixFileSystem files_;
   int banners_drawn_ = 0;
   PrintContext context_{term_, files_, [this] { ++banners_drawn_; }};
   std::optional<ScopedEnv> command_;

@@ -16,7 +16,7 @@ std::string K(ui::Key key, int times) {
 
 SheetTest::SheetTest(bool colour_screen) : ui(colour_screen) {
   engine.exit_program = [](int status) { throw ProgramEnded{status}; };
-  engine.clock = [] { return db::LocalTime{1991, 5, 4, 10, 0, 0}; };
+  engine.clock = &log_clock;
   engine.available_memory = [] { return std::uint64_t{1} << 30; };
   db::StartEngine(engine);
   forms.SetExitProgram([](int status) { throw ProgramEnded{status}; });

@@ -14,8 +14,9 @@
 #include "characters/current_character.h"
 #include "characters/database.h"
 #include "db/engine.h"
-#include "db/memory_file_system.h"
 #include "forms/form_engine.h"
+#include "os/clock.h"
+#include "os/memory_file_system.h"
 #include "sheet/sheet_context.h"
 #include "tests/support/terminal_fixture.h"
 
@@ -72,7 +73,9 @@ class SheetTest : public ::testing::Test {
   // The cursor as each key was read.
   std::vector<ui::Cursor> cursors;
   forms::FormEngine forms{ui.term};
-  db::MemoryFileSystem files;
+  os::MemoryFileSystem files;
+  // The time the engine stamps in its error log.
+  os::ManualClock log_clock{os::FromLocalTime({1991, 5, 4, 10, 0, 0})};
   db::Engine engine{files};
   characters::Database database;
   characters::CurrentCharacter character;

@@ -17,7 +17,7 @@ class InterruptedSortTest : public SortxTest {
   // CAMP as a sort cut short leaves it: the old records in CAMP.@@@ and,
   // when `half_written`, a new CAMP.DAT without them.
   void CutShortSort(bool half_written) {
-    memory_ = db::MemoryFileSystem{};
+    memory_ = os::MemoryFileSystem{};
     MakeDatabase("CAMP.DAT", kCast);
     ASSERT_EQ(memory_.Rename("CAMP.DAT", "CAMP.@@@"), 0);
     if (half_written) HalfWrittenDataFile();

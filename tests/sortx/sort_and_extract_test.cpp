@@ -154,7 +154,7 @@ TEST_F(SortAndExtractTest, AFailedSortPutsTheOldFileBackAndSaysSo) {
 
 TEST_F(SortAndExtractTest, ADataFileThatCannotBeRenamedIsLeftAlone) {
   const std::vector<std::uint8_t> camp = Bytes("CAMP.DAT");
-  faulty_.FailNth(db::IoKind::kRename, 1);
+  faulty_.FailNth(os::IoKind::kRename, 1);
   VisitUntilWait("sn");
   EXPECT_TRUE(ShownOnRow(12, "Unable to rename CAMP.DAT to CAMP.@@@."));
   EXPECT_EQ(Bytes("CAMP.DAT"), camp);

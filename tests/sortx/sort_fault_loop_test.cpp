@@ -6,6 +6,7 @@
 
 #include "characters/interrupted_sort.h"
 #include "db/error_codes.h"
+#include "os/forwarding_file_system.h"
 #include "sortx/database_sort.h"
 #include "tests/sortx/sortx_fixture.h"
 
@@ -23,39 +24,44 @@ struct PowerCut {};
 
 // Passes everything to `inner` until operation number `cut_at`, which throws
 // PowerCut instead; every later operation fails without effect.
-class PowerCutFileSystem : public db::FileSystem {
+class PowerCutFileSystem : public os::ForwardingFileSystem {
  public:
-  PowerCutFileSystem(db::FileSystem& inner, int cut_at) : inner_(inner), cut_at_(cut_at) {}
+  PowerCutFileSystem(os::FileSystem& inner, int cut_at)
+      : os::ForwardingFileSystem(inner), cut_at_(cut_at) {}
   bool Cut() const { return count_ >= cut_at_; }
 
-  db::OpenResult Open(const std::string& name) override {
+  os::OpenResult Open(const std::string& name) override {
     if (Step()) return {db::kDiskReadError, nullptr};
-    return Wrap(inner_.Open(name));
+    return Wrap(inner().Open(name));
   }
-  db::OpenResult Create(const std::string& name) override {
+  os::OpenResult OpenForReading(const std::string& name) override {
+    if (Step()) return {db::kDiskReadError, nullptr};
+    return Wrap(inner().OpenForReading(name));
+  }
+  os::OpenResult Create(const std::string& name) override {
     if (Step()) return {db::kDiskWriteError, nullptr};
-    return Wrap(inner_.Create(name));
+    return Wrap(inner().Create(name));
   }
   std::int16_t Rename(const std::string& from, const std::string& to) override {
-    return Step() ? db::kDiskWriteError : inner_.Rename(from, to);
+    return Step() ? db::kDiskWriteError : inner().Rename(from, to);
   }
   std::int16_t Remove(const std::string& name) override {
-    return Step() ? db::kDiskWriteError : inner_.Remove(name);
+    return Step() ? db::kDiskWriteError : inner().Remove(name);
   }
   std::int16_t SyncDirectoryOf(const std::string& name) override {
-    return Step() ? db::kDiskWriteError : inner_.SyncDirectoryOf(name);
+    return Step() ? db::kDiskWriteError : inner().SyncDirectoryOf(name);
   }
 
  private:
-  class CutFile : public db::File {
+  class CutFile : public os::File {
    public:
-    CutFile(std::unique_ptr<db::File> inner, PowerCutFileSystem& owner)
+    CutFile(std::unique_ptr<os::File> inner, PowerCutFileSystem& owner)
         : inner_(std::move(inner)), owner_(owner) {}
-    db::IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
+    os::IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
       if (owner_.Step()) return {db::kDiskReadError, 0};
       return inner_->Read(offset, buffer);
     }
-    db::IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
+    os::IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
       if (owner_.Step()) return {db::kDiskWriteError, 0};
       return inner_->Write(offset, data);
     }
@@ -64,7 +70,7 @@ class PowerCutFileSystem : public db::FileSystem {
     std::int16_t Close() override { return inner_->Close(); }
 
    private:
-    std::unique_ptr<db::File> inner_;
+    std::unique_ptr<os::File> inner_;
     PowerCutFileSystem& owner_;
   };
 
@@ -74,12 +80,11 @@ class PowerCutFileSystem : public db::FileSystem {
     if (++count_ == cut_at_) throw PowerCut{};
     return false;
   }
-  db::OpenResult Wrap(db::OpenResult opened) {
+  os::OpenResult Wrap(os::OpenResult opened) {
     if (opened.file) opened.file = std::make_unique<CutFile>(std::move(opened.file), *this);
     return opened;
   }
 
-  db::FileSystem& inner_;
   int cut_at_;
   int count_ = 0;
 };
@@ -107,8 +112,8 @@ void ExpectOldOrSorted(Bench& bench, const std::vector<std::uint8_t>& old_data, 
 }
 
 TEST(SortFaultLoop, AFailedReadWriteSyncOrRenameLosesNothing) {
-  for (const db::IoKind kind :
-       {db::IoKind::kRead, db::IoKind::kWrite, db::IoKind::kSync, db::IoKind::kRename}) {
+  for (const os::IoKind kind :
+       {os::IoKind::kRead, os::IoKind::kWrite, os::IoKind::kSync, os::IoKind::kRename}) {
     for (int n = 1;; ++n) {
       SCOPED_TRACE("kind " + std::to_string(static_cast<int>(kind)) + " n " + std::to_string(n));
       Bench bench;

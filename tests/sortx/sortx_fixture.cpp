@@ -21,7 +21,7 @@ characters::CharacterRecord RecordOf(const Character& character) {
 
 Bench::Bench() {
   engine_.exit_program = [](int status) { throw ProgramEnded{status}; };
-  engine_.clock = [] { return db::LocalTime{1991, 5, 4, 10, 0, 0}; };
+  engine_.clock = &log_clock_;
   engine_.available_memory = [] { return std::uint64_t{1} << 30; };
   db::StartEngine(engine_);
 }

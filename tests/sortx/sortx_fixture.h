@@ -11,8 +11,9 @@
 
 #include "characters/character_record.h"
 #include "db/engine.h"
-#include "db/faulty_file_system.h"
-#include "db/memory_file_system.h"
+#include "os/clock.h"
+#include "os/faulty_file_system.h"
+#include "os/memory_file_system.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace sortx::testing {
@@ -70,8 +71,9 @@ class Bench {
     return Shown(y).find(text) != std::string::npos;
   }
 
-  db::MemoryFileSystem memory_;
-  db::FaultyFileSystem faulty_{memory_};
+  os::ManualClock log_clock_{os::FromLocalTime({1991, 5, 4, 10, 0, 0})};
+  os::MemoryFileSystem memory_;
+  os::FaultyFileSystem faulty_{memory_};
   db::Engine engine_{faulty_};
   ui::testing::TerminalFixture ui;
 };

@@ -11,7 +11,7 @@ namespace ui::testing {
 struct TerminalFixture {
   explicit TerminalFixture(bool colours = true) : console(colours) {}
   HeadlessConsole console;
-  ManualClock clock;
+  os::ManualClock clock;
   RecordingSound sound;
   RandomSource random{12345};
   Terminal term{console, clock, sound, random};

@@ -1,12 +1,17 @@
 #include "tools/note_pad.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "os/faulty_file_system.h"
+#include "os/io_codes.h"
+#include "os/memory_file_system.h"
+#include "os/posix_file_system.h"
 #include "tests/tools/file_size_limit.h"
 #include "tests/tools/key_script.h"
 #include "tests/tools/pad_texts.h"
@@ -51,7 +56,7 @@ class NotePadTest : public ::testing::Test {
 
   NotePadResult Run(const std::string& keys) {
     f_.console.Type(keys);
-    NotePadResult result = ShowNotePad(f_.term, pad_);
+    NotePadResult result = ShowNotePad(f_.term, files_, pad_);
     EXPECT_TRUE(f_.console.ScriptDone());
     return result;
   }
@@ -64,6 +69,7 @@ class NotePadTest : public ::testing::Test {
   }
 
   TempDir dir_;
+  os::PosixFileSystem files_;
   std::filesystem::path home_;
   ToolFixture f_;
   ui::Screen before_;
@@ -338,7 +344,7 @@ TEST_F(NotePadTest, AnUnreadablePadIsAReadErrorWithEverythingClosed) {
   const NotePadResult result = Run("dir\r");
   ASSERT_TRUE(result.error);
   EXPECT_EQ(result.error->operation, PadFileError::Operation::kRead);
-  EXPECT_EQ(result.error->error_number, EISDIR);
+  EXPECT_EQ(result.error->code, os::kAccessDenied);
   EXPECT_EQ(f_.screen(), before_);
   EXPECT_EQ(f_.term.OpenWindows(), 0);
 }
@@ -358,13 +364,59 @@ TEST_F(NotePadTest, AFailedSaveIsAWriteErrorAndKeepsTheOldFile) {
   EXPECT_EQ(f_.term.OpenWindows(), 0);
 }
 
+TEST_F(NotePadTest, AWriteProtectedPadIsAWriteErrorAndStaysAsItWas) {
+  dir_.Write("RO.PAD", PadText({"protected"}));
+  ASSERT_EQ(::chmod(dir_.File("RO.PAD").c_str(), 0444), 0);
+  const NotePadResult result = Run("ro\r" + std::string(" and more") + kCtrlZ);
+  ASSERT_TRUE(result.error);
+  EXPECT_EQ(result.error->operation, PadFileError::Operation::kWrite);
+  EXPECT_EQ(result.error->code, os::kAccessDenied);
+  EXPECT_EQ(dir_.Read("RO.PAD"), PadText({"protected"}));
+  EXPECT_EQ(std::filesystem::status(dir_.path() / "RO.PAD").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                std::filesystem::perms::others_read);
+  EXPECT_EQ(dir_.Listing(), "RO.PAD");
+  EXPECT_EQ(f_.screen(), before_);
+  EXPECT_EQ(f_.term.OpenWindows(), 0);
+}
+
+// On memory files: a save whose write or rename fails keeps the old pad.
+TEST(NotePadOnMemoryFiles, AFailedSaveKeepsTheOldPadAndLeavesNoOtherFile) {
+  const struct {
+    const char* what;
+    void (*arm)(os::FaultyFileSystem&);
+  } cases[] = {
+      {"write", [](os::FaultyFileSystem& f) { f.FailNth(os::IoKind::kWrite, 1); }},
+      {"rename", [](os::FaultyFileSystem& f) { f.RefuseRenameTo("N.PAD"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    os::MemoryFileSystem memory;
+    const std::string old_text = PadText({"old notes"});
+    memory.SetContents("N.PAD", {old_text.begin(), old_text.end()});
+    os::FaultyFileSystem faulty(memory);
+    c.arm(faulty);
+    ToolFixture f;
+    f.console.Type("n\r" + std::string(" and new ones") + kCtrlZ);
+    NotePadState pad;
+    const NotePadResult result = ShowNotePad(f.term, faulty, pad);
+    EXPECT_TRUE(f.console.ScriptDone());
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->operation, PadFileError::Operation::kWrite);
+    EXPECT_EQ(memory.Contents("N.PAD"),
+              std::vector<std::uint8_t>(old_text.begin(), old_text.end()));
+    EXPECT_EQ(memory.List(".").entries.size(), 1u);
+    EXPECT_EQ(f.term.OpenWindows(), 0);
+  }
+}
+
 TEST_F(NotePadTest, HotKeysOpenAnotherPadOnTopUpToTheWindowLimit) {
   int opened = 0;
   f_.term.SetKeyHook([&](ui::Key& key) {
     if (key != ui::kF6) return;
     ++opened;
     NotePadState inner;
-    const NotePadResult nested = ShowNotePad(f_.term, inner);
+    const NotePadResult nested = ShowNotePad(f_.term, files_, inner);
     EXPECT_FALSE(nested.error);
   });
   // F6 at the " Abort? " question: a second pad, left with Esc at its name.
@@ -377,7 +429,7 @@ TEST_F(NotePadTest, HotKeysOpenAnotherPadOnTopUpToTheWindowLimit) {
   for (int i = 0; i < 8; ++i) ASSERT_TRUE(f_.term.OpenWindow(1, 1, 3, 3, 1, 7, 1));
   before_ = f_.screen();
   f_.console.Type("a\ry" + std::string("deep") + kEsc + K(ui::kF6) + M + "n" + kCtrlZ);
-  EXPECT_FALSE(ShowNotePad(f_.term, pad_).error);
+  EXPECT_FALSE(ShowNotePad(f_.term, files_, pad_).error);
   EXPECT_TRUE(f_.console.ScriptDone());
   EXPECT_EQ(opened, 2);
   ASSERT_EQ(f_.shots(), 1);
@@ -391,7 +443,7 @@ TEST_F(NotePadTest, NoFreeWindowMeansNoPad) {
   for (int i = 0; i < ui::kMaxWindows; ++i) ASSERT_TRUE(f_.term.OpenWindow(1, 1, 3, 3, 1, 7, 1));
   before_ = f_.screen();
   f_.console.Type("x");
-  EXPECT_FALSE(ShowNotePad(f_.term, pad_).error);
+  EXPECT_FALSE(ShowNotePad(f_.term, files_, pad_).error);
   EXPECT_EQ(f_.screen(), before_);
   EXPECT_EQ(f_.term.OpenWindows(), ui::kMaxWindows);
 }
@@ -399,7 +451,7 @@ TEST_F(NotePadTest, NoFreeWindowMeansNoPad) {
 TEST_F(NotePadTest, MonochromePadIsWhiteOnLightGrey) {
   ToolFixture mono(false);
   mono.console.Type("n\ry" + M + kEsc + "y");
-  ShowNotePad(mono.term, pad_);
+  ShowNotePad(mono.term, files_, pad_);
   ASSERT_EQ(mono.shots(), 1);
   EXPECT_EQ(mono.shot(0).At(10, 3).fg, ui::kWhite);
   EXPECT_EQ(mono.shot(0).At(10, 3).bg, ui::kLightGrey);

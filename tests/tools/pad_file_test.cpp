@@ -8,6 +8,9 @@
 #include <random>
 #include <string>
 
+#include "os/io_codes.h"
+#include "os/posix_file_system.h"
+#include "tests/support/huge_file.h"
 #include "tests/tools/file_size_limit.h"
 #include "tests/tools/pad_texts.h"
 #include "tests/tools/temp_dir.h"
@@ -19,6 +22,8 @@ using testing::Lines;
 using testing::NumberedLines;
 using testing::TempDir;
 using namespace std::string_literals;
+
+os::PosixFileSystem posix;
 
 struct ParseCase {
   const char* name;
@@ -77,19 +82,35 @@ TEST(PadFile, ReadsBigAndOddFilesWithoutTrouble) {
   dir.Write("BINARY.PAD", binary);
 
   PadLines lines;
-  ASSERT_FALSE(ReadPadFile(dir.File("MANY.PAD"), lines));
+  ASSERT_FALSE(ReadPadFile(posix, dir.File("MANY.PAD"), lines));
   EXPECT_EQ(lines[0], "line 1");
   EXPECT_EQ(lines[19], "line 20");
-  ASSERT_FALSE(ReadPadFile(dir.File("WIDE.PAD"), lines));
+  ASSERT_FALSE(ReadPadFile(posix, dir.File("WIDE.PAD"), lines));
   EXPECT_EQ(lines[0], std::string(60, 'a'));
   EXPECT_EQ(lines[19], std::string(60, 't'));
-  ASSERT_FALSE(ReadPadFile(dir.File("SPLIT.PAD"), lines));
+  ASSERT_FALSE(ReadPadFile(posix, dir.File("SPLIT.PAD"), lines));
   EXPECT_EQ(lines[0], std::string(60, 'q'));
   EXPECT_EQ(lines[1], "second");
   EXPECT_EQ(lines[2], "");
-  ASSERT_FALSE(ReadPadFile(dir.File("BINARY.PAD"), lines));
+  ASSERT_FALSE(ReadPadFile(posix, dir.File("BINARY.PAD"), lines));
   EXPECT_EQ(lines, ParsePadText(binary));
   for (const std::string& line : lines) EXPECT_LE(line.size(), 60u);
+}
+
+TEST(PadFile, AHugeFileIsReadNoFurtherThanItsLimit) {
+  TempDir dir;
+  // A first line longer than the limit hides the second from the reader.
+  dir.Write("LONG.PAD", std::string(kPadReadLimit, 'x') + "\r\nsecond\r\n");
+  PadLines lines;
+  ASSERT_FALSE(ReadPadFile(posix, dir.File("LONG.PAD"), lines));
+  EXPECT_EQ(lines, Lines({std::string(60, 'x')}));
+  EXPECT_EQ(ParsePadText(dir.Read("LONG.PAD")), lines);
+  // 4 GB without a line end after its first line.
+  ASSERT_TRUE(os::testing::MakeHugeFile(dir.File("HUGE.PAD"), "one\r\n"));
+  os::testing::ReadCountingFileSystem counting(posix);
+  ASSERT_FALSE(ReadPadFile(counting, dir.File("HUGE.PAD"), lines));
+  EXPECT_EQ(lines, Lines({"one", std::string(60, '\0')}));
+  EXPECT_LE(counting.bytes_read(), static_cast<std::int64_t>(kPadReadLimit + 4096));
 }
 
 TEST(PadFile, ReadErrorsLeaveTheLinesAlone) {
@@ -98,13 +119,13 @@ TEST(PadFile, ReadErrorsLeaveTheLinesAlone) {
   ASSERT_EQ(::mkfifo(dir.File("PIPE.PAD").c_str(), 0600), 0);
   const PadLines before = Lines({"kept"});
   for (const auto& [name, error] :
-       {std::pair{"MISSING.PAD", ENOENT}, std::pair{"FOLDER.PAD", EISDIR},
-        std::pair{"PIPE.PAD", EINVAL}}) {
+       {std::pair{"MISSING.PAD", os::kFileNotFound}, std::pair{"FOLDER.PAD", os::kAccessDenied},
+        std::pair{"PIPE.PAD", os::kAccessDenied}}) {
     PadLines lines = before;
-    const std::optional<PadFileError> failure = ReadPadFile(dir.File(name), lines);
+    const std::optional<PadFileError> failure = ReadPadFile(posix, dir.File(name), lines);
     ASSERT_TRUE(failure) << name;
     EXPECT_EQ(failure->operation, PadFileError::Operation::kRead);
-    EXPECT_EQ(failure->error_number, error) << name;
+    EXPECT_EQ(failure->code, error) << name;
     EXPECT_EQ(failure->path, dir.File(name));
     EXPECT_EQ(lines, before);
   }
@@ -113,10 +134,10 @@ TEST(PadFile, ReadErrorsLeaveTheLinesAlone) {
 TEST(PadFile, WriteCreatesAndReplacesKeepingPermissionsAndLeavesNoTemporaryFile) {
   TempDir dir;
   const std::string path = dir.File("NOTES.PAD");
-  ASSERT_FALSE(WritePadFile(path, Lines({"one"})));
+  ASSERT_FALSE(WritePadFile(posix, path, Lines({"one"})));
   EXPECT_EQ(dir.Read("NOTES.PAD"), FormatPadText(Lines({"one"})));
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  ASSERT_FALSE(WritePadFile(path, Lines({"two", "three"})));
+  ASSERT_FALSE(WritePadFile(posix, path, Lines({"two", "three"})));
   EXPECT_EQ(dir.Read("NOTES.PAD"), FormatPadText(Lines({"two", "three"})));
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -129,7 +150,7 @@ TEST(PadFile, WriteThroughASymbolicLinkReplacesItsTarget) {
   std::filesystem::create_directory(dir.path() / "real");
   dir.Write("real/TARGET.PAD", "old\r\n");
   std::filesystem::create_symlink(dir.path() / "real" / "TARGET.PAD", dir.path() / "LINK.PAD");
-  ASSERT_FALSE(WritePadFile(dir.File("LINK.PAD"), Lines({"new"})));
+  ASSERT_FALSE(WritePadFile(posix, dir.File("LINK.PAD"), Lines({"new"})));
   EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "LINK.PAD"));
   EXPECT_EQ(dir.Read("real/TARGET.PAD"), FormatPadText(Lines({"new"})));
 }
@@ -139,12 +160,13 @@ TEST(PadFile, FailedWritesKeepTheOldFileAndLeaveNoTemporaryFile) {
   const std::string old_text = "precious notes\r\n";
   std::filesystem::create_directory(dir.path() / "FOLDER.PAD");
   // No such directory: the new file cannot even be made.
-  std::optional<PadFileError> failure = WritePadFile(dir.File("nowhere/NOTES.PAD"), Lines({"x"}));
+  std::optional<PadFileError> failure =
+      WritePadFile(posix, dir.File("nowhere/NOTES.PAD"), Lines({"x"}));
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->operation, PadFileError::Operation::kWrite);
-  EXPECT_EQ(failure->error_number, ENOENT);
+  EXPECT_EQ(failure->code, os::kFileNotFound);
   // A directory in the way of the rename.
-  failure = WritePadFile(dir.File("FOLDER.PAD"), Lines({"x"}));
+  failure = WritePadFile(posix, dir.File("FOLDER.PAD"), Lines({"x"}));
   ASSERT_TRUE(failure);
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "FOLDER.PAD"));
 
@@ -152,11 +174,11 @@ TEST(PadFile, FailedWritesKeepTheOldFileAndLeaveNoTemporaryFile) {
   dir.Write("NOTES.PAD", old_text);
   {
     const testing::ScopedFileSizeLimit full_disk(100);
-    failure =
-        WritePadFile(dir.File("NOTES.PAD"), Lines({std::string(60, 'n'), std::string(60, 'm')}));
+    failure = WritePadFile(posix, dir.File("NOTES.PAD"),
+                           Lines({std::string(60, 'n'), std::string(60, 'm')}));
   }
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->error_number, EFBIG);
+  EXPECT_EQ(failure->code, os::kDiskWriteError);
   EXPECT_NE(failure->Describe().find("Cannot write " + dir.File("NOTES.PAD") + ": "),
             std::string::npos);
   EXPECT_EQ(dir.Read("NOTES.PAD"), old_text);

@@ -43,7 +43,7 @@ struct ToolFixture {
   }
 
   SnapshotConsole console;
-  ui::ManualClock clock;
+  os::ManualClock clock;
   ui::RecordingSound sound;
   ui::RandomSource random{12345};
   ui::Terminal term{console, clock, sound, random};

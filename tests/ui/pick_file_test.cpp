@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "os/memory_file_system.h"
+#include "os/posix_file_system.h"
 #include "tests/ui/key_script.h"
 #include "ui/file_listing.h"
 
@@ -18,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Keys;
 using testing::RecordingFixture;
+
+os::PosixFileSystem posix;
 
 TEST(FileListing, WildcardsMatchLikeDos) {
   struct Case {
@@ -77,7 +81,7 @@ class ChooserDirectory : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   std::vector<std::string> Names(const FileChooserSettings& settings, const char* pattern) {
-    const std::vector<FileEntry> entries = ListDirectory(dir_, pattern, settings).value();
+    const std::vector<FileEntry> entries = ListDirectory(posix, dir_, pattern, settings).value();
     std::vector<std::string> names;
     for (const FileEntry& e : entries) {
       names.push_back(e.name);
@@ -119,8 +123,8 @@ TEST_F(ChooserDirectory, ListsWhatTheSettingsAsk) {
   s.list_directories = false;
   s.sort_order = FileSortOrder::kExtension;
   EXPECT_EQ(Names(s, "*"), (std::vector<std::string>{"z.arc", "A.DAT", "b.dat", "c.txt"}));
-  EXPECT_FALSE(ListDirectory(dir_ / "missing", "*", s).has_value());
-  EXPECT_FALSE(ListDirectory(dir_ / "c.txt", "*", s).has_value());
+  EXPECT_FALSE(ListDirectory(posix, dir_ / "missing", "*", s).has_value());
+  EXPECT_FALSE(ListDirectory(posix, dir_ / "c.txt", "*", s).has_value());
 }
 
 TEST_F(ChooserDirectory, ChoosesAFileByItsFullPath) {
@@ -130,7 +134,7 @@ TEST_F(ChooserDirectory, ChoosesAFileByItsFullPath) {
   f.console.Type(Keys({kDown, kEnter}));
   std::string name = "unchanged";
   int code = -1;
-  PickFile(f.term, Mask("*.DAT"), name, code);
+  PickFile(f.term, posix, Mask("*.DAT"), name, code);
   EXPECT_EQ(code, kFileChosen);
   EXPECT_EQ(name, (dir_ / "b.dat").string());
   EXPECT_SCREEN_EQ(f.screen(), before);
@@ -161,7 +165,7 @@ TEST_F(ChooserDirectory, Utf8NamesAreDecodedForShowingOnly) {
   f.console.Type(Keys({kDown, kDown, kEnter}));  // after A.DAT and b.dat
   std::string chosen;
   int code = -1;
-  PickFile(f.term, Mask("*.DAT"), chosen, code);
+  PickFile(f.term, posix, Mask("*.DAT"), chosen, code);
   EXPECT_EQ(code, kFileChosen);
   EXPECT_EQ(chosen, (dir_ / name).string());
   EXPECT_EQ(f.screens.at(0).RowText(11).substr(6, 8), "\x9An\xFE.DAT ");
@@ -185,7 +189,7 @@ TEST_F(ChooserDirectory, LeavingOrFindingNothingGivesTwoAndAnUnreadableDirectory
     f.console.Type(c.keys);
     std::string name = "unchanged";
     int code = -1;
-    PickFile(f.term, c.mask, name, code);
+    PickFile(f.term, posix, c.mask, name, code);
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(name, "unchanged");
     EXPECT_TRUE(f.console.ScriptDone());
@@ -225,7 +229,7 @@ TEST_F(ChooserDirectory, KeysMoveSwitchViewsSortAndEnterDirectories) {
     f.console.Type(c.keys);
     std::string name;
     int code = -1;
-    PickFile(f.term, Mask("*"), name, code);
+    PickFile(f.term, posix, Mask("*"), name, code);
     EXPECT_EQ(code, kFileChosen);
     EXPECT_EQ(name, (dir_ / c.chosen).string());
     EXPECT_TRUE(f.console.ScriptDone());
@@ -239,7 +243,7 @@ TEST_F(ChooserDirectory, BriefViewPutsFourNamesOnARow) {
   f.console.Type(Keys({kF2, kEsc}));
   std::string name;
   int code = -1;
-  PickFile(f.term, Mask("*"), name, code);
+  PickFile(f.term, posix, Mask("*"), name, code);
   const Screen& s = f.screens.at(1);
   // 4 columns of 16: a window 67 wide (columns 7–73), one row of names.
   EXPECT_EQ(s.At(7, 8).ch, 201);
@@ -255,10 +259,35 @@ TEST_F(ChooserDirectory, ARelativeMaskListsTheCurrentDirectory) {
   f.console.Type(Keys({kEnter}));
   std::string name;
   int code = -1;
-  PickFile(f.term, "*.dat", name, code);
+  PickFile(f.term, posix, "*.dat", name, code);
   fs::current_path(previous);
   EXPECT_EQ(code, kFileChosen);
   EXPECT_EQ(name, (dir_ / "A.DAT").string());
+}
+
+TEST(ChooserOnMemoryFiles, ListsAndChoosesWhatTheFileLayerHolds) {
+  os::MemoryFileSystem memory;
+  for (const char* name : {"B.PAD", "a.pad", "notes.txt", "old/C.PAD"})
+    memory.SetContents(name, {1});
+  RecordingFixture f;
+  FileChooserSettings& c = f.term.settings().file_chooser;
+  c.archive_files_only = true;
+  c.list_directories = false;
+  c.zoomed = false;
+  f.console.Type(Keys({kRight, kEnter}));
+  std::string name;
+  int code = -1;
+  PickFile(f.term, memory, "*.PAD", name, code);
+  EXPECT_EQ(code, kFileChosen);
+  EXPECT_EQ(name, (fs::current_path() / "B.PAD").string());
+  const Screen& shown = f.screens.at(0);
+  bool listed = false;
+  for (int row = 1; row <= 25; ++row)
+    listed |= shown.RowText(row).find("a.pad           B.PAD") != std::string::npos;
+  EXPECT_TRUE(listed);
+  // A directory that cannot be read is said so, without a window.
+  PickFile(f.term, memory, "missing/*.PAD", name, code);
+  EXPECT_EQ(code, kDirectoryUnreadable);
 }
 
 }  // namespace

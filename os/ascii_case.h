@@ -2,7 +2,7 @@
 // letters above 127 keep their bytes, as keys and stored texts expect.
 #pragma once
 
-namespace ui {
+namespace os {
 
 constexpr char AsciiLower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -12,4 +12,4 @@ constexpr char AsciiUpper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-}  // namespace ui
+}  // namespace os

@@ -1,4 +1,4 @@
-#include "db/posix_file_system.h"
+#include "os/posix_file_system.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
-#include "db/error_codes.h"
+#include "os/io_codes.h"
 
-namespace db {
+namespace os {
 namespace {
 
 bool Exists(const std::string& path) {
@@ -37,7 +39,7 @@ std::string MatchInDirectory(const std::string& directory, const std::string& co
 
 class PosixFile : public File {
  public:
-  explicit PosixFile(int descriptor) : descriptor_(descriptor) {}
+  PosixFile(int descriptor, bool writable) : descriptor_(descriptor), writable_(writable) {}
   ~PosixFile() override {
     if (descriptor_ >= 0) close(descriptor_);
   }
@@ -62,6 +64,7 @@ class PosixFile : public File {
   IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
     IoResult result;
     if (descriptor_ < 0) return {kInvalidHandle, 0};
+    if (!writable_) return {kAccessDenied, 0};
     while (result.bytes < data.size()) {
       const ssize_t put =
           pwrite(descriptor_, data.data() + result.bytes, data.size() - result.bytes,
@@ -117,13 +120,16 @@ class PosixFile : public File {
   static constexpr std::size_t kWriteBackBytes = std::size_t{8} << 20;
   int descriptor_;
   std::size_t unsynced_bytes_ = 0;
+  bool writable_;
 };
 
+// Opens a regular file. O_NONBLOCK keeps the open of a FIFO from waiting for
+// a writer; it is refused below, and regular files ignore the flag.
 OpenResult OpenWithFlags(const std::string& name, int flags) {
   const std::string path = ResolvePathCase(name);
   int descriptor;
   do {
-    descriptor = open(path.c_str(), flags | O_CLOEXEC, 0666);
+    descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) return {CodeFromErrno(errno, kAccessDenied), nullptr};
   struct stat info;
@@ -131,7 +137,52 @@ OpenResult OpenWithFlags(const std::string& name, int flags) {
     close(descriptor);
     return {kAccessDenied, nullptr};
   }
-  return {0, std::make_unique<PosixFile>(descriptor)};
+  return {0, std::make_unique<PosixFile>(descriptor, (flags & O_ACCMODE) != O_RDONLY)};
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+std::string LastComponent(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+FileInfo InfoOf(const std::string& path, std::string name) {
+  FileInfo info{std::move(name), FileInfo::Kind::kOther, 0, 0, false};
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return info;
+  info.kind = S_ISREG(st.st_mode)   ? FileInfo::Kind::kRegular
+              : S_ISDIR(st.st_mode) ? FileInfo::Kind::kDirectory
+                                    : FileInfo::Kind::kOther;
+  if (info.kind == FileInfo::Kind::kRegular) info.size = static_cast<std::uint64_t>(st.st_size);
+  info.modified = st.st_mtime;
+  // A mode without any write permission protects the file even from a user
+  // the system would let write it.
+  info.writable = (st.st_mode & 0222) != 0 && access(path.c_str(), W_OK) == 0;
+  return info;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// The file that is really replaced: a symbolic link's target, so that the
+// link stays a link.
+bool ReplacedFile(const std::string& path, std::string& target) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+    target = path;
+    return true;
+  }
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved) == nullptr) return false;
+  target = resolved;
+  return true;
 }
 
 }  // namespace
@@ -187,6 +238,10 @@ std::string ResolvePathCase(const std::string& path) {
 
 OpenResult PosixFileSystem::Open(const std::string& name) { return OpenWithFlags(name, O_RDWR); }
 
+OpenResult PosixFileSystem::OpenForReading(const std::string& name) {
+  return OpenWithFlags(name, O_RDONLY);
+}
+
 OpenResult PosixFileSystem::Create(const std::string& name) {
   return OpenWithFlags(name, O_RDWR | O_CREAT | O_TRUNC);
 }
@@ -206,10 +261,7 @@ std::int16_t PosixFileSystem::Remove(const std::string& name) {
 }
 
 std::int16_t PosixFileSystem::SyncDirectoryOf(const std::string& name) {
-  const std::string path = ResolvePathCase(name);
-  const std::size_t slash = path.rfind('/');
-  const std::string directory =
-      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string directory = DirectoryOf(ResolvePathCase(name));
   const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return CodeFromErrno(errno, kAccessDenied);
   std::int16_t code = 0;
@@ -223,4 +275,53 @@ std::int16_t PosixFileSystem::SyncDirectoryOf(const std::string& name) {
   return code;
 }
 
-}  // namespace db
+StatResult PosixFileSystem::Stat(const std::string& name) {
+  const std::string path = ResolvePathCase(name);
+  struct stat st;
+  if (name.empty() || stat(path.c_str(), &st) != 0) {
+    return {name.empty() ? kFileNotFound : CodeFromErrno(errno, kFileNotFound), {}};
+  }
+  return {0, InfoOf(path, LastComponent(path))};
+}
+
+ListResult PosixFileSystem::List(const std::string& directory) {
+  const std::string path = ResolvePathCase(directory.empty() ? "." : directory);
+  DIR* dir = opendir(path.c_str());
+  if (dir == nullptr) return {CodeFromErrno(errno, kPathNotFound), {}};
+  ListResult result;
+  const std::string prefix = path.back() == '/' ? path : path + "/";
+  errno = 0;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string entry_name = entry->d_name;
+    if (entry_name != "." && entry_name != "..") {
+      result.entries.push_back(InfoOf(prefix + entry_name, entry_name));
+    }
+    errno = 0;
+  }
+  if (errno != 0) result = {CodeFromErrno(errno, kDiskReadError), {}};
+  closedir(dir);
+  return result;
+}
+
+ReplacementResult PosixFileSystem::CreateReplacement(const std::string& name) {
+  ReplacementResult result;
+  if (!ReplacedFile(ResolvePathCase(name), result.target)) {
+    return {CodeFromErrno(errno, kAccessDenied), nullptr, {}, {}};
+  }
+  result.temporary = DirectoryOf(result.target) + "/." + LastComponent(result.target) + ".XXXXXX";
+  const int descriptor = mkostemp(result.temporary.data(), O_CLOEXEC);
+  if (descriptor < 0) return {CodeFromErrno(errno, kAccessDenied), nullptr, {}, {}};
+  struct stat old;
+  const mode_t mode =
+      stat(result.target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+  if (fchmod(descriptor, mode) != 0) {
+    const std::int16_t code = CodeFromErrno(errno, kAccessDenied);
+    close(descriptor);
+    unlink(result.temporary.c_str());
+    return {code, nullptr, {}, {}};
+  }
+  result.file = std::make_unique<PosixFile>(descriptor, true);
+  return result;
+}
+
+}  // namespace os

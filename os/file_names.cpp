@@ -1,4 +1,4 @@
-#include "characters/file_names.h"
+#include "os/file_names.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "db/posix_file_system.h"
+#include "os/posix_file_system.h"
 
-namespace characters {
+namespace os {
 namespace {
 
 struct PathParts {
@@ -63,10 +63,10 @@ std::string ExpandFileName(std::string_view path) {
 
 bool DirectoryExists(std::string_view path) {
   if (path.empty()) return false;
-  const std::string resolved = db::ResolvePathCase(std::string(path));
+  const std::string resolved = os::ResolvePathCase(std::string(path));
   struct stat info;
   return stat(resolved.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
          access(resolved.c_str(), X_OK) == 0;
 }
 
-}  // namespace characters
+}  // namespace os

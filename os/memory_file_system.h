@@ -10,17 +10,23 @@
 #include <string>
 #include <vector>
 
-#include "db/file_system.h"
+#include "os/file_system.h"
 
-namespace db {
+namespace os {
 
 class MemoryFileSystem : public FileSystem {
  public:
   OpenResult Open(const std::string& name) override;
+  OpenResult OpenForReading(const std::string& name) override;
   OpenResult Create(const std::string& name) override;
   std::int16_t Rename(const std::string& from, const std::string& to) override;
   std::int16_t Remove(const std::string& name) override;
   std::int16_t SyncDirectoryOf(const std::string& name) override;
+  StatResult Stat(const std::string& name) override;
+  // A name's directory is what comes before its last "/" ("." for none);
+  // a directory exists while some name lies under it.
+  ListResult List(const std::string& directory) override;
+  ReplacementResult CreateReplacement(const std::string& name) override;
 
   // Drops every change not made durable: names created, renamed or removed
   // since the last directory sync, and bytes written since each file's last
@@ -32,10 +38,14 @@ class MemoryFileSystem : public FileSystem {
   std::optional<std::vector<std::uint8_t>> Contents(const std::string& name) const;
   // Puts a file with these contents in place, durable at once.
   void SetContents(const std::string& name, std::vector<std::uint8_t> bytes);
+  // A read-only file can be opened only for reading; creating it again or
+  // opening it for writing gives code 5.
+  void SetReadOnly(const std::string& name, bool read_only);
 
   struct Node {
     std::vector<std::uint8_t> data;
     std::vector<std::uint8_t> durable;
+    bool read_only = false;
   };
 
  private:
@@ -44,6 +54,7 @@ class MemoryFileSystem : public FileSystem {
 
   Directory entries_;
   Directory durable_entries_;
+  int replacements_ = 0;  // numbers the replacement files
 };
 
-}  // namespace db
+}  // namespace os

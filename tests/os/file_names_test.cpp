@@ -1,12 +1,10 @@
-#include "characters/file_names.h"
+#include "os/file_names.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "characters/select_database.h"
-
-namespace characters {
+namespace os {
 namespace {
 
 TEST(FileNamesTest, SplitsDirectoryBaseNameAndExtension) {
@@ -54,15 +52,5 @@ TEST(FileNamesTest, DirectoryExistsOnlyForDirectories) {
   EXPECT_FALSE(DirectoryExists(""));
 }
 
-TEST(FileNamesTest, TypedNamesBecomeDataFileNames) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"CAMP", "CAMP.DAT"},     {"CAMP.XYZ", "CAMP.DAT"},   {"", "*.DAT"},
-      {"  CAMP ", "CAMP.DAT"},  {"MY CAMP", "MY CAMP.DAT"}, {"C*", "C*.DAT"},
-      {"../", "../*.DAT"},      {"..", "../*.DAT"},         {".", "./*.DAT"},
-      {"SUB/X.Y", "SUB/X.DAT"}, {"A.B.C", "A.B.DAT"},       {"   ", "*.DAT"},
-  };
-  for (const auto& [typed, name] : cases) EXPECT_EQ(DataFileNameFor(typed), name) << typed;
-}
-
 }  // namespace
-}  // namespace characters
+}  // namespace os

@@ -3,7 +3,7 @@
 // are counted from 1 in the order they happen; an armed fault makes the
 // operation with the chosen number fail without touching the file (a read
 // gives code 100, a write or sync code 101). Creating a chosen name can be
-// refused with code 5.
+// refused with code 5, and so can a rename onto a chosen name.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,13 @@
 #include <set>
 #include <string>
 
-#include "db/file_system.h"
+#include "os/forwarding_file_system.h"
 
-namespace db {
+namespace os {
 
 enum class IoKind { kRead, kWrite, kSync, kRename, kAny };
 
-class FaultyFileSystem : public FileSystem {
+class FaultyFileSystem : public ForwardingFileSystem {
  public:
   explicit FaultyFileSystem(FileSystem& inner);
 
@@ -30,12 +30,14 @@ class FaultyFileSystem : public FileSystem {
   // True once an armed fault has been delivered.
   bool FaultHit() const;
   void RefuseCreate(const std::string& name);
+  void RefuseRenameTo(const std::string& name);
 
   OpenResult Open(const std::string& name) override;
+  OpenResult OpenForReading(const std::string& name) override;
   OpenResult Create(const std::string& name) override;
   std::int16_t Rename(const std::string& from, const std::string& to) override;
-  std::int16_t Remove(const std::string& name) override;
   std::int16_t SyncDirectoryOf(const std::string& name) override;
+  ReplacementResult CreateReplacement(const std::string& name) override;
 
   // Shared with the files this layer opened, which may outlive it.
   struct State {
@@ -48,6 +50,7 @@ class FaultyFileSystem : public FileSystem {
     int syncs = 0;
     int renames = 0;
     std::set<std::string> refused_creates;
+    std::set<std::string> refused_renames;
     // Counts one operation and says whether it must fail.
     bool ShouldFail(IoKind operation);
   };
@@ -55,8 +58,7 @@ class FaultyFileSystem : public FileSystem {
  private:
   OpenResult Wrap(OpenResult opened);
 
-  FileSystem& inner_;
   std::shared_ptr<State> state_;
 };
 
-}  // namespace db
+}  // namespace os

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace characters {
+namespace os {
 
 // "data/CAMP.DAT" → "CAMP".
 std::string BaseName(std::string_view path);
@@ -39,4 +39,4 @@ std::string ExpandFileName(std::string_view path);
 // directory is not changed.
 bool DirectoryExists(std::string_view path);
 
-}  // namespace characters
+}  // namespace os

@@ -1,10 +1,10 @@
-#include "db/faulty_file_system.h"
+#include "os/faulty_file_system.h"
 
 #include <strings.h>
 
-#include "db/error_codes.h"
+#include "os/io_codes.h"
 
-namespace db {
+namespace os {
 namespace {
 
 class FaultyFile : public File {
@@ -32,6 +32,14 @@ class FaultyFile : public File {
   std::shared_ptr<FaultyFileSystem::State> state_;
 };
 
+// True when `names` holds `name`, ignoring case as the file names do.
+bool Names(const std::set<std::string>& names, const std::string& name) {
+  for (const std::string& listed : names) {
+    if (strcasecmp(listed.c_str(), name.c_str()) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool FaultyFileSystem::State::ShouldFail(IoKind operation) {
@@ -50,7 +58,7 @@ bool FaultyFileSystem::State::ShouldFail(IoKind operation) {
 }
 
 FaultyFileSystem::FaultyFileSystem(FileSystem& inner)
-    : inner_(inner), state_(std::make_shared<State>()) {}
+    : ForwardingFileSystem(inner), state_(std::make_shared<State>()) {}
 
 void FaultyFileSystem::FailNth(IoKind kind, int n, bool sticky) {
   ClearFaults();
@@ -88,6 +96,10 @@ void FaultyFileSystem::RefuseCreate(const std::string& name) {
   state_->refused_creates.insert(name);
 }
 
+void FaultyFileSystem::RefuseRenameTo(const std::string& name) {
+  state_->refused_renames.insert(name);
+}
+
 OpenResult FaultyFileSystem::Wrap(OpenResult opened) {
   if (opened.file) {
     opened.file = std::make_unique<FaultyFile>(std::move(opened.file), state_);
@@ -95,27 +107,32 @@ OpenResult FaultyFileSystem::Wrap(OpenResult opened) {
   return opened;
 }
 
-OpenResult FaultyFileSystem::Open(const std::string& name) { return Wrap(inner_.Open(name)); }
+OpenResult FaultyFileSystem::Open(const std::string& name) { return Wrap(inner().Open(name)); }
+
+OpenResult FaultyFileSystem::OpenForReading(const std::string& name) {
+  return Wrap(inner().OpenForReading(name));
+}
 
 OpenResult FaultyFileSystem::Create(const std::string& name) {
-  for (const auto& refused : state_->refused_creates) {
-    if (strcasecmp(refused.c_str(), name.c_str()) == 0) {
-      return {kAccessDenied, nullptr};
-    }
-  }
-  return Wrap(inner_.Create(name));
+  if (Names(state_->refused_creates, name)) return {kAccessDenied, nullptr};
+  return Wrap(inner().Create(name));
 }
 
 std::int16_t FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
   if (state_->ShouldFail(IoKind::kRename)) return kAccessDenied;
-  return inner_.Rename(from, to);
+  if (Names(state_->refused_renames, to)) return kAccessDenied;
+  return inner().Rename(from, to);
 }
-
-std::int16_t FaultyFileSystem::Remove(const std::string& name) { return inner_.Remove(name); }
 
 std::int16_t FaultyFileSystem::SyncDirectoryOf(const std::string& name) {
   if (state_->ShouldFail(IoKind::kSync)) return kDiskWriteError;
-  return inner_.SyncDirectoryOf(name);
+  return inner().SyncDirectoryOf(name);
 }
 
-}  // namespace db
+ReplacementResult FaultyFileSystem::CreateReplacement(const std::string& name) {
+  ReplacementResult created = inner().CreateReplacement(name);
+  created.file = Wrap({created.code, std::move(created.file)}).file;
+  return created;
+}
+
+}  // namespace os

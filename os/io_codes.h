@@ -1,0 +1,21 @@
+// The I/O result codes of file operations: 0 means success. They keep the
+// numbers of the program's earlier releases, which the database error log and
+// the runtime error report show.
+#pragma once
+
+#include <cstdint>
+
+namespace os {
+
+inline constexpr std::int16_t kFileNotFound = 2;
+// A directory on the way to the file does not exist.
+inline constexpr std::int16_t kPathNotFound = 3;
+inline constexpr std::int16_t kTooManyOpenFiles = 4;
+inline constexpr std::int16_t kAccessDenied = 5;
+inline constexpr std::int16_t kInvalidHandle = 6;
+inline constexpr std::int16_t kNotEnoughMemory = 8;
+inline constexpr std::int16_t kCannotRenameAcrossDrives = 17;
+inline constexpr std::int16_t kDiskReadError = 100;
+inline constexpr std::int16_t kDiskWriteError = 101;
+
+}  // namespace os
