@@ -54,6 +54,8 @@ struct Database {
   std::string DatabaseName;
   // The index files' names, in the order name, race, class, status.
   std::array<std::string, kIndexCount> IndexFileNames;
+  // True while the change marker (change_marker.h) is on the disk.
+  bool change_marked = false;
 
   // Index k (0 name, 1 race, 2 class, 3 status).
   db::IndexFile& Index(int k);

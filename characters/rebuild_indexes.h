@@ -8,13 +8,21 @@
 namespace characters {
 
 // Clears the work area and makes sure a database is open (EnsureDatabaseOpen;
-// nothing happens when the referee declines). Then, under the "Summoning
-// indexes!" window, re-creates the four index files empty and adds the four
-// keys of every live record of the data file with its record number, in one
-// pass over records 1 … TotalRecs − 1; free records (RecStatus not 0) are
-// skipped. A name key refused as a duplicate leaves that record without a
-// name key; its other keys are added. The data file is only read. The
-// indexes stay open and are flushed to disk.
+// nothing happens when the referee declines), then RebuildIndexFiles.
 void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& database);
+
+// Under the "Summoning indexes!" window, builds the four indexes again from
+// the data file of `database` (which must be open; its indexes may be open
+// or not): the keys of every live record, in one pass over records
+// 1 … TotalRecs − 1 (free records, RecStatus not 0, are skipped), go into
+// new index files under temporary names (<index name>.NEW), each complete
+// and made durable before any old index is touched. Then, under the change
+// marker, the new files are renamed over the old ones, the directory is
+// made durable, and the new indexes are opened. An interruption before the
+// renames leaves the old indexes; one during them leaves the marker, so the
+// next open builds them again. A name key refused as a duplicate leaves that
+// later record without a name key; its other keys are added. The data file
+// is only read.
+void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, Database& database);
 
 }  // namespace characters
