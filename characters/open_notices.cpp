@@ -61,7 +61,7 @@ bool AskToRepairHeader(ui::Terminal& terminal, std::string_view data_file,
 }
 
 void ShowInterruptedChange(ui::Terminal& terminal) {
-  OpenNotice(terminal, "A change was cut short: the indexes are built again.", "");
+  OpenNotice(terminal, "Not closed in order: the indexes are built again.", "");
   WaitForKey(terminal);
 }
 

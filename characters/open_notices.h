@@ -26,7 +26,7 @@ bool AskToRebuildIndexes(ui::Terminal& terminal, std::string_view index_file);
 bool AskToRepairHeader(ui::Terminal& terminal, std::string_view data_file,
                        std::string_view backup_file);
 
-// "A change was cut short: the indexes are built again." Waits for a key.
+// "Not closed in order: the indexes are built again." Waits for a key.
 void ShowInterruptedChange(ui::Terminal& terminal);
 
 }  // namespace characters

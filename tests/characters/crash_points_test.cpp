@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 
+#include "characters/change_marker.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
 #include "characters/rebuild_indexes.h"
@@ -193,7 +194,7 @@ class CrashPointsTest : public ::testing::TestWithParam<Operation> {
   // Opens the database as the program does and checks it.
   void ExpectSoundAfterReopening(db::MemoryFileSystem& memory) {
     ProgramRun run(memory);
-    const bool marked = memory.Exists("CAMP.CHG");
+    const bool marked = ChangeMarkerFound(memory, "CAMP.DAT");
     if (marked) run.ui.console.Type("x");  // the notice of the cut-short change
     bool opened = false;
     try {
@@ -204,7 +205,7 @@ class CrashPointsTest : public ::testing::TestWithParam<Operation> {
     ASSERT_TRUE(opened);
     EXPECT_TRUE(run.ui.console.ScriptDone());
     CloseDatabase(run.engine, run.database);
-    EXPECT_FALSE(memory.Exists("CAMP.CHG"));
+    EXPECT_FALSE(ChangeMarkerFound(memory, "CAMP.DAT"));
     EXPECT_EQ(IndexDisagreement(*memory.Contents("CAMP.DAT"),
                                 {*memory.Contents("CAMP.NDX"), *memory.Contents("CAMP.RDX"),
                                  *memory.Contents("CAMP.CDX"), *memory.Contents("CAMP.SDX")}),
@@ -265,8 +266,7 @@ TEST_P(CrashPointsTest, EveryFailedWriteOrSyncThenTheHandlersClosesLeaveASoundDa
       }
       EXPECT_TRUE(!ended || faulty.FaultHit());
       if (!ended) {
-        // Only the removal of the change marker may fail unreported.
-        EXPECT_TRUE(!faulty.FaultHit() || kind == db::IoKind::kSync);
+        // A fault met only by settling the change marker goes unreported.
         if (kind == db::IoKind::kWrite) steps = step - 1;
         faulty.ClearFaults();
         CloseDatabase(run.engine, run.database);

@@ -164,9 +164,9 @@ TEST_F(DamagedFilesTest, RepairOpensWithIndexesThatAgreeWithTheRecords) {
     } else {
       EXPECT_EQ(repaired, data);
     }
-    std::vector<std::string> expected = {"CAMP.CDX", "CAMP.DAT", "CAMP.NDX", "CAMP.RDX",
-                                         "CAMP.SDX"};
-    if (header_repaired) expected.insert(expected.begin() + 2, "CAMP.HDR");
+    std::vector<std::string> expected = {"CAMP.CDX", "CAMP.CHG", "CAMP.DAT",
+                                         "CAMP.NDX", "CAMP.RDX", "CAMP.SDX"};
+    if (header_repaired) expected.insert(expected.begin() + 3, "CAMP.HDR");
     EXPECT_EQ(Files(), expected);
     // The repaired database opens without a question.
     ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
