@@ -15,10 +15,10 @@
 #include "db/byte_order.h"
 #include "db/data_file.h"
 #include "db/engine.h"
+#include "db/index_checker.h"
 #include "db/index_file.h"
 #include "db/index_page.h"
 #include "db/memory_file_system.h"
-#include "db/index_checker.h"
 #include "tests/db_fuzz/fuzz_input.h"
 
 namespace db_fuzz {
@@ -239,8 +239,7 @@ db::IndexCheck CheckImage(const FuzzInput& input) {
     refused.error = "key length over the limit";
     return refused;
   }
-  db::IndexCheck check =
-      db::CheckIndexFile(input.image, input.key_len, input.allow_duplicates);
+  db::IndexCheck check = db::CheckIndexFile(input.image, input.key_len, input.allow_duplicates);
   // The checker reads a negative free count as an empty chain; the engine
   // rightly refuses it.
   if (check.error.empty() && db::LoadInt32(input.image, 4) < 0) check.error = "negative free count";
@@ -281,8 +280,8 @@ void WalkIndex(FuzzEngine& fuzz, const FuzzInput& input, const db::IndexCheck& b
   ChangeSoundIndex(engine, index, model, keys);
   CheckLookups(engine, index, model, keys);
   db::CloseIndex(engine, index);
-  const db::IndexCheck after = db::CheckIndexFile(*fuzz.memory.Contents(kFileName),
-                                                            input.key_len, input.allow_duplicates);
+  const db::IndexCheck after =
+      db::CheckIndexFile(*fuzz.memory.Contents(kFileName), input.key_len, input.allow_duplicates);
   Require(after.error.empty(), "changes keep a sound index sound");
   Require(after.entries == model.Entries(), "the index holds the entries the model holds");
 }
