@@ -1,5 +1,6 @@
 #include "characters/character_store.h"
 
+#include "characters/change_marker.h"
 #include "characters/character_keys.h"
 #include "db/data_file.h"
 #include "db/error_codes.h"
@@ -32,21 +33,19 @@ std::optional<std::int32_t> CharacterStore::FindName(std::string_view name) {
 }
 
 std::int32_t CharacterStore::Add(const CharacterRecord& record) {
+  MarkChangeBegun(engine_, database_);
   std::int32_t rec_no = 0;
   db::AddRec(engine_, database_.CharacterFile, rec_no, EncodeRecord(record));
-  AddKeys(rec_no, record);
-  return rec_no;
-}
-
-void CharacterStore::AddKeys(std::int32_t rec_no, const CharacterRecord& record) {
   CharacterKeys keys = KeysOf(record);
   for (int k : {kName, kRace, kStatus, kClass}) {
     db::AddKey(engine_, database_.Index(k), rec_no, keys[k]);
   }
+  return rec_no;
 }
 
 void CharacterStore::Replace(std::int32_t rec_no, const CharacterKeys& old_keys,
                              const CharacterRecord& record) {
+  MarkChangeBegun(engine_, database_);
   db::PutRec(engine_, database_.CharacterFile, rec_no, EncodeRecord(record));
   const CharacterKeys new_keys = KeysOf(record);
   for (int k = 0; k < kIndexCount; ++k) {
@@ -60,6 +59,7 @@ void CharacterStore::Replace(std::int32_t rec_no, const CharacterKeys& old_keys,
 }
 
 void CharacterStore::Delete(std::int32_t rec_no, const CharacterKeys& keys) {
+  MarkChangeBegun(engine_, database_);
   for (int k = 0; k < kIndexCount; ++k) {
     std::int32_t deleted = rec_no;
     std::string key = keys[k];
@@ -88,6 +88,7 @@ void CharacterStore::ForEachLive(
 void CharacterStore::Flush() {
   db::FlushFile(engine_, database_.CharacterFile);
   for (int k : {kName, kRace, kStatus, kClass}) db::FlushIndex(engine_, database_.Index(k));
+  MarkChangeFlushed(engine_, database_);
 }
 
 }  // namespace characters

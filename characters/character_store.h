@@ -3,6 +3,10 @@
 // same order everywhere (the sheet, the browse, the rebuild, the sort, the
 // command line).
 //
+// Every change (Add, Replace, Delete) first makes the change marker durable
+// (change_marker.h) and Flush removes it once the change is on the disk, so
+// that a change cut short is found and repaired at the next open.
+//
 // Every call works on an open database through the engine: a failure to
 // read or write a file is fatal (the engine's fatal path), ordinary outcomes
 // (a name not found, a name already present) are returned.
@@ -49,10 +53,6 @@ class CharacterStore {
   // with FindName first.
   std::int32_t Add(const CharacterRecord& record);
 
-  // Adds the keys of `record` with `rec_no` as Add does, without storing
-  // the record.
-  void AddKeys(std::int32_t rec_no, const CharacterRecord& record);
-
   // Writes `record` over record `rec_no`, then, in the order name, race,
   // class, status, replaces each key whose value differs from the one in
   // `old_keys` (the old key is deleted, the new one added); an unchanged
@@ -67,7 +67,7 @@ class CharacterStore {
   void ForEachLive(const std::function<void(std::int32_t, const CharacterRecord&)>& visit);
 
   // Makes every change durable: the data file, then the name, race, status
-  // and class indexes.
+  // and class indexes; then removes the change marker.
   void Flush();
 
  private:

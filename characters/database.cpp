@@ -1,8 +1,12 @@
 #include "characters/database.h"
 
+#include "characters/change_marker.h"
 #include "characters/character_keys.h"
 #include "characters/created_files_guard.h"
+#include "characters/open_notices.h"
+#include "characters/rebuild_indexes.h"
 #include "db/error_codes.h"
+#include "db/header_repair.h"
 #include "os/file_names.h"
 
 namespace characters {
@@ -12,36 +16,61 @@ bool IsNotFound(std::int16_t code) {
   return code == db::kFileNotFound || code == db::kPathNotFound;
 }
 
-void ShowCannotCreate(ui::Terminal& terminal) {
-  ui::Screen& screen = terminal.screen();
-  screen.HideCursor();
-  terminal.OpenWindow(10, 10, 70, 13, ui::kWhite, ui::kRed, 1);
-  screen.PutCentred(11, ui::kYellow, ui::kRed, "ERROR - Unable to create database!");
-  screen.PutCentred(12, ui::kLightCyan, ui::kRed, "Database functions disabled");
-  screen.PutCentred(13, ui::kWhite, ui::kRed, "[ Press any key ]");
-  terminal.GetKey();
-  terminal.FlushKeyboard();
-  terminal.CloseWindow();
-}
-
 // Opens the data file, or creates it when there is none. An existing file
-// that cannot be opened is left as it is.
-bool OpenOrCreateDataFile(db::Engine& engine, db::DataFile& file, const std::string& name,
-                          CreatedFilesGuard& guard) {
-  db::OpenFile(engine, file, name, kCharacterRecordSize);
-  if (engine.OK) return true;
-  if (!IsNotFound(engine.DbErrorCode)) return false;
+// that cannot be opened, or is not sound, is left as it is.
+db::FileCheck OpenOrCreateDataFile(db::Engine& engine, db::DataFile& file, const std::string& name,
+                                   CreatedFilesGuard& guard) {
+  const db::FileCheck check = db::OpenCheckedFile(engine, file, name, kCharacterRecordSize);
+  if (check != db::FileCheck::kCannotOpen || !IsNotFound(engine.DbErrorCode)) return check;
   guard.Track(file, name);
   db::MakeFile(engine, file, name, kCharacterRecordSize);
-  return engine.OK;
+  return engine.OK ? db::FileCheck::kSound : db::FileCheck::kCannotOpen;
 }
 
-void OpenOrCreateIndex(db::Engine& engine, db::IndexFile& index, const std::string& name,
-                       const IndexDefinition& definition, CreatedFilesGuard& guard) {
-  db::OpenIndex(engine, index, name, definition.key_length, definition.allow_duplicates);
-  if (engine.OK) return;
+// Opens index k, creating it when there is none; false when it is damaged
+// (and then not open).
+bool OpenOrCreateIndex(db::Engine& engine, Database& database, int k, CreatedFilesGuard& guard) {
+  db::IndexFile& index = database.Index(k);
+  const std::string& name = database.IndexFileNames[k];
+  const IndexDefinition& definition = kIndexDefinitions[k];
+  const db::FileCheck check =
+      db::OpenCheckedIndex(engine, index, name, definition.key_length, definition.allow_duplicates);
+  if (check == db::FileCheck::kSound) return true;
+  if (check == db::FileCheck::kDamaged) return false;
   if (IsNotFound(engine.DbErrorCode)) guard.Track(index, name);
   db::MakeIndex(engine, index, name, definition.key_length, definition.allow_duplicates);
+  return true;
+}
+
+void ForgetNames(Database& database) {
+  database.DatabaseName.clear();
+  database.IndexFileNames = {};
+}
+
+// The data file: open, created, or refused; a damaged header is repaired
+// when the referee agrees, or at once after a change cut short. Sets
+// `rebuild` after a repair; false when no database can be opened.
+bool OpenDataFile(ui::Terminal& terminal, db::Engine& engine, Database& database,
+                  CreatedFilesGuard& guard, bool interrupted, bool& rebuild) {
+  const std::string& name = database.DatabaseName;
+  switch (OpenOrCreateDataFile(engine, database.CharacterFile, name, guard)) {
+    case db::FileCheck::kSound:
+      return true;
+    case db::FileCheck::kCannotOpen:
+      ShowCannotCreate(terminal);
+      return false;
+    case db::FileCheck::kForeign:
+      ShowNotADatabase(terminal, name);
+      return false;
+    case db::FileCheck::kDamaged:
+      break;
+  }
+  const std::string backup = HeaderBackupName(name);
+  if (!interrupted && !AskToRepairHeader(terminal, name, backup)) return false;
+  db::RepairDataFileHeader(engine, name, kCharacterRecordSize, backup);
+  db::OpenFile(engine, database.CharacterFile, name, kCharacterRecordSize);
+  rebuild = true;
+  return true;
 }
 
 }  // namespace
@@ -73,22 +102,36 @@ std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database
   return names;
 }
 
+std::string HeaderBackupName(std::string_view database_name) {
+  return os::PathWithoutExtension(database_name) + ".HDR";
+}
+
 bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database,
                   const std::string& name) {
   CloseDatabase(engine, database);
   CreatedFilesGuard guard(engine);
-  if (!OpenOrCreateDataFile(engine, database.CharacterFile, name, guard)) {
-    database.DatabaseName.clear();
-    database.IndexFileNames = {};
-    ShowCannotCreate(terminal);
-    return false;
-  }
   database.DatabaseName = name;
   database.IndexFileNames = IndexFileNamesFor(name);
-  for (int k = 0; k < kIndexCount; ++k) {
-    OpenOrCreateIndex(engine, database.Index(k), database.IndexFileNames[k], kIndexDefinitions[k],
-                      guard);
+  const bool interrupted = ChangeMarkerFound(engine.files, name);
+  database.change_marked = interrupted;
+  bool rebuild = false;
+  if (!OpenDataFile(terminal, engine, database, guard, interrupted, rebuild)) {
+    ForgetNames(database);
+    return false;
   }
+  std::string damaged;
+  for (int k = 0; k < kIndexCount; ++k) {
+    if (!OpenOrCreateIndex(engine, database, k, guard) && damaged.empty()) {
+      damaged = database.IndexFileNames[k];
+    }
+  }
+  if (!damaged.empty() && !rebuild && !interrupted && !AskToRebuildIndexes(terminal, damaged)) {
+    CloseDatabase(engine, database);
+    ForgetNames(database);
+    return false;
+  }
+  if (interrupted) ShowInterruptedChange(terminal);
+  if (interrupted || rebuild || !damaged.empty()) RebuildIndexFiles(terminal, engine, database);
   database.DatabaseOpen = true;
   return true;
 }

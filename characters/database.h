@@ -54,6 +54,8 @@ struct Database {
   std::string DatabaseName;
   // The index files' names, in the order name, race, class, status.
   std::array<std::string, kIndexCount> IndexFileNames;
+  // True while the change marker (change_marker.h) is on the disk.
+  bool change_marked = false;
 
   // Index k (0 name, 1 race, 2 class, 3 status).
   db::IndexFile& Index(int k);
@@ -68,19 +70,32 @@ bool FileExists(os::FileSystem& files, const std::string& name);
 std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database_name);
 
 // Opens the data file `name` (creating it when it does not exist) and then
-// the four index files beside it (creating each that is missing or cannot be
-// opened, empty); files of `database` still open are closed first. Sets
-// DatabaseName, IndexFileNames and DatabaseOpen; returns DatabaseOpen.
+// the four index files beside it (creating each that is missing, empty);
+// files of `database` still open are closed first. Sets DatabaseName,
+// IndexFileNames and DatabaseOpen; returns DatabaseOpen. Nothing is written
+// into a file that has not passed its checks unless the referee agrees:
 //
-// When the data file can be neither opened nor created, the window "ERROR -
-// Unable to create database!" waits for a key, the indexes are left alone,
-// and the database is not open (DatabaseName empty). An existing data file
-// that cannot be opened is never emptied. Fatal engine errors (a file of
-// another record or page size, an index that cannot be created, a full disk)
-// end the program; the files this call had created by then are removed
-// first, so no half-made database is left behind.
+// - a data file that can be neither opened nor created: "ERROR - Unable to
+//   create database!"; one too short for a header or of another record
+//   size: "ERROR - <file> is not a database!". Either waits for a key and
+//   leaves no database open, the files untouched.
+// - a data file whose header is damaged (its free chain cannot be right):
+//   " Repair it from the records? "; "Y" copies the header to <name>.HDR,
+//   rebuilds the free chain from the records and then the indexes.
+// - a damaged index file (any failed check, another page size):
+//   " Rebuild the index files now? "; "Y" rebuilds them (RebuildIndexFiles).
+// - the change marker (change_marker.h): "A change was cut short: the
+//   indexes are built again.", a damaged data file header is repaired
+//   without asking, and the indexes are rebuilt.
+// "N" or Esc leaves no database open (DatabaseName empty) and every file as
+// it was. Fatal engine errors (an index that cannot be created, a full
+// disk) end the program; the files this call had created by then are
+// removed first, so no half-made database is left behind.
 bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database,
                   const std::string& name);
+
+// The name of the copy of a data file's header that a repair keeps.
+std::string HeaderBackupName(std::string_view database_name);
 
 // Closes the data file, then the name, race, class and status indexes (each
 // only when it is open) and marks the database closed. DatabaseName is kept

@@ -1,4 +1,4 @@
-// Rebuilding the four indexes of the open database from its data file.
+// Rebuilding the four indexes of a database from its data file.
 #pragma once
 
 #include "characters/database.h"
@@ -8,20 +8,24 @@
 namespace characters {
 
 // Clears the work area and makes sure a database is open (EnsureDatabaseOpen;
-// nothing happens when the referee declines). Then, under the "Summoning
-// indexes!" window, re-creates the four index files empty and builds them
-// from the four keys of every live record of the data file with its record
-// number (BuildIndexFiles), in one pass over records 1 … TotalRecs − 1;
-// free records (RecStatus not 0) are skipped. Of two records with one name
-// key only the lower-numbered one gets it; the other's remaining keys are
-// there. The data file is only read. The indexes stay open and are flushed
-// to disk.
+// nothing happens when the referee declines), then RebuildIndexFiles.
 void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& database);
 
-// The rebuild itself, without screen or guard: the four index files of
-// `database` (its data file open; IndexFileNames set) are closed if open,
-// created anew empty and filled with the keys of every live record as above;
-// they are left open and flushed.
+// BuildIndexesAnew under the "Summoning indexes!" window.
+void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, Database& database);
+
+// Builds the four indexes again from the data file of `database` (which must
+// be open, with IndexFileNames set; its indexes may be open or not), without
+// a screen: the keys of every live record, in one pass over records
+// 1 … TotalRecs − 1 (free records, RecStatus not 0, are skipped), go into new
+// index files under temporary names (<index name>.NEW), built bottom-up
+// (BuildIndexFiles), each complete and durable before any old index is
+// touched. Then, under the change marker, the new files are renamed over the
+// old ones, the directory is made durable, and the new indexes are opened.
+// An interruption before the renames leaves the old indexes; one during them
+// leaves the marker, so the next open builds them again. Of two records with
+// one name key the lower-numbered one has it, the other none; its other keys
+// are there. The data file is only read.
 void BuildIndexesAnew(db::Engine& engine, Database& database);
 
 }  // namespace characters

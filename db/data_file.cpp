@@ -79,18 +79,19 @@ std::int32_t ReadLink(Engine& engine, DataFile& file, std::int32_t recNo) {
 }
 
 // Walks the whole free chain once: FreeCount distinct records inside the
-// file, ended by -1. A chain that loops or leaves the file is damage.
-void CheckFreeChain(Engine& engine, DataFile& file) {
+// file, ended by -1. A chain that loops or leaves the file is damage, found
+// after the record returned (0: at the head); -1 when the chain is right.
+std::int32_t FindChainDamage(Engine& engine, DataFile& file) {
   std::vector<bool> seen(static_cast<std::size_t>(file.SlotCount), false);
   std::int32_t at = file.FreeHead;
   std::int32_t previous = 0;
   for (std::int32_t n = 0; n < file.FreeCount; ++n) {
-    if (!IsRecordInFile(file, at) || seen[at]) ReportDamage(engine, file, previous);
+    if (!IsRecordInFile(file, at) || seen[at]) return previous;
     seen[at] = true;
     previous = at;
     at = ReadLink(engine, file, at);
   }
-  if (at != kNoFreeRecord) ReportDamage(engine, file, previous);
+  return at == kNoFreeRecord ? -1 : previous;
 }
 
 void RequireFreeable(Engine& engine, const DataFile& file, std::int32_t recNo) {
@@ -109,9 +110,14 @@ void ChainRecord(Engine& engine, DataFile& file, std::int32_t recNo) {
   ++file.FreeCount;
 }
 
-void CommitNewFile(Engine& engine, DataFile& file) {
+void SyncFile(Engine& engine, DataFile& file) {
   engine.DbErrorCode = file.handle->Sync();
+  if (engine.DbErrorCode != 0) file.trusted = false;
   CheckError(engine, file, 0);
+}
+
+void CommitNewFile(Engine& engine, DataFile& file) {
+  SyncFile(engine, file);
   engine.DbErrorCode = engine.files.SyncDirectoryOf(file.path);
   CheckError(engine, file, 0);
 }
@@ -140,25 +146,52 @@ void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize) {
   file.SlotCount = 0;
   WriteHeader(engine, file);
   CommitNewFile(engine, file);
+  file.trusted = true;
 }
 
-void ReadHeader(Engine& engine, DataFile& file, std::uint16_t recSize, std::int16_t mismatch_code,
-                bool is_index) {
+HeaderCheck CheckHeader(Engine& engine, DataFile& file, std::uint16_t recSize, bool is_index) {
   file.RecSize = recSize;
+  const std::int64_t length = file.handle->Size();
+  if (length < 0) FailWith(engine, kDiskReadError, file, 0);
+  if (length < recSize) return {FileCheck::kForeign, 0};
   GetRec(engine, file, 0, engine.ScratchBuffer);
   const auto& scratch = engine.ScratchBuffer;
   file.FreeHead = LoadInt32(scratch, 0);
   file.FreeCount = LoadInt32(scratch, 4);
   file.RootRef = LoadInt32(scratch, 8);
   file.RecSize = LoadUint16(scratch, 12);
-  const std::int64_t length = file.handle->Size();
-  if (length < 0) FailWith(engine, kDiskReadError, file, 0);
+  if (file.RecSize != recSize) return {FileCheck::kForeign, 0};
   const std::int64_t slots = length / recSize;
-  if (slots > INT32_MAX) ReportDamage(engine, file, 0);
+  if (slots > INT32_MAX) return {FileCheck::kDamaged, 0};
   file.SlotCount = static_cast<std::int32_t>(slots);
-  if (file.RecSize != recSize) FailWith(engine, mismatch_code, file, 0);
-  if (!IsHeaderPlausible(file, is_index)) ReportDamage(engine, file, 0);
-  CheckFreeChain(engine, file);
+  if (!IsHeaderPlausible(file, is_index)) return {FileCheck::kDamaged, 0};
+  const std::int32_t damaged_at = FindChainDamage(engine, file);
+  if (damaged_at >= 0) return {FileCheck::kDamaged, damaged_at};
+  file.trusted = true;
+  return {FileCheck::kSound, 0};
+}
+
+void ReadHeader(Engine& engine, DataFile& file, std::uint16_t recSize, std::int16_t mismatch_code,
+                bool is_index) {
+  // A file shorter than its header fails in the header's read, as every
+  // short read does.
+  file.RecSize = recSize;
+  GetRec(engine, file, 0, engine.ScratchBuffer);
+  const HeaderCheck check = CheckHeader(engine, file, recSize, is_index);
+  switch (check.result) {
+    case FileCheck::kSound:
+    case FileCheck::kCannotOpen:
+      return;
+    case FileCheck::kForeign:
+      FailWith(engine, file.RecSize == recSize ? kDiskReadError : mismatch_code, file, 0);
+    case FileCheck::kDamaged:
+      ReportDamage(engine, file, check.damaged_at);
+  }
+}
+
+void DropFile(DataFile& file) {
+  if (file.handle) file.handle->Close();
+  file = DataFile{};
 }
 
 void MakeFile(Engine& engine, DataFile& file, const std::string& name, std::uint16_t recSize) {
@@ -187,10 +220,26 @@ void OpenFile(Engine& engine, DataFile& file, const std::string& name, std::uint
   ReadHeader(engine, file, recSize, kDataRecordSizeDiffers, false);
 }
 
+FileCheck OpenCheckedFile(Engine& engine, DataFile& file, const std::string& name,
+                          std::uint16_t recSize) {
+  RoutineScope routine(engine, "OpenFile");
+  engine.DbErrorCode = OpenRecordFile(engine, file, name);
+  if (engine.DbErrorCode != 0) {
+    file.handle.reset();
+    engine.OK = false;
+    return FileCheck::kCannotOpen;
+  }
+  CheckRecSize(engine, file, recSize);
+  const FileCheck result = CheckHeader(engine, file, recSize, false).result;
+  engine.OK = result == FileCheck::kSound;
+  if (!engine.OK) DropFile(file);
+  return result;
+}
+
 void CloseFile(Engine& engine, DataFile& file) {
   if (!file.IsOpen()) return;
   RoutineScope routine(engine, "CloseFile");
-  WriteHeader(engine, file);
+  if (file.trusted) WriteHeader(engine, file);
   std::unique_ptr<os::File> handle = std::move(file.handle);
   engine.DbErrorCode = handle->Close();
   CheckError(engine, file, 0);
@@ -200,8 +249,7 @@ void FlushFile(Engine& engine, DataFile& file) {
   RoutineScope routine(engine, "FlushFile");
   RequireOpen(engine, file, 0);
   WriteHeader(engine, file);
-  engine.DbErrorCode = file.handle->Sync();
-  CheckError(engine, file, 0);
+  SyncFile(engine, file);
 }
 
 std::int32_t AllocateRecord(Engine& engine, DataFile& file) {
@@ -276,6 +324,9 @@ void PutRec(Engine& engine, DataFile& file, std::int32_t recNo,
   const os::IoResult written = file.handle->Write(static_cast<std::int64_t>(recNo) * file.RecSize,
                                                   record.first(file.RecSize));
   engine.DbErrorCode = TransferCode(written, file.RecSize, kDiskWriteError);
+  // What reached the disk is no longer known: closing must not write a
+  // header that could name it.
+  if (engine.DbErrorCode != 0) file.trusted = false;
   CheckError(engine, file, recNo);
   if (recNo == file.SlotCount) ++file.SlotCount;
 }

@@ -20,8 +20,12 @@
 // scan treats a record whose first four bytes are not 0 as free.
 //
 // All operations below except MakeFile's and OpenFile's "cannot create/open"
-// outcomes report failures only through the fatal path (fatal_error.h): they
-// do not return when something went wrong.
+// outcomes and OpenCheckedFile report failures only through the fatal path
+// (fatal_error.h): they do not return when something went wrong.
+//
+// Closing writes only what this run owns: a file that has not passed the
+// open's checks, or on which a write or sync failed, is closed without a
+// write, so that the disk keeps what the last successful flush left there.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +54,20 @@ struct DataFile {
   std::uint16_t RecSize = 0;
   std::int32_t SlotCount = 0;  // record slots including record 0
 
+  // True once the file was made or passed the open's checks, and as long as
+  // every write and sync on it succeeded. Closing a file that is not trusted
+  // writes nothing.
+  bool trusted = false;
+
   bool IsOpen() const { return handle != nullptr; }
+};
+
+// What opening a file found in it.
+enum class FileCheck {
+  kSound,       // open, its header and free chain right
+  kCannotOpen,  // the file system refused to open it (DbErrorCode: its code)
+  kForeign,     // shorter than a header, or a header of another record size
+  kDamaged,     // a header of this record size whose free chain cannot be right
 };
 
 // Creates the file `name` (emptying an existing one), writes a fresh header,
@@ -66,7 +83,15 @@ void MakeFile(Engine& engine, DataFile& file, const std::string& name, std::uint
 // cannot be right (1006) is fatal.
 void OpenFile(Engine& engine, DataFile& file, const std::string& name, std::uint16_t recSize);
 
-// Writes the header and closes the file. Does nothing for a closed file.
+// As OpenFile, but what the open finds in the file is returned instead of
+// ending the program: only kSound leaves the file open; otherwise it is
+// closed again without a write and the DataFile is closed. A read that fails
+// is still fatal.
+FileCheck OpenCheckedFile(Engine& engine, DataFile& file, const std::string& name,
+                          std::uint16_t recSize);
+
+// Writes the header and closes the file. Does nothing for a closed file; a
+// file that is not trusted is closed without a write.
 void CloseFile(Engine& engine, DataFile& file);
 
 // Writes the header and makes the file's data and length durable.
@@ -118,10 +143,21 @@ std::int16_t OpenRecordFile(Engine& engine, DataFile& file, const std::string& n
 // Writes a fresh header with record size `recSize` and makes the new file
 // durable.
 void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize);
-// Reads the header of a just opened file with record size `recSize`;
-// `mismatch_code` is the error for a header with another record size.
+// Reads and checks the header of a just opened file with record size
+// `recSize` (and, for an index, its root reference) and walks its free
+// chain. A sound file becomes trusted. `damaged_at` names the record where
+// the chain went wrong (0 for the header itself).
+struct HeaderCheck {
+  FileCheck result = FileCheck::kSound;
+  std::int32_t damaged_at = 0;
+};
+HeaderCheck CheckHeader(Engine& engine, DataFile& file, std::uint16_t recSize, bool is_index);
+// CheckHeader with every finding fatal: a file shorter than its header 100,
+// another record size `mismatch_code`, a damaged header 1006.
 void ReadHeader(Engine& engine, DataFile& file, std::uint16_t recSize, std::int16_t mismatch_code,
                 bool is_index);
+// Closes a file that failed its checks without writing to it.
+void DropFile(DataFile& file);
 // Takes a record number: the head of the free chain (the header is written
 // at once with the chain's new head), else a new slot at the end (SlotCount
 // grows; nothing is written).

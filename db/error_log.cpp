@@ -42,7 +42,11 @@ bool WriteErrorLog(os::FileSystem& files, const ErrorReport& report) {
                                             text.size());
   const os::IoResult written = opened.file->Write(0, bytes);
   const std::int16_t closed = opened.file->Close();
-  return written.code == 0 && written.bytes == bytes.size() && closed == 0;
+  if (written.code == 0 && written.bytes == bytes.size() && closed == 0) return true;
+  // A log cut short (a full disk) would only mislead: the window says there
+  // is none.
+  files.Remove(std::string(kErrorLogName));
+  return false;
 }
 
 }  // namespace db

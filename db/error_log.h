@@ -36,7 +36,8 @@ struct ErrorReport {
 
 std::vector<std::string> ErrorLogLines(const ErrorReport& report);
 
-// Writes the log; false when it could not be created or written.
+// Writes the log; false when it could not be created or written, and then
+// no log is left behind.
 bool WriteErrorLog(os::FileSystem& files, const ErrorReport& report);
 
 }  // namespace db

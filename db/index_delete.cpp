@@ -183,6 +183,7 @@ void DeleteKey(Engine& engine, IndexFile& index, std::int32_t& recNo, std::strin
   RequireOpenIndex(engine, index);
   ClipKey(index, key);
   engine.OK = true;
+  index.changing = true;
   Deleter deleter(engine, index, recNo, key);
   deleter.Delete(index.Root, 1);
   if (deleter.underflow()) {
@@ -194,6 +195,7 @@ void DeleteKey(Engine& engine, IndexFile& index, std::int32_t& recNo, std::strin
     }
   }
   index.Depth = 0;
+  index.changing = false;
 }
 
 }  // namespace db

@@ -5,6 +5,7 @@
 
 #include "db/error_codes.h"
 #include "db/fatal_error.h"
+#include "db/index_checker.h"
 #include "db/page_search.h"
 #include "db/page_stack.h"
 
@@ -22,6 +23,27 @@ void ResetIndex(Engine& engine, IndexFile& index) {
   index.Depth = 0;
   index.Path = {};
   index.engine = &engine;
+  index.changing = false;
+}
+
+// Every page of the just opened index, read straight from its file.
+std::vector<std::uint8_t> ReadWholeFile(Engine& engine, DataFile& file) {
+  const std::int64_t length = file.handle->Size();
+  if (length < 0) FailWith(engine, kDiskReadError, file, 0);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+  const os::IoResult read = file.handle->Read(0, bytes);
+  engine.DbErrorCode = read.code;
+  if (read.code == 0 && read.bytes != bytes.size()) engine.DbErrorCode = kDiskReadError;
+  CheckError(engine, file, 0);
+  return bytes;
+}
+
+void DropIndex(Engine& engine, IndexFile& index) {
+  DropIndexPages(engine, index);
+  DropFile(index.file);
+  index.Root = 0;
+  index.Depth = 0;
+  index.changing = false;
 }
 
 }  // namespace
@@ -96,8 +118,41 @@ void OpenIndex(Engine& engine, IndexFile& index, const std::string& name, std::u
   index.Root = index.file.RootRef;
 }
 
+FileCheck OpenCheckedIndex(Engine& engine, IndexFile& index, const std::string& name,
+                           std::uint8_t keyLen, bool allowDuplicates) {
+  ResetIndex(engine, index);
+  RoutineScope routine(engine, "OpenIndex");
+  engine.DbErrorCode = OpenRecordFile(engine, index.file, name);
+  if (engine.DbErrorCode != 0) {
+    index.file.handle.reset();
+    engine.OK = false;
+    return FileCheck::kCannotOpen;
+  }
+  if (keyLen > MaxKeyLen) FailWith(engine, kKeyTooLong, index.file, 0);
+  const std::uint16_t page_size = static_cast<std::uint16_t>(PageRecordSize(keyLen));
+  bool sound = CheckHeader(engine, index.file, page_size, true).result == FileCheck::kSound;
+  if (sound) {
+    sound =
+        CheckIndexFile(ReadWholeFile(engine, index.file), keyLen, allowDuplicates).error.empty();
+  }
+  engine.OK = sound;
+  if (!sound) {
+    DropIndex(engine, index);
+    return FileCheck::kDamaged;
+  }
+  index.AllowDuplicates = allowDuplicates;
+  index.KeyLen = keyLen;
+  index.Root = index.file.RootRef;
+  return FileCheck::kSound;
+}
+
 void CloseIndex(Engine& engine, IndexFile& index) {
   RoutineScope routine(engine, "CloseIndex");
+  if (!index.file.IsOpen()) return;
+  if (!index.file.trusted || index.changing) {
+    DropIndex(engine, index);
+    return;
+  }
   FlushPageStack(engine, index);
   CloseFile(engine, index.file);
 }

@@ -54,6 +54,9 @@ struct IndexFile {
   std::int32_t Depth = 0;                          // valid steps in Path; 0: no current position
   std::array<PathStep, kMaxPathDepth + 1> Path{};  // Path[1] is the root
   Engine* engine = nullptr;                        // whose page stack caches its pages
+  // True from the start of an AddKey or DeleteKey to its end: an index whose
+  // change was cut short by the fatal path is closed without a write.
+  bool changing = false;
 };
 
 // Creates the index file (emptying an existing one) with OK = true and an
@@ -69,8 +72,19 @@ void MakeIndex(Engine& engine, IndexFile& index, const std::string& name, std::u
 void OpenIndex(Engine& engine, IndexFile& index, const std::string& name, std::uint8_t keyLen,
                bool allowDuplicates);
 
-// Writes back its cached pages and the header, then closes the file. Does
-// nothing for a closed index.
+// As OpenIndex, but what the open finds is returned instead of ending the
+// program. Besides the header, every page is read and checked (key order,
+// page fill, equal leaf depth, each page in the tree or on the free chain
+// once). A file shorter than its header, of another page size or failing a
+// check is kDamaged (an index can always be built again from its data
+// file); only kSound leaves the index open, otherwise it is closed again
+// without a write. A read that fails is still fatal.
+FileCheck OpenCheckedIndex(Engine& engine, IndexFile& index, const std::string& name,
+                           std::uint8_t keyLen, bool allowDuplicates);
+
+// Writes back its cached pages and the header, then closes the file. Does nothing for a closed
+// index. An index whose file is not trusted, or whose last change was cut short, is closed without
+// a write: its cached pages are dropped.
 void CloseIndex(Engine& engine, IndexFile& index);
 // Writes back its cached pages and the header, then makes the file durable.
 void FlushIndex(Engine& engine, IndexFile& index);

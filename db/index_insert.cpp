@@ -94,6 +94,7 @@ void AddKey(Engine& engine, IndexFile& index, std::int32_t recNo, std::string& k
   RequireOpenIndex(engine, index);
   ClipKey(index, key);
   engine.OK = true;
+  index.changing = true;
   Inserter inserter(engine, index, recNo, key);
   if (std::optional<IndexItem> rising = inserter.Insert(index.Root, 1)) {
     PageSlot& slot = AllocPage(engine, index);
@@ -104,6 +105,7 @@ void AddKey(Engine& engine, IndexFile& index, std::int32_t recNo, std::string& k
     index.Root = slot.page_number;
   }
   index.Depth = 0;
+  index.changing = false;
 }
 
 }  // namespace db

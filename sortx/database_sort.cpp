@@ -119,6 +119,7 @@ void BuildIndexes(ui::Terminal& terminal, db::Engine& engine, const std::string&
   characters::Database sorted;
   db::OpenFile(engine, sorted.CharacterFile, data_file_name, characters::kCharacterRecordSize);
   if (!engine.OK) return;
+  sorted.DatabaseName = data_file_name;
   sorted.IndexFileNames = characters::IndexFileNamesFor(data_file_name);
   characters::BuildIndexesAnew(engine, sorted);
   characters::CloseDatabase(engine, sorted);

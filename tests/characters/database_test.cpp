@@ -145,46 +145,6 @@ TEST_F(OpenDatabaseTest, IndexFilesStillOpenAreClosedBeforeReopening) {
   EXPECT_EQ(found, rec_no);
 }
 
-TEST_F(OpenDatabaseTest, ForeignFilesEndTheProgramAndAreLeftAsTheyWere) {
-  const struct {
-    std::string file;
-    std::vector<std::uint8_t> bytes;
-    std::int16_t code;
-  } cases[] = {
-      // A data file of 100-byte records.
-      {"CAMP.DAT",
-       [] {
-         std::vector<std::uint8_t> b(3400, 0);
-         b[0] = b[1] = b[2] = b[3] = 0xFF;
-         b[12] = 100;
-         return b;
-       }(),
-       db::kDataRecordSizeDiffers},
-      // A data file shorter than its header.
-      {"CAMP.DAT", std::vector<std::uint8_t>(10, 0), db::kDiskReadError},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.code);
-    Write(c.file, c.bytes);
-    db::StartEngine(engine_);
-    EXPECT_TRUE(EndsProgram([&] { OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"); }));
-    EXPECT_EQ(engine_.DbErrorCode, c.code);
-    EXPECT_EQ(Bytes(c.file), c.bytes);
-    EXPECT_EQ(Files(), std::vector<std::string>{"CAMP.DAT"});
-    std::filesystem::remove(c.file);
-  }
-}
-
-TEST_F(OpenDatabaseTest, IndexOfAnotherPageSizeEndsTheProgram) {
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
-  CloseDatabase(engine_, database_);
-  std::filesystem::copy_file("CAMP.NDX", "CAMP.RDX",
-                             std::filesystem::copy_options::overwrite_existing);
-  EXPECT_TRUE(EndsProgram([&] { OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"); }));
-  EXPECT_EQ(engine_.DbErrorCode, db::kIndexPageSizeDiffers);
-  EXPECT_EQ(Files(), kCampFiles);
-}
-
 // A full disk or a failing sync at any step of creating a database ends the
 // program and leaves none of its files behind.
 TEST_F(OpenDatabaseTest, FailureAtAnyStepOfCreatingLeavesNoFiles) {

@@ -65,8 +65,9 @@ class IndexFilesBuildTest : public DatabaseTest {
   AllEntries BuiltKeyByKey() {
     RemakeIndexes();
     CharacterStore store(engine_, database_);
-    store.ForEachLive([&store](std::int32_t rec_no, const CharacterRecord& record) {
-      store.AddKeys(rec_no, record);
+    store.ForEachLive([this](std::int32_t rec_no, const CharacterRecord& record) {
+      CharacterKeys keys = KeysOf(record);
+      for (int k : {0, 1, 3, 2}) db::AddKey(engine_, database_.Index(k), rec_no, keys[k]);
     });
     return CheckedEntries();
   }

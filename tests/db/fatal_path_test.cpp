@@ -98,6 +98,16 @@ TEST(FatalPathTest, LogThatCannotBeCreatedChangesTheFooter) {
   EXPECT_EQ(h.display.Row(22).substr(19, 39), "Could not create error file MORVANE.ERR");
 }
 
+TEST(FatalPathTest, LogThatCannotBeWrittenIsNotLeftBehindEmpty) {
+  EngineHarness h;
+  h.faulty.FailNth(os::IoKind::kWrite, 1);
+  h.engine.DbErrorCode = 100;
+  ASSERT_TRUE(h.EndsProgram([&] { db::FatalError(h.engine, 0, "X"); }));
+  EXPECT_TRUE(h.faulty.FaultHit());
+  EXPECT_FALSE(h.memory.Exists("MORVANE.ERR"));
+  EXPECT_EQ(h.display.Row(22).substr(19, 39), "Could not create error file MORVANE.ERR");
+}
+
 TEST(FatalPathTest, ThreeActiveRoutinesNameTheOutermost) {
   IndexFixture f(10, false);
   for (int i = 0; i < 30; ++i) ASSERT_TRUE(f.Add(NumberedKey(i), i + 1));

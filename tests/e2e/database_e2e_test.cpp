@@ -206,9 +206,10 @@ TEST_F(DatabaseE2e, ExtractByRaceIntoANewDatabaseSortedByLevel) {
     Quit(tmux);
   }
   EXPECT_EQ(FileBytes(camp), camp_before);
-  EXPECT_EQ(FilesHere(), (std::vector<std::string>{"CAMP.CDX", "CAMP.DAT", "CAMP.NDX", "CAMP.RDX",
-                                                   "CAMP.SDX", "HUMANS.CDX", "HUMANS.DAT",
-                                                   "HUMANS.NDX", "HUMANS.RDX", "HUMANS.SDX"}));
+  EXPECT_EQ(FilesHere(),
+            (std::vector<std::string>{"CAMP.CDX", "CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.SDX",
+                                      "HUMANS.CDX", "HUMANS.CHG", "HUMANS.DAT", "HUMANS.NDX",
+                                      "HUMANS.RDX", "HUMANS.SDX"}));
   EngineOnDisk disk;
   std::vector<std::string> names;
   for (const auto& record : disk.Records(here.path() / "HUMANS.DAT")) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/change_marker.h"
 #include "characters/character_keys.h"
 #include "db/data_file.h"
 #include "db/index_file.h"
@@ -87,7 +88,10 @@ SheetTest::DurableState SheetTest::AfterPowerLoss() {
   db::StartEngine(fresh);
   characters::Database reopened;
   DurableState state;
+  // The settled change marker is not waited for: lost, the open says so.
+  if (characters::ChangeMarkerFound(files, "CAMP.DAT")) ui.console.Type("x");
   EXPECT_TRUE(characters::OpenDatabase(ui.term, fresh, reopened, "CAMP.DAT"));
+  EXPECT_TRUE(ui.console.ScriptDone());
   if (!reopened.DatabaseOpen) return state;
   state.records = RecordsOf(fresh, reopened);
   for (int k = 0; k < characters::kIndexCount; ++k) {

@@ -93,7 +93,8 @@ class PowerCutFileSystem : public os::ForwardingFileSystem {
 void ExpectOldOrSorted(Bench& bench, const std::vector<std::uint8_t>& old_data, bool finished) {
   EXPECT_FALSE(bench.Exists("SOWRK.$$$"));
   if (bench.Exists("CAMP.@@@")) {
-    bench.ui.console.Type("\r");
+    // Yes to the restore, then a key for the notice of a change cut short.
+    bench.ui.console.Type("\r ");
     ASSERT_EQ(characters::OfferSortCopyRestore(bench.ui.term, bench.engine_, "CAMP.DAT"),
               characters::LeftoverSortCopy::kRestored);
   }

@@ -1,0 +1,72 @@
+#include "characters/change_marker.h"
+
+#include <array>
+
+#include "db/error_codes.h"
+#include "db/fatal_error.h"
+#include "os/file_names.h"
+
+namespace characters {
+namespace {
+
+constexpr std::uint8_t kChanging = '1';
+constexpr std::uint8_t kSettled = '0';
+
+[[noreturn]] void FailOnMarker(db::Engine& engine, std::int16_t code, const std::string& name) {
+  engine.DbErrorCode = code;
+  db::FatalError(engine, 0, name);
+}
+
+// Writes the marker's one byte; `durable` waits until it is on the disk.
+std::int16_t WriteMarker(os::FileSystem& files, const std::string& name, std::uint8_t state,
+                         bool durable) {
+  os::OpenResult opened = files.Open(name);
+  bool created = false;
+  if (!opened.file) {
+    opened = files.Create(name);
+    if (!opened.file) return opened.code;
+    created = true;
+  }
+  const std::array<std::uint8_t, 1> byte = {state};
+  const os::IoResult written = opened.file->Write(0, byte);
+  std::int16_t code = written.code != 0    ? written.code
+                      : written.bytes == 1 ? 0
+                                           : db::kDiskWriteError;
+  if (code == 0 && durable) code = opened.file->Sync();
+  const std::int16_t closed = opened.file->Close();
+  if (code == 0) code = closed;
+  if (code == 0 && durable && created) code = files.SyncDirectoryOf(name);
+  return code;
+}
+
+}  // namespace
+
+std::string ChangeMarkerName(std::string_view database_name) {
+  return os::PathWithoutExtension(database_name) + ".CHG";
+}
+
+bool ChangeMarkerFound(os::FileSystem& files, std::string_view database_name) {
+  os::OpenResult opened = files.Open(ChangeMarkerName(database_name));
+  if (!opened.file) return false;
+  std::array<std::uint8_t, 1> byte = {kSettled};
+  opened.file->Read(0, byte);
+  opened.file->Close();
+  return byte[0] == kChanging;
+}
+
+void MarkChangeBegun(db::Engine& engine, Database& database) {
+  if (database.change_marked) return;
+  const std::string name = ChangeMarkerName(database.DatabaseName);
+  const std::int16_t code = WriteMarker(engine.files, name, kChanging, true);
+  if (code != 0) FailOnMarker(engine, code, name);
+  database.change_marked = true;
+}
+
+void MarkChangeFlushed(db::Engine& engine, Database& database) {
+  if (!database.change_marked) return;
+  // Not waited for: a settled mark lost to a power loss costs one rebuild.
+  WriteMarker(engine.files, ChangeMarkerName(database.DatabaseName), kSettled, false);
+  database.change_marked = false;
+}
+
+}  // namespace characters

@@ -1,0 +1,68 @@
+#include "characters/open_notices.h"
+
+#include <string>
+
+#include "os/file_names.h"
+#include "ui/prompts.h"
+
+namespace characters {
+namespace {
+
+void OpenNotice(ui::Terminal& terminal, std::string_view first, std::string_view second) {
+  ui::Screen& screen = terminal.screen();
+  screen.HideCursor();
+  terminal.OpenWindow(10, 10, 70, 13, ui::kWhite, ui::kRed, 1);
+  screen.PutCentred(11, ui::kYellow, ui::kRed, first);
+  screen.PutCentred(12, ui::kLightCyan, ui::kRed, second);
+}
+
+void WaitForKey(ui::Terminal& terminal) {
+  terminal.screen().PutCentred(13, ui::kWhite, ui::kRed, "[ Press any key ]");
+  terminal.GetKey();
+  terminal.FlushKeyboard();
+  terminal.CloseWindow();
+}
+
+// The question on the window's last row, centred; "Y" preset.
+bool AskOnNotice(ui::Terminal& terminal, std::string_view question) {
+  const int x = 41 - static_cast<int>(question.size() + 1) / 2;
+  bool yes = true;
+  const ui::Key key = ui::ReadYesNo(terminal, x, 13, question, 0, yes);
+  terminal.CloseWindow();
+  return key != ui::kEsc && yes;
+}
+
+std::string Shown(std::string_view path) { return os::NameWithExtension(path); }
+
+}  // namespace
+
+void ShowCannotCreate(ui::Terminal& terminal) {
+  OpenNotice(terminal, "ERROR - Unable to create database!", "Database functions disabled");
+  WaitForKey(terminal);
+}
+
+void ShowNotADatabase(ui::Terminal& terminal, std::string_view data_file) {
+  OpenNotice(terminal, "ERROR - " + Shown(data_file) + " is not a database!",
+             "Database functions disabled");
+  WaitForKey(terminal);
+}
+
+bool AskToRebuildIndexes(ui::Terminal& terminal, std::string_view index_file) {
+  OpenNotice(terminal, "Index file " + Shown(index_file) + " is damaged.",
+             "It can be built again from the data file.");
+  return AskOnNotice(terminal, " Rebuild the index files now? ");
+}
+
+bool AskToRepairHeader(ui::Terminal& terminal, std::string_view data_file,
+                       std::string_view backup_file) {
+  OpenNotice(terminal, "The header of " + Shown(data_file) + " is damaged.",
+             "A copy of it is kept in " + Shown(backup_file) + ".");
+  return AskOnNotice(terminal, " Repair it from the records? ");
+}
+
+void ShowInterruptedChange(ui::Terminal& terminal) {
+  OpenNotice(terminal, "Not closed in order: the indexes are built again.", "");
+  WaitForKey(terminal);
+}
+
+}  // namespace characters

@@ -1,0 +1,32 @@
+// The windows in which opening a database reports what it found wrong with
+// the files and asks whether to repair them. Each is drawn white on red over
+// columns 10-70, rows 10-13, and closed again before it returns.
+#pragma once
+
+#include <string_view>
+
+#include "ui/terminal.h"
+
+namespace characters {
+
+// "ERROR - Unable to create database!": the data file can be neither opened
+// nor created. Waits for a key.
+void ShowCannotCreate(ui::Terminal& terminal);
+
+// "ERROR - <file> is not a database!": a file too short for a header or of
+// another record size. Waits for a key.
+void ShowNotADatabase(ui::Terminal& terminal, std::string_view data_file);
+
+// "Index file <file> is damaged." and " Rebuild the index files now? " ("Y"
+// preset); true on "Y".
+bool AskToRebuildIndexes(ui::Terminal& terminal, std::string_view index_file);
+
+// "The header of <file> is damaged.", that a copy goes to `backup_file`, and
+// " Repair it from the records? " ("Y" preset); true on "Y".
+bool AskToRepairHeader(ui::Terminal& terminal, std::string_view data_file,
+                       std::string_view backup_file);
+
+// "Not closed in order: the indexes are built again." Waits for a key.
+void ShowInterruptedChange(ui::Terminal& terminal);
+
+}  // namespace characters

@@ -1,0 +1,298 @@
+// A failed write or sync at every step of the same changes, followed by the
+// failure handler's closes, and a kill or a power loss at every step that changes the disk during
+// an add that splits every index, an edit that changes three keys, a deletion that merges pages,
+// and a rebuild. After each, the database is opened through the program's own open path: its
+// indexes must hold exactly the keys of its live records, and a change that was confirmed must be
+// there.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "characters/change_marker.h"
+#include "characters/character_store.h"
+#include "characters/database.h"
+#include "characters/rebuild_indexes.h"
+#include "os/faulty_file_system.h"
+#include "os/forwarding_file_system.h"
+#include "os/memory_file_system.h"
+#include "tests/characters/index_agreement.h"
+#include "tests/support/terminal_fixture.h"
+
+namespace characters::testing {
+namespace {
+
+struct Crash {};
+struct UnexpectedEnd {};
+
+// Passes everything through, but stops the program (throws Crash) just
+// before the chosen step that would change the disk: a write, a sync, a
+// create, a rename, a removal or a directory sync, counted from 1.
+class CrashingFileSystem : public os::ForwardingFileSystem {
+ public:
+  explicit CrashingFileSystem(os::FileSystem& inner) : os::ForwardingFileSystem(inner) {}
+  void CrashAt(int step) {
+    crash_at_ = step;
+    steps_ = 0;
+  }
+  void Step() {
+    if (++steps_ == crash_at_) throw Crash{};
+  }
+
+  os::OpenResult Open(const std::string& name) override { return Wrap(inner().Open(name)); }
+  os::OpenResult OpenForReading(const std::string& name) override {
+    return Wrap(inner().OpenForReading(name));
+  }
+  os::ReplacementResult CreateReplacement(const std::string& name) override {
+    Step();
+    os::ReplacementResult created = inner().CreateReplacement(name);
+    created.file = Wrap({created.code, std::move(created.file)}).file;
+    return created;
+  }
+  os::OpenResult Create(const std::string& name) override {
+    Step();
+    return Wrap(inner().Create(name));
+  }
+  std::int16_t Rename(const std::string& from, const std::string& to) override {
+    Step();
+    return inner().Rename(from, to);
+  }
+  std::int16_t Remove(const std::string& name) override {
+    Step();
+    return inner().Remove(name);
+  }
+  std::int16_t SyncDirectoryOf(const std::string& name) override {
+    Step();
+    return inner().SyncDirectoryOf(name);
+  }
+
+ private:
+  class CrashingFile : public os::File {
+   public:
+    CrashingFile(std::unique_ptr<os::File> inner, CrashingFileSystem& owner)
+        : inner_(std::move(inner)), owner_(owner) {}
+    os::IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
+      return inner_->Read(offset, buffer);
+    }
+    os::IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
+      owner_.Step();
+      return inner_->Write(offset, data);
+    }
+    std::int64_t Size() override { return inner_->Size(); }
+    std::int16_t Sync() override {
+      owner_.Step();
+      return inner_->Sync();
+    }
+    std::int16_t Close() override { return inner_->Close(); }
+
+   private:
+    std::unique_ptr<os::File> inner_;
+    CrashingFileSystem& owner_;
+  };
+
+  os::OpenResult Wrap(os::OpenResult opened) {
+    if (opened.file) opened.file = std::make_unique<CrashingFile>(std::move(opened.file), *this);
+    return opened;
+  }
+
+  int crash_at_ = 0;
+  int steps_ = 0;
+};
+
+constexpr int kSeeded = 26;  // every index one full page
+
+CharacterRecord Character(int i) {
+  CharacterRecord record = NewCharacter();
+  record.Name.Assign("Hero " + std::to_string(100 + i));
+  record.Race.Assign("Race " + std::to_string(100 + i));
+  record.Class.Assign("Class " + std::to_string(100 + i));
+  record.PCStatus.Assign(std::to_string(100 + i));
+  return record;
+}
+
+// One run of the program over `memory`: an engine, a terminal, a database.
+struct ProgramRun {
+  explicit ProgramRun(os::FileSystem& files) : engine(files) {
+    engine.exit_program = [](int) { throw UnexpectedEnd{}; };
+    engine.available_memory = [] { return std::uint64_t{1} << 30; };
+    db::StartEngine(engine);
+  }
+  db::Engine engine;
+  ui::testing::TerminalFixture ui;
+  Database database;
+};
+
+struct Operation {
+  const char* name;
+  int seeded;  // characters before the change
+  std::function<void(ProgramRun&)> change;
+};
+
+const Operation kOperations[] = {
+    {"AddThatSplitsEveryIndex", kSeeded,
+     [](ProgramRun& run) {
+       CharacterStore store(run.engine, run.database);
+       store.Add(Character(kSeeded + 1));
+       store.Flush();
+     }},
+    {"EditThatChangesThreeKeys", kSeeded,
+     [](ProgramRun& run) {
+       CharacterStore store(run.engine, run.database);
+       CharacterRecord record = store.Read(7);
+       const CharacterKeys old_keys = KeysOf(record);
+       record.Name.Assign("Renamed");
+       record.Race.Assign("Other race");
+       record.Class.Assign("Other class");
+       store.Replace(7, old_keys, record);
+       store.Flush();
+     }},
+    {"DeletionThatMergesPages", kSeeded + 1,
+     [](ProgramRun& run) {
+       CharacterStore store(run.engine, run.database);
+       store.Delete(3, KeysOf(store.Read(3)));
+       store.Flush();
+     }},
+    {"Rebuild", kSeeded + 1,
+     [](ProgramRun& run) { RebuildIndexFiles(run.ui.term, run.engine, run.database); }},
+};
+
+std::set<std::string> LiveNames(const os::MemoryFileSystem& memory) {
+  const FileBytes data = *memory.Contents("CAMP.DAT");
+  std::set<std::string> names;
+  for (std::int32_t rec_no : LiveRecordNumbers(data)) {
+    const auto at = data.begin() + rec_no * static_cast<std::ptrdiff_t>(kCharacterRecordSize);
+    RecordBytes bytes;
+    std::copy(at, at + kCharacterRecordSize, bytes.begin());
+    names.insert(DecodeRecord(bytes).Name.Value());
+  }
+  return names;
+}
+
+enum class Stop { kKill, kPowerLoss };
+
+class CrashPointsTest : public ::testing::TestWithParam<Operation> {
+ protected:
+  // The seeded database, flushed and closed.
+  void Seed(os::MemoryFileSystem& memory) {
+    ProgramRun run(memory);
+    ASSERT_TRUE(OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT"));
+    CharacterStore store(run.engine, run.database);
+    for (int i = 1; i <= GetParam().seeded; ++i) store.Add(Character(i));
+    store.Flush();
+    CloseDatabase(run.engine, run.database);
+  }
+
+  // Runs the change with a stop before step `step`; false when it went
+  // through without reaching that step.
+  bool ChangeStoppedAt(os::MemoryFileSystem& memory, int step) {
+    CrashingFileSystem crashing(memory);
+    ProgramRun run(crashing);
+    if (!OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT")) return false;
+    crashing.CrashAt(step);
+    try {
+      GetParam().change(run);
+    } catch (const Crash&) {
+      return true;
+    }
+    crashing.CrashAt(0);
+    CloseDatabase(run.engine, run.database);
+    return false;
+  }
+
+  // Opens the database as the program does and checks it.
+  void ExpectSoundAfterReopening(os::MemoryFileSystem& memory) {
+    ProgramRun run(memory);
+    const bool marked = ChangeMarkerFound(memory, "CAMP.DAT");
+    if (marked) run.ui.console.Type("x");  // the notice of the cut-short change
+    bool opened = false;
+    try {
+      opened = OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT");
+    } catch (const ui::HeadlessConsole::ScriptExhausted&) {
+      FAIL() << "asked: " << run.ui.console.shown().RowText(11);
+    }
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(run.ui.console.ScriptDone());
+    CloseDatabase(run.engine, run.database);
+    EXPECT_FALSE(ChangeMarkerFound(memory, "CAMP.DAT"));
+    EXPECT_EQ(IndexDisagreement(*memory.Contents("CAMP.DAT"),
+                                {*memory.Contents("CAMP.NDX"), *memory.Contents("CAMP.RDX"),
+                                 *memory.Contents("CAMP.CDX"), *memory.Contents("CAMP.SDX")}),
+              "");
+  }
+};
+
+TEST_P(CrashPointsTest, EveryStopLeavesIndexesThatAgreeWithTheRecords) {
+  std::set<std::string> before, after;
+  {
+    os::MemoryFileSystem memory;
+    Seed(memory);
+    before = LiveNames(memory);
+    ASSERT_FALSE(ChangeStoppedAt(memory, 0));
+    after = LiveNames(memory);
+  }
+  int steps = 0;
+  for (int step = 1;; ++step) {
+    for (Stop stop : {Stop::kKill, Stop::kPowerLoss}) {
+      SCOPED_TRACE((stop == Stop::kKill ? "kill before step " : "power loss before step ") +
+                   std::to_string(step));
+      os::MemoryFileSystem memory;
+      Seed(memory);
+      if (!ChangeStoppedAt(memory, step)) {
+        steps = step - 1;
+        continue;
+      }
+      if (stop == Stop::kPowerLoss) memory.SimulatePowerLoss();
+      ExpectSoundAfterReopening(memory);
+      const std::set<std::string> names = LiveNames(memory);
+      EXPECT_TRUE(names == before || names == after);
+    }
+    if (steps > 0) break;
+  }
+  EXPECT_GT(steps, 10);
+}
+
+// The fatal path's handler closes the database whatever state the failed
+// change left it in; reopening must still find the last flush or repair.
+TEST_P(CrashPointsTest, EveryFailedWriteOrSyncThenTheHandlersClosesLeaveASoundDatabase) {
+  int steps = 0;
+  for (int step = 1; steps == 0; ++step) {
+    for (os::IoKind kind : {os::IoKind::kWrite, os::IoKind::kSync}) {
+      SCOPED_TRACE((kind == os::IoKind::kWrite ? "write " : "sync ") + std::to_string(step));
+      os::MemoryFileSystem memory;
+      Seed(memory);
+      const std::set<std::string> before = LiveNames(memory);
+      os::FaultyFileSystem faulty(memory);
+      ProgramRun run(faulty);
+      ASSERT_TRUE(OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT"));
+      run.engine.FatalHandler = [&run] { CloseDatabase(run.engine, run.database); };
+      faulty.FailNth(kind, step);
+      bool ended = false;
+      try {
+        GetParam().change(run);
+      } catch (const UnexpectedEnd&) {
+        ended = true;
+      }
+      EXPECT_TRUE(!ended || faulty.FaultHit());
+      if (!ended) {
+        // A fault met only by settling the change marker goes unreported.
+        if (kind == os::IoKind::kWrite) steps = step - 1;
+        faulty.ClearFaults();
+        CloseDatabase(run.engine, run.database);
+        continue;
+      }
+      faulty.ClearFaults();
+      ExpectSoundAfterReopening(memory);
+      const std::set<std::string> names = LiveNames(memory);
+      // The record itself may have reached the disk before the failure.
+      EXPECT_LE(std::max(names.size(), before.size()) - std::min(names.size(), before.size()), 1u);
+    }
+  }
+  EXPECT_GT(steps, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, CrashPointsTest, ::testing::ValuesIn(kOperations),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
+}  // namespace characters::testing
