@@ -84,6 +84,7 @@ bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database
     return false;
   }
   database.DatabaseName = name;
+  database.Lock.Acquire(name);
   database.IndexFileNames = IndexFileNamesFor(name);
   for (int k = 0; k < kIndexCount; ++k) {
     OpenOrCreateIndex(engine, database.Index(k), database.IndexFileNames[k], kIndexDefinitions[k],
@@ -97,6 +98,7 @@ void CloseDatabase(db::Engine& engine, Database& database) {
   db::CloseFile(engine, database.CharacterFile);
   for (int k = 0; k < kIndexCount; ++k) db::CloseIndex(engine, database.Index(k));
   database.DatabaseOpen = false;
+  database.Lock.Release();
 }
 
 }  // namespace characters

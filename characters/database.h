@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "characters/character_record.h"
+#include "characters/database_lock.h"
 #include "db/data_file.h"
 #include "db/engine.h"
 #include "db/index_file.h"
@@ -54,6 +55,9 @@ struct Database {
   std::string DatabaseName;
   // The index files' names, in the order name, race, class, status.
   std::array<std::string, kIndexCount> IndexFileNames;
+  // Held while the database is open, so that the command line does not
+  // write it at the same time.
+  DatabaseLock Lock;
 
   // Index k (0 name, 1 race, 2 class, 3 status).
   db::IndexFile& Index(int k);

@@ -325,7 +325,7 @@ TEST_P(DataFileDamageTest, DamageIsReportedAs1006) {
   ExpectFatal([&] { db::OpenFile(engine(), file_, "CHARS.DAT", kRecSize); }, db::kDamagedFile,
               c.record, "OpenFile");
   EXPECT_EQ(harness_.display.Row(20).substr(7, 58),
-            "1006: Damaged index or data file - rebuild the index files");
+            "1006: Damaged index or data file - run: sagekeep rebuild NAME");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataFileDamageTest,

@@ -1,0 +1,41 @@
+#include <unistd.h>
+
+#include "characters/replace_index_files.h"
+#include "cli/command_engine.h"
+#include "cli/commands.h"
+#include "cli/database_files.h"
+#include "cli/read_only_file.h"
+
+namespace cli {
+
+int RunRebuild(const std::string& database, const Output& output) {
+  const std::string name = DataFileName(database);
+  std::string error;
+  if (!OpenReadOnly(name, error)) {
+    std::fprintf(output.err, "%s: cannot be read: %s\n", name.c_str(), error.c_str());
+    return kStatusUsage;
+  }
+  {
+    CommandEngine command;
+    db::Engine& engine = command.engine();
+    characters::Database files;
+    std::string message;
+    const WriteAccess access =
+        OpenForWriting(engine, files, name, /*create=*/false, /*indexes=*/false, message);
+    if (access != WriteAccess::kOpen) {
+      std::fprintf(output.err, "%s\n", message.c_str());
+      return access == WriteAccess::kLocked ? kStatusProblem : kStatusUsage;
+    }
+    const bool show_progress = isatty(fileno(output.err)) != 0;
+    characters::ReplaceIndexFiles(engine, files, [&](std::int32_t reached, std::int32_t total) {
+      if (!show_progress) return;
+      std::fprintf(output.err, "\rRebuilding the index files: record %d of %d", reached, total);
+      if (reached == total) std::fputs("\n", output.err);
+    });
+    characters::CloseDatabase(engine, files);
+  }
+  std::fprintf(output.out, "%s: the four index files are rebuilt\n", name.c_str());
+  return RunCheck(database, output);
+}
+
+}  // namespace cli
