@@ -77,7 +77,10 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
   CLI::App* help = app.add_subcommand("help", "Explains a subcommand.");
   help->add_option("subcommand", parsed.help_topic, "check, rebuild, export or import");
 
-  if (!app.get_subcommand_no_throw(parameters[0])) {
+  const auto subcommands = app.get_subcommands([&](CLI::App* each) {
+    return each->get_name() == parameters[0];
+  });
+  if (subcommands.empty()) {
     std::fprintf(stderr, "sagekeep: unknown subcommand %s (see sagekeep --help)\n",
                  parameters[0].c_str());
     return kStatusUsage;
