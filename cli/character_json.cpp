@@ -17,16 +17,55 @@ using characters::CharacterRecord;
 
 // In the order of ForEachCharacterField.
 constexpr std::array<std::string_view, 49> kFieldNames = {
-    "name",          "pc_status",     "race",        "sex",          "age",
-    "hair",          "eyes",          "height",      "weight",       "skin",
-    "class",         "level",         "armor_class", "hit_bonus",    "damage_bonus",
-    "max_hit_points", "total_hit_points", "strength", "intelligence", "wisdom",
-    "dexterity",     "constitution",  "charisma",    "speed",        "perception",
-    "comeliness",    "will",          "renown",      "saves",        "alignment",
-    "origin",        "social_status", "deity",       "skills",       "vision",
-    "resistances",   "languages",     "money",       "starting_xp",  "combat_xp",
-    "treasure_xp",   "other_xp",      "xp_bonus",    "gear",         "gear_weight",
-    "weapons",       "weapon_damage", "magic_items", "psionics",
+    "name",
+    "pc_status",
+    "race",
+    "sex",
+    "age",
+    "hair",
+    "eyes",
+    "height",
+    "weight",
+    "skin",
+    "class",
+    "level",
+    "armor_class",
+    "hit_bonus",
+    "damage_bonus",
+    "max_hit_points",
+    "total_hit_points",
+    "strength",
+    "intelligence",
+    "wisdom",
+    "dexterity",
+    "constitution",
+    "charisma",
+    "speed",
+    "perception",
+    "comeliness",
+    "will",
+    "renown",
+    "saves",
+    "alignment",
+    "origin",
+    "social_status",
+    "deity",
+    "skills",
+    "vision",
+    "resistances",
+    "languages",
+    "money",
+    "starting_xp",
+    "combat_xp",
+    "treasure_xp",
+    "other_xp",
+    "xp_bonus",
+    "gear",
+    "gear_weight",
+    "weapons",
+    "weapon_damage",
+    "magic_items",
+    "psionics",
 };
 
 // What a field of the sheet takes beyond its type and length.
@@ -182,7 +221,8 @@ struct FromJson {
   void Read(const Json& json, characters::Real48& real, const FieldRule& rule,
             const std::string& where) {
     double value = 0;
-    if (InRange(json, rule.lowest, rule.highest, where, value)) real = characters::Real48::From(value);
+    if (InRange(json, rule.lowest, rule.highest, where, value))
+      real = characters::Real48::From(value);
   }
 
   template <class T, std::size_t K>
@@ -234,7 +274,8 @@ bool CharacterFromJson(const Json& object, CharacterRecord& record,
     return false;
   }
   for (const auto& [name, value] : object.items()) {
-    if (!IsKnownField(name)) problems.push_back("field \"" + name + "\" is not a field of a character");
+    if (!IsKnownField(name))
+      problems.push_back("field \"" + name + "\" is not a field of a character");
   }
   record = characters::NewCharacter();
   FromJson visit{object, problems};

@@ -14,10 +14,9 @@
 // must have a name.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "characters/character_record.h"
 

@@ -18,8 +18,8 @@ void PrintErrorLog(db::Engine& engine) {
   if (opened.file) {
     const std::int64_t size = opened.file->Size();
     text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    const db::IoResult read = opened.file->Read(
-        0, std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
+    const db::IoResult read =
+        opened.file->Read(0, std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
     text.resize(read.bytes);
     opened.file->Close();
   }

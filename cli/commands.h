@@ -43,7 +43,7 @@ int RunExport(const ExportOptions& options, const Output& output);
 struct ImportOptions {
   std::string database;
   std::string input_file;
-  std::optional<Format> format;  // none: from the file name (".csv"), else JSON
+  std::optional<Format> format = std::nullopt;  // none: from the file name (".csv"), else JSON
   bool skip_existing = false;
 };
 

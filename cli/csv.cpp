@@ -23,7 +23,8 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
 
 bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string& error) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
   int line = 1;
   std::size_t at = 0;
   while (at < text.size()) {

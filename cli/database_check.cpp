@@ -34,8 +34,8 @@ bool CheckData(const std::string& name, CheckReport& report, ExpectedKeys& expec
       *file, characters::kCharacterRecordSize,
       [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
         ++report.characters;
-        const characters::CharacterKeys keys =
-            characters::KeysOf(characters::DecodeRecord(bytes.first<characters::kCharacterRecordSize>()));
+        const characters::CharacterKeys keys = characters::KeysOf(
+            characters::DecodeRecord(bytes.first<characters::kCharacterRecordSize>()));
         const auto [first, is_new] = first_of_name.emplace(keys[0], rec_no);
         if (is_new) {
           expected[0].emplace_back(keys[0], rec_no);
@@ -66,8 +66,8 @@ void CheckIndex(const std::string& name, const characters::IndexDefinition& defi
     report.unreadable = true;
     return;
   }
-  db::IndexCheck check = db::CheckIndexFile(bytes, definition.key_length,
-                                            definition.allow_duplicates);
+  db::IndexCheck check =
+      db::CheckIndexFile(bytes, definition.key_length, definition.allow_duplicates);
   if (!check.error.empty()) {
     report.problems.push_back(name + ": " + check.error);
     return;

@@ -1,13 +1,13 @@
 #include "cli/database_files.h"
 
+#include "characters/character_keys.h"
 #include "characters/created_files_guard.h"
 #include "characters/file_names.h"
 #include "db/data_file.h"
 #include "db/error_codes.h"
 #include "db/fatal_error.h"
-#include "db/posix_file_system.h"
 #include "db/index_file.h"
-#include "characters/character_keys.h"
+#include "db/posix_file_system.h"
 
 namespace cli {
 namespace {

@@ -54,7 +54,8 @@ int RunExport(const ExportOptions& options, const Output& output) {
   const db::DataFileCheck check = db::CheckDataFile(
       *file, characters::kCharacterRecordSize,
       [&order](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
-        const auto name_text = characters::DecodeRecord(bytes.first<characters::kCharacterRecordSize>());
+        const auto name_text =
+            characters::DecodeRecord(bytes.first<characters::kCharacterRecordSize>());
         order.emplace_back(characters::NameKey(name_text), rec_no);
       });
   // A damaged data file is exported as far as it can be read: that is how

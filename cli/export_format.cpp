@@ -53,12 +53,13 @@ std::optional<Json> NumberOf(const std::string& cell) {
   const char* begin = cell.data();
   const char* end = begin + cell.size();
   std::int64_t whole = 0;
-  if (auto parsed = std::from_chars(begin, end, whole); parsed.ec == std::errc{} && parsed.ptr == end) {
+  if (auto parsed = std::from_chars(begin, end, whole);
+      parsed.ec == std::errc{} && parsed.ptr == end) {
     return Json(whole);
   }
   double real = 0;
-  if (auto parsed = std::from_chars(begin, end, real); parsed.ec == std::errc{} && parsed.ptr == end &&
-                                                       std::isfinite(real)) {
+  if (auto parsed = std::from_chars(begin, end, real);
+      parsed.ec == std::errc{} && parsed.ptr == end && std::isfinite(real)) {
     return Json(real);
   }
   return std::nullopt;
@@ -74,7 +75,8 @@ const std::vector<std::string>& CsvHeader() {
         names.push_back(name);
         continue;
       }
-      for (std::size_t i = 1; i <= value.size(); ++i) names.push_back(name + "_" + std::to_string(i));
+      for (std::size_t i = 1; i <= value.size(); ++i)
+        names.push_back(name + "_" + std::to_string(i));
     }
     return names;
   }();

@@ -32,8 +32,8 @@ bool OutputFile::Open(const std::string& target, std::string& error) {
 }
 
 bool OutputFile::Commit(std::string& error) {
-  const bool written = std::fflush(stream_) == 0 && !std::ferror(stream_) &&
-                       fsync(fileno(stream_)) == 0;
+  const bool written =
+      std::fflush(stream_) == 0 && !std::ferror(stream_) && fsync(fileno(stream_)) == 0;
   const int saved_errno = errno;
   const bool closed = std::fclose(stream_) == 0;
   stream_ = nullptr;
@@ -48,7 +48,8 @@ bool OutputFile::Commit(std::string& error) {
     return false;
   }
   temporary_.clear();
-  std::string directory = target_.substr(0, target_.size() - characters::NameWithExtension(target_).size());
+  std::string directory =
+      target_.substr(0, target_.size() - characters::NameWithExtension(target_).size());
   if (directory.empty()) directory = ".";
   const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor >= 0) {

@@ -45,18 +45,21 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
   Parsed parsed;
 
   CLI::App* check = app.add_subcommand(
-      "check", "Checks the data file and its four index files, read-only: one line per problem, "
-               "then a summary. Exit status 0 sound, 1 a problem found, 2 a file cannot be read.");
+      "check",
+      "Checks the data file and its four index files, read-only: one line per problem, "
+      "then a summary. Exit status 0 sound, 1 a problem found, 2 a file cannot be read.");
   check->add_option("database", parsed.database, kDatabaseHelp)->required();
 
   CLI::App* rebuild = app.add_subcommand(
-      "rebuild", "Makes the four index files anew from the data file (beside the old ones, then "
-                 "renamed into place), then checks the database. Exit status 0 when it checks sound.");
+      "rebuild",
+      "Makes the four index files anew from the data file (beside the old ones, then "
+      "renamed into place), then checks the database. Exit status 0 when it checks sound.");
   rebuild->add_option("database", parsed.database, kDatabaseHelp)->required();
 
   CLI::App* export_command = app.add_subcommand(
-      "export", "Writes every character, in name order, as JSON (an array of objects, UTF-8) or "
-                "CSV (one header row, one row per character).");
+      "export",
+      "Writes every character, in name order, as JSON (an array of objects, UTF-8) or "
+      "CSV (one header row, one row per character).");
   export_command->add_option("database", parsed.database, kDatabaseHelp)->required();
   export_command->add_option("--format", parsed.format, "json (the default) or csv")
       ->check(CLI::IsMember({"json", "csv"}));
@@ -64,8 +67,9 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
                              "the file to write (replaced whole); default standard output");
 
   CLI::App* import_command = app.add_subcommand(
-      "import", "Adds the characters of a file in the export's format; the whole file is checked "
-                "first, and one bad value adds nothing. The database is created when missing.");
+      "import",
+      "Adds the characters of a file in the export's format; the whole file is checked "
+      "first, and one bad value adds nothing. The database is created when missing.");
   import_command->add_option("database", parsed.database, kDatabaseHelp)->required();
   import_command->add_option("file", parsed.import_options.input_file, "the file to import")
       ->required();
@@ -77,9 +81,8 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
   CLI::App* help = app.add_subcommand("help", "Explains a subcommand.");
   help->add_option("subcommand", parsed.help_topic, "check, rebuild, export or import");
 
-  const auto subcommands = app.get_subcommands([&](CLI::App* each) {
-    return each->get_name() == parameters[0];
-  });
+  const auto subcommands =
+      app.get_subcommands([&](CLI::App* each) { return each->get_name() == parameters[0]; });
   if (subcommands.empty()) {
     std::fprintf(stderr, "sagekeep: unknown subcommand %s (see sagekeep --help)\n",
                  parameters[0].c_str());
