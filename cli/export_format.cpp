@@ -95,15 +95,21 @@ std::vector<std::string> CsvCells(const Json& object) {
   return cells;
 }
 
+std::vector<std::string> UnknownColumns(const std::vector<std::string>& header) {
+  std::vector<std::string> problems;
+  for (const std::string& name : header) {
+    if (!ColumnOf(name))
+      problems.push_back("column \"" + name + "\" is not a field of a character");
+  }
+  return problems;
+}
+
 Json CsvCellsToJson(const std::vector<std::string>& header, const std::vector<std::string>& cells,
                     std::vector<std::string>& problems) {
   Json object = Json::object();
   for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i) {
     const std::optional<Column> column = ColumnOf(header[i]);
-    if (!column) {
-      problems.push_back("column \"" + header[i] + "\" is not a field of a character");
-      continue;
-    }
+    if (!column) continue;
     const Json& shape = Shape()[column->field];
     const Json& kind = column->element ? shape[0] : shape;
     Json value;

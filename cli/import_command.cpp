@@ -80,8 +80,7 @@ void ReadCsv(const std::string& text, Reading& reading) {
   }
   const std::vector<std::string>& header = rows[0].fields;
   {
-    std::vector<std::string> found;
-    CsvCellsToJson(header, header, found);  // names the unknown columns
+    std::vector<std::string> found = UnknownColumns(header);
     std::map<std::string, int> seen;
     for (const std::string& column : header) {
       if (++seen[column] == 2) found.push_back("column \"" + column + "\" appears twice");
