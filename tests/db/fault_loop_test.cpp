@@ -8,9 +8,9 @@
 
 #include "db/data_file.h"
 #include "db/error_codes.h"
+#include "db/index_checker.h"
 #include "db/index_file.h"
 #include "tests/db/engine_harness.h"
-#include "db/index_checker.h"
 #include "tests/db/index_fixture.h"
 
 namespace db_test {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "db/index_checker.h"
 #include "db/index_file.h"
 #include "tests/db/engine_harness.h"
-#include "db/index_checker.h"
 
 namespace db_test {
 using Entry = db::IndexEntry;

@@ -1,16 +1,17 @@
 // The index against a model (an ordered set of (key, record) entries under
-// the same ordering) over thousands of seeded random steps, with the file
+// the order the tree must keep) over thousands of seeded random steps, with the file
 // checked by an independent reader after every flush.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <random>
 #include <set>
 
+#include "db/index_checker.h"
 #include "db/index_file.h"
 #include "tests/db/engine_harness.h"
-#include "db/index_checker.h"
 
 namespace db_test {
 using Entry = db::IndexEntry;
@@ -33,10 +34,22 @@ std::string CaseName(const ::testing::TestParamInfo<ModelCase>& info) {
 
 class IndexModelTest : public ::testing::TestWithParam<ModelCase> {
  protected:
+  // The order the tree must keep, written here apart from the engine's own
+  // comparison so that a fault in that cannot hide in both: keys byte by
+  // byte as unsigned bytes (a key before a longer one that begins with it),
+  // then, where equal keys are allowed, record numbers.
   struct Order {
     bool dups;
     bool operator()(const Entry& a, const Entry& b) const {
-      return db::CompareEntries(a.first, a.second, b.first, b.second, dups) < 0;
+      const auto byte_less = [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+      };
+      if (std::lexicographical_compare(a.first.begin(), a.first.end(), b.first.begin(),
+                                       b.first.end(), byte_less)) {
+        return true;
+      }
+      if (a.first != b.first) return false;
+      return dups && a.second < b.second;
     }
   };
   using Model = std::set<Entry, Order>;

@@ -15,9 +15,9 @@
 #include "db/byte_order.h"
 #include "db/data_file.h"
 #include "db/engine.h"
+#include "db/index_checker.h"
 #include "db/index_file.h"
 #include "db/index_page.h"
-#include "db/index_checker.h"
 #include "db/memory_file_system.h"
 #include "tests/db_fuzz/fuzz_input.h"
 
@@ -241,10 +241,8 @@ bool DataFileIsSound(const std::vector<std::uint8_t>& image, std::uint16_t rec_s
   const db::OpenResult opened = memory.Open(kFileName);
   Require(opened.file != nullptr, "a memory file opens");
   std::int32_t live_records = 0;
-  const db::DataFileCheck check =
-      db::CheckDataFile(*opened.file, rec_size, [&](std::int32_t, std::span<const std::uint8_t>) {
-        ++live_records;
-      });
+  const db::DataFileCheck check = db::CheckDataFile(
+      *opened.file, rec_size, [&](std::int32_t, std::span<const std::uint8_t>) { ++live_records; });
   if (!check.problems.empty()) return false;
   Require(live_records == check.slot_count - check.free_count - 1,
           "a sound data file's records are live or free");
@@ -294,8 +292,8 @@ void WalkIndex(FuzzEngine& fuzz, const FuzzInput& input, const db::IndexCheck& b
   ChangeSoundIndex(engine, index, model, keys);
   CheckLookups(engine, index, model, keys);
   db::CloseIndex(engine, index);
-  const db::IndexCheck after = db::CheckIndexFile(*fuzz.memory.Contents(kFileName),
-                                                            input.key_len, input.allow_duplicates);
+  const db::IndexCheck after =
+      db::CheckIndexFile(*fuzz.memory.Contents(kFileName), input.key_len, input.allow_duplicates);
   Require(after.error.empty(), "changes keep a sound index sound");
   Require(after.entries == model.Entries(), "the index holds the entries the model holds");
 }

@@ -14,9 +14,7 @@ constexpr char kMenuText[] = " Quit to DOS";  // capture-pane drops trailing bla
 
 class AddCharacterE2e : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  }
+  void SetUp() override { SAGEKEEP_REQUIRE_TMUX(); }
 
   // Starts the program and creates the database CAMP from the main menu.
   void StartWithNewDatabase() {

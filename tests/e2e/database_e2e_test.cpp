@@ -19,9 +19,7 @@ constexpr char kMenuText[] = " Quit to DOS";  // capture-pane drops trailing bla
 
 class DatabaseE2e : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  }
+  void SetUp() override { SAGEKEEP_REQUIRE_TMUX(); }
 
   std::vector<std::string> FilesHere() const {
     std::vector<std::string> names;

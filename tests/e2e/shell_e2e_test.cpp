@@ -37,9 +37,7 @@ bool IsClockText(std::string_view text) {
 
 class ShellE2e : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  }
+  void SetUp() override { SAGEKEEP_REQUIRE_TMUX(); }
   TempDirectory here;
 };
 

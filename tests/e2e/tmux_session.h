@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,6 +49,18 @@ inline CommandResult RunCommand(const std::string& command) {
 }
 
 inline bool TmuxAvailable() { return RunCommand("tmux -V").status == 0; }
+
+// In a test's SetUp: skips the test when tmux is missing, except under
+// continuous integration (CI set), where a missing tmux fails it: the setup
+// script installs tmux, so its absence there is a fault, not a choice.
+#define SAGEKEEP_REQUIRE_TMUX()                                            \
+  do {                                                                     \
+    if (!::e2e::TmuxAvailable()) {                                         \
+      const char* ci = std::getenv("CI");                                  \
+      if (ci != nullptr && *ci != '\0') FAIL() << "tmux is missing in CI"; \
+      GTEST_SKIP() << "tmux is not installed";                             \
+    }                                                                      \
+  } while (0)
 
 // A fresh directory, removed afterwards.
 class TempDirectory {

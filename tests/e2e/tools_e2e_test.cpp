@@ -15,7 +15,7 @@ constexpr int kClockRow = 24;
 class ToolsE2e : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    SAGEKEEP_REQUIRE_TMUX();
     ASSERT_TRUE(tmux.started());
     ASSERT_TRUE(tmux.WaitForText(kMenuText)) << tmux.Screen();
   }

@@ -15,9 +15,7 @@ constexpr char kReportName[] = "Sagekeep 6.01.ERR";
 
 class TrapE2e : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  }
+  void SetUp() override { SAGEKEEP_REQUIRE_TMUX(); }
 };
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -48,7 +48,7 @@ TEST(NewCharacterSheet, WithoutGenerationEverythingIsClearedButTheType) {
   EXPECT_EQ(v.PCStatus, "NPC");
   EXPECT_EQ(v.Strength, "");
   EXPECT_EQ(f.sound.sequences, std::vector<std::vector<ui::Tone>>{ui::ErrorTone()});
-  EXPECT_EQ(f.screen(), [&] {
+  EXPECT_SCREEN_EQ(f.screen(), [&] {
     ui::Screen s = page;
     s.HideCursor();
     return s;

@@ -2,6 +2,7 @@
 // common base of the screen tests.
 #pragma once
 
+#include "tests/support/screen_printer.h"
 #include "ui/headless_console.h"
 #include "ui/terminal.h"
 

@@ -179,7 +179,7 @@ TEST(QuickDieWindow, ShowsDoubleZeroForAHundredAndRestoresTheScreen) {
     EXPECT_EQ(s.At(72, 5).bg, ui::kLightGrey);
     EXPECT_EQ(s.At(64, 5).fg, colours ? ui::kBlue : ui::kWhite);
     EXPECT_EQ(s.At(60, 2).ch, 218);
-    EXPECT_EQ(f.screen(), before);
+    EXPECT_SCREEN_EQ(f.screen(), before);
     EXPECT_EQ(f.term.OpenWindows(), 0);
   }
 }
@@ -209,7 +209,7 @@ TEST(QuickDieWindow, RefusedWindowDrawsNothing) {
   const ui::Screen before = f.screen();
   f.console.Type("x");  // dismisses "Max Windows Exceeded"
   QuickDieWindow(f.term);
-  EXPECT_EQ(f.screen(), before);
+  EXPECT_SCREEN_EQ(f.screen(), before);
   EXPECT_EQ(f.term.OpenWindows(), ui::kMaxWindows);
   EXPECT_TRUE(f.console.ScriptDone());
 }

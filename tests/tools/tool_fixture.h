@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/screen_printer.h"
 #include "ui/headless_console.h"
 #include "ui/terminal.h"
 

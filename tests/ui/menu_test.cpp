@@ -59,7 +59,7 @@ TEST(Menu, MainMenuIsCentredWithBarsTitlesAndFirstLetters) {
   int choice = 3;
   EXPECT_EQ(RunMenu(f.term, MainMenu(), false, choice), MenuExit::kChosen);
   EXPECT_EQ(choice, 3);
-  EXPECT_EQ(f.screen(), before);
+  EXPECT_SCREEN_EQ(f.screen(), before);
 
   const Screen& s = f.screens.at(0);
   // The window spans columns 22–58, rows 7–20.
@@ -221,7 +221,7 @@ TEST(Menu, KeepLeavesTheWindowOpen) {
   EXPECT_EQ(TextAt(f.screen(), 12, 7, 9), " Bravo   ");
   EXPECT_EQ(f.screen().At(12, 7).bg, kMagenta);
   f.term.CloseWindow();
-  EXPECT_EQ(f.screen(), before);
+  EXPECT_SCREEN_EQ(f.screen(), before);
 }
 
 TEST(Menu, BoxStylesDrawTheirEdgesAndShadows) {

@@ -133,7 +133,7 @@ TEST_F(ChooserDirectory, ChoosesAFileByItsFullPath) {
   PickFile(f.term, Mask("*.DAT"), name, code);
   EXPECT_EQ(code, kFileChosen);
   EXPECT_EQ(name, (dir_ / "b.dat").string());
-  EXPECT_EQ(f.screen(), before);
+  EXPECT_SCREEN_EQ(f.screen(), before);
   EXPECT_EQ(f.term.OpenWindows(), 0);
 
   // Zoomed: one entry a row from row 9 down to row 21, in a double box

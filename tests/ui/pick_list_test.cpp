@@ -37,7 +37,7 @@ TEST(PickList, DrawsItemsWithTheMarkedBarAndRestoresTheScreen) {
   const Screen before = f.screen();
   f.console.Type(Keys({kEsc}));
   EXPECT_EQ(PickFromList(f.term, 34, 11, {"LPT1:", "File"}), std::nullopt);
-  EXPECT_EQ(f.screen(), before);
+  EXPECT_SCREEN_EQ(f.screen(), before);
   EXPECT_EQ(f.term.OpenWindows(), 0);
 
   const Screen& s = f.screens.at(0);

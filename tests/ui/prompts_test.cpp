@@ -72,7 +72,7 @@ TEST(Prompts, BoxedPromptDrawsAWindowAndRestoresTheScreen) {
   const std::string prompt = " No database selected.  Choose one now? ";
   EXPECT_EQ(ReadYesNo(f.term, 19, 12, prompt, 1, answer), kEnter);
   EXPECT_FALSE(answer);
-  EXPECT_EQ(f.screen(), before);
+  EXPECT_SCREEN_EQ(f.screen(), before);
 
   const Screen& during = f.screens.at(0);
   EXPECT_EQ(during.At(18, 11).ch, 218);

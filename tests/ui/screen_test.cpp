@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/screen_printer.h"
+
 namespace ui {
 namespace {
 
@@ -75,6 +77,25 @@ TEST(Screen, AreasClipAndRecolour) {
   s.ScrollDown(1, 1, 5, 2);
   EXPECT_EQ(s.RowText(2).substr(0, 5), "HELLO");
   EXPECT_EQ(s.RowText(1).substr(0, 5), "     ");
+}
+
+TEST(Screen, FailedComparisonNamesOnlyTheRowsThatDiffer) {
+  Screen expected;
+  expected.PutText(1, 3, kYellow, kBlue, "Hello");
+  Screen actual = expected;
+  actual.PutText(1, 7, kLightGrey, kBlack, "stray");
+  actual.RecolourArea(1, 3, 1, 3, kRed, kBlue);
+
+  const ::testing::AssertionResult result =
+      ui::testing::ScreensEqual("actual", "expected", actual, expected);
+  ASSERT_FALSE(result);
+  const std::string message = result.message();
+  EXPECT_NE(message.find("row  3 colours: |41E1"), std::string::npos) << message;
+  EXPECT_NE(message.find("row  7 text:    |stray"), std::string::npos) << message;
+  EXPECT_EQ(message.find("row  3 text"), std::string::npos) << message;
+  EXPECT_EQ(message.find("row  7 colours"), std::string::npos) << message;
+  EXPECT_EQ(message.find("row  1 "), std::string::npos) << message;
+  EXPECT_TRUE(ui::testing::ScreensEqual("a", "b", expected, expected));
 }
 
 }  // namespace

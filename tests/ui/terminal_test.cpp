@@ -95,7 +95,7 @@ TEST(Terminal, EleventhWindowIsRefusedAndTheScreenKept) {
   f.console.Type(" ");
   EXPECT_FALSE(f.term.OpenWindow(1, 1, 5, 5, 15, 1, 1));
   EXPECT_NE(f.console.shown().RowText(25).find("Max Windows Exceeded"), std::string::npos);
-  EXPECT_EQ(f.screen(), before);
+  EXPECT_SCREEN_EQ(f.screen(), before);
   EXPECT_EQ(f.term.OpenWindows(), kMaxWindows);
 }
 
@@ -116,7 +116,7 @@ TEST(Terminal, SavedScreensAndMessageBox) {
   EXPECT_EQ(f.term.MessageBox(18, 12, 15, 4, 1, " Hi "), 'q');
   EXPECT_EQ(f.console.shown().RowText(13).substr(18, 4), " Hi ");
   EXPECT_EQ(f.console.shown().At(23, 14).ch, 217);  // (x + len + 1, y + 2)
-  EXPECT_EQ(f.screen(), before);
+  EXPECT_SCREEN_EQ(f.screen(), before);
 }
 
 }  // namespace

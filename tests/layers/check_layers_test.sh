@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The layering check on a small planted tree: base <- middle <- top.
+# Downward includes pass; an upward include and a skipped-over folder that is
+# not a dependency are reported with file and line.
+set -euo pipefail
+check=$1
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+
+library() {  # library <name> [deps...]
+  mkdir -p "$tree/$1"
+  local name=$1
+  shift
+  if [ $# -gt 0 ]; then
+    printf 'sagekeep_library(%s\n  DEPS %s SYSTEM_DEPS m)\n' "$name" "$*" >"$tree/$name/CMakeLists.txt"
+  else
+    printf 'sagekeep_library(%s SYSTEM_DEPS m)\n' "$name" >"$tree/$name/CMakeLists.txt"
+  fi
+}
+library base
+library middle base
+library top middle
+library side base
+printf '#include "base/a.h"\n' >"$tree/middle/m.cpp"
+printf '#include <vector>\n#include "base/a.h"\n#include "middle/m.h"\n#include "top/t.h"\n' >"$tree/top/t.cpp"
+printf '#include "base/a.h"\n' >"$tree/side/s.h"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$check" "$tree" >"$tree/out" || fail "a sound tree was refused: $(cat "$tree/out")"
+
+printf '// a comment\n  #include "middle/m.h"\n' >"$tree/base/a.h"
+printf '#include "side/s.h"\n' >>"$tree/top/t.cpp"
+if "$check" "$tree" >"$tree/out"; then fail "planted upward includes passed"; fi
+grep -q '^base/a.h:2: base includes middle/' "$tree/out" || fail "upward include not named: $(cat "$tree/out")"
+grep -q '^top/t.cpp:5: top includes side/' "$tree/out" || fail "include of a non-dependency not named: $(cat "$tree/out")"
+[ "$(wc -l <"$tree/out")" -eq 2 ] || fail "expected exactly two findings: $(cat "$tree/out")"
+echo "1 passed, 0 failed"
