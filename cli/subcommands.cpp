@@ -22,7 +22,11 @@ struct Parsed {
 }  // namespace
 
 bool IsSubcommandLine(const std::vector<std::string>& parameters) {
-  return !parameters.empty() && !parameters[0].empty() && parameters[0][0] != '-';
+  if (parameters.empty()) return false;
+  for (const char* name : {"check", "rebuild", "export", "import", "help"}) {
+    if (parameters[0] == name) return true;
+  }
+  return false;
 }
 
 std::string SubcommandSummary() {
@@ -81,13 +85,6 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
   CLI::App* help = app.add_subcommand("help", "Explains a subcommand.");
   help->add_option("subcommand", parsed.help_topic, "check, rebuild, export or import");
 
-  const auto subcommands =
-      app.get_subcommands([&](CLI::App* each) { return each->get_name() == parameters[0]; });
-  if (subcommands.empty()) {
-    std::fprintf(stderr, "sagekeep: unknown subcommand %s (see sagekeep --help)\n",
-                 parameters[0].c_str());
-    return kStatusUsage;
-  }
   std::vector<std::string> reversed(parameters.rbegin(), parameters.rend());
   try {
     app.parse(reversed);

@@ -8,9 +8,10 @@
 
 namespace cli {
 
-// True when the parameters are for a subcommand: their first is a word, not
-// an option (so "-S", "--help", "--version" and no parameters stay with the
-// full-screen program).
+// True when the first parameter names a subcommand (check, rebuild, export,
+// import, help). Every other command line stays with the full-screen
+// program, which takes "-S" anywhere among its parameters and ignores the
+// rest.
 bool IsSubcommandLine(const std::vector<std::string>& parameters);
 
 // Runs the subcommand and returns the exit status (commands.h); a usage

@@ -324,7 +324,7 @@ TEST_P(DataFileDamageTest, DamageIsReportedAs1006) {
   harness_.memory.SetContents("CHARS.DAT", bytes);
   ExpectFatal([&] { db::OpenFile(engine(), file_, "CHARS.DAT", kRecSize); }, db::kDamagedFile,
               c.record, "OpenFile");
-  EXPECT_EQ(harness_.display.Row(20).substr(7, 58),
+  EXPECT_EQ(harness_.display.Row(20).substr(7, 61),
             "1006: Damaged index or data file - run: sagekeep rebuild NAME");
 }
 
