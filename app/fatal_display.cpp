@@ -1,5 +1,7 @@
 #include "app/fatal_display.h"
 
+#include "app/termination_signals.h"
+
 namespace app {
 
 void TerminalFatalDisplay::Beep(int frequency_hz, int duration_ms) {
@@ -17,12 +19,19 @@ void TerminalFatalDisplay::MoveCursor(int column, int row) {
   terminal_.Refresh();
 }
 
-// The engine is failing here: closing the database for a request to end the
-// program could fail again inside this very path. Such a request is left to
-// the grace alarm while the message waits.
+// The engine is failing here: the usual way of ending on a request (closing
+// the database from inside the key wait) would re-enter this very path. The
+// request ends the wait instead, and the failure handler then closes the
+// files as after a key; the grace alarm is no longer needed for it.
 void TerminalFatalDisplay::WaitKey() {
   terminal_.SetTerminationCheck(nullptr);
-  terminal_.ReadKeyDirect();
+  for (;;) {
+    if (end_requested_ && end_requested_()) {
+      BeginOrderlyTermination();
+      return;
+    }
+    if (terminal_.PollKeyDirect(ui::kIdlePollMs)) return;
+  }
 }
 
 void TerminalFatalDisplay::RestoreTerminal() {

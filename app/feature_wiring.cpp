@@ -4,6 +4,7 @@
 #include "characters/rebuild_indexes.h"
 #include "characters/select_database.h"
 #include "sheet/add_characters.h"
+#include "sortx/sort_and_extract.h"
 #include "tools/die_roller.h"
 #include "tools/note_pad.h"
 #include "tools/quick_die_window.h"
@@ -28,6 +29,9 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   features.run_die_roller = [&terminal] { tools::RunDieRoller(terminal); };
   features.show_save_chart = [&terminal] { tools::ShowSaveChart(terminal); };
   features.add_characters = [&sheet = parts.sheet] { sheet::AddCharacters(sheet); };
+  features.sort_and_extract = [&](const std::string& name) {
+    sortx::SortAndExtract(terminal, engine, name);
+  };
   features.select_database = [&] { characters::SelectDatabase(terminal, engine, database); };
   features.rebuild_indexes = [&] { characters::RebuildIndexes(terminal, engine, database); };
   features.ensure_database_open = [&] {

@@ -14,46 +14,13 @@ namespace {
 // Enough bytes of a line to hold kLineCharacters characters of UTF-8.
 constexpr std::size_t kKeptBytes = kLineCharacters * 4;
 
-// Decodes one UTF-8 sequence at `pos`; nullopt when it is not valid.
-std::optional<char32_t> DecodeUtf8(const std::string& s, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(s[pos]);
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  }
-  int length = 0;
-  char32_t c = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    c = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (pos + static_cast<std::size_t>(length) > s.size()) return std::nullopt;
-  for (int i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(s[pos + static_cast<std::size_t>(i)]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (next & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[length] || c > 0x10FFFF) return std::nullopt;
-  pos += static_cast<std::size_t>(length);
-  return c;
-}
-
 // The first kLineCharacters characters of a line as PC text.
 std::string FirstCharacters(const std::string& bytes) {
   std::string converted;
   bool multibyte = false;
   std::size_t pos = 0;
   while (pos < bytes.size() && converted.size() < kLineCharacters) {
-    const std::optional<char32_t> c = DecodeUtf8(bytes, pos);
+    const std::optional<char32_t> c = ui::DecodeUtf8(bytes, pos);
     const std::optional<std::uint8_t> pc = c ? ui::UnicodeToCp437(*c) : std::nullopt;
     if (!pc) return bytes.substr(0, kLineCharacters);
     if (*c >= 0x80) multibyte = true;

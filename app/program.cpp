@@ -48,6 +48,20 @@ RawTerminal RawTerminalOf(const ui::NcursesConsole& console) {
   std::exit(exit_code);
 }
 
+// The signal asking the program to end, or 0; a terminal that has gone
+// asks as SIGHUP does.
+int EndRequest(const ui::Console& console) {
+  if (console.InputGone()) NoteHangUp();
+  return TerminationRequested();
+}
+
+// The exit status of a run that ends now: 128 + the signal when one asked
+// for the end, else 0.
+int ExitStatusNow() {
+  const int signal_number = TerminationRequested();
+  return signal_number != 0 ? 128 + signal_number : 0;
+}
+
 void ConnectProcessHooks(ShellContext& context, ui::NcursesConsole& console, db::Engine& engine) {
   ui::Terminal& terminal = context.terminal;
   ProcessHooks& process = context.process;
@@ -59,15 +73,16 @@ void ConnectProcessHooks(ShellContext& context, ui::NcursesConsole& console, db:
                       ui::RestoreTerminalFromSignal});
   };
   process.poll_termination = [&context, &console] {
-    if (const int signal_number = TerminationRequested()) {
+    if (const int signal_number = EndRequest(console)) {
       BeginOrderlyTermination();
       context.database.Close();
       console.Close();
       std::exit(128 + signal_number);
     }
   };
+  // After the database error window, which a request to end also closes.
   process.end_program = [&console, &terminal] {
-    EndWithScreenShown(console, terminal.screen(), 0);
+    EndWithScreenShown(console, terminal.screen(), ExitStatusNow());
   };
   InstallTerminationSignals(ui::RestoreTerminalFromSignal);
 }
@@ -82,7 +97,9 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
   // and leaves its window readable after the program has ended.
   db::PosixFileSystem files;
   db::Engine engine(files);
-  TerminalFatalDisplay fatal_display(terminal, [&] { console.Close(&terminal.screen()); });
+  TerminalFatalDisplay fatal_display(
+      terminal, [&] { console.Close(&terminal.screen()); },
+      [&console] { return EndRequest(console) != 0; });
   engine.display = &fatal_display;
   db::StartEngine(engine);
   forms::FormEngine forms(terminal);

@@ -121,8 +121,10 @@ ShellEnd RunShell(ShellContext& context, const std::vector<std::string>& paramet
   while (!context.state.quit_requested) MainMenuCycle(context);
   ShowFarewellScreen(screen);
   if (context.database.IsOpen()) CloseDatabaseWithNotice(context);
-  ReturnToStartDirectory(context);
+  // Shown before the way back is tried: a failure there draws the error
+  // trap's window over what the terminal shows.
   context.terminal.Refresh();
+  ReturnToStartDirectory(context);
   return ShellEnd::kQuit;
 }
 

@@ -11,8 +11,9 @@ inline constexpr int kClockColumn = 65;
 inline constexpr int kStatusRow = 24;
 
 // Lines on rows 23 and 25; on row 24 "Database: " and the open database's
-// file name without its directory (`database_name` is DatabaseName, empty
-// when none is open), and "Time: ".
+// file name without its directory, in capitals and decoded as the file
+// chooser shows names (`database_name` is DatabaseName, empty when none is
+// open), and "Time: ".
 void DrawStatusLine(ui::Screen& screen, const std::string& database_name);
 
 // The time of day in its place after "Time: ".

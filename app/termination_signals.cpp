@@ -34,9 +34,26 @@ void Handle(int signal_number, void (*handler)(int)) {
 
 void InstallTerminationSignals(void (*emergency_restore)()) {
   restore_from_signal = emergency_restore;
-  for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT})
-    Handle(signal_number, OnTerminationSignal);
+  constexpr int kTermination[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+  for (int signal_number : kTermination) Handle(signal_number, OnTerminationSignal);
   Handle(SIGALRM, OnGraceExpired);
+  // Handlers replace an inherited "ignore"; an inherited block would still
+  // hold the signals back, so they are unblocked as well.
+  sigset_t handled;
+  sigemptyset(&handled);
+  for (int signal_number : kTermination) sigaddset(&handled, signal_number);
+  sigaddset(&handled, SIGALRM);
+  ::sigprocmask(SIG_UNBLOCK, &handled, nullptr);
+}
+
+void NoteHangUp() {
+  // As if the signal had come: the handler's own work, with the same
+  // signals held back meanwhile.
+  sigset_t all, before;
+  sigfillset(&all);
+  ::sigprocmask(SIG_BLOCK, &all, &before);
+  OnTerminationSignal(SIGHUP);
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 int TerminationRequested() { return requested_signal; }

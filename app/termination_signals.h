@@ -1,5 +1,6 @@
 // SIGTERM, SIGHUP, SIGINT and SIGQUIT from outside (Ctrl-C and Ctrl-\ arrive
-// as keys in raw mode):
+// as keys in raw mode), handled and unblocked at start even when the program
+// inherited them ignored or blocked:
 // the handler only notes the request; the shell acts on it the next time it
 // waits for a key (at least every 100 ms), closing the open database and
 // restoring the terminal before it ends with 128 + the signal's number.
@@ -20,6 +21,10 @@ inline constexpr unsigned kTerminationGraceSeconds = 3;
 
 // `emergency_restore` must be async-signal-safe; it may be null.
 void InstallTerminationSignals(void (*emergency_restore)());
+
+// The terminal has gone without a signal (its input at end of file, in
+// error or hung up): noted as a SIGHUP, unless a request came first.
+void NoteHangUp();
 
 // The signal that asked the program to end, or 0.
 int TerminationRequested();

@@ -135,9 +135,11 @@ void ShowTitleScreen(ui::Terminal& terminal) {
   screen.ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack);
   screen.DrawFilledBox(1, 1, 80, 7, ui::kWhite, ui::kBlue, 2);
   DrawPresentsBox(screen);
+  // Each step shows the box where it stands, then moves it: rows 22–25 are
+  // the first frame, rows 12–15 the last.
   for (int top = 22; top > 12; --top) {
-    MoveBoxUp(screen, top);
     terminal.Delay(30);
+    MoveBoxUp(screen, top);
   }
   DrawBars(terminal);
   RevealTitle(terminal);

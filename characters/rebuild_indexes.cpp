@@ -25,7 +25,11 @@ void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& databa
   terminal.screen().ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
   if (!EnsureDatabaseOpen(terminal, engine, database)) return;
   ShowWorkingWindow(terminal);
+  BuildIndexesAnew(engine, database);
+  terminal.CloseWindow();
+}
 
+void BuildIndexesAnew(db::Engine& engine, Database& database) {
   for (int k = 0; k < kIndexCount; ++k) db::CloseIndex(engine, database.Index(k));
   constexpr int kName = 0, kRace = 1, kClass = 2, kStatus = 3;
   for (int k : {kName, kRace, kStatus, kClass}) MakeEmptyIndex(engine, database, k);
@@ -35,7 +39,6 @@ void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& databa
     store.AddKeys(rec_no, record);
   });
   for (int k = 0; k < kIndexCount; ++k) db::FlushIndex(engine, database.Index(k));
-  terminal.CloseWindow();
 }
 
 }  // namespace characters

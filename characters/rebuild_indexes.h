@@ -17,4 +17,10 @@ namespace characters {
 // indexes stay open and are flushed to disk.
 void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& database);
 
+// The rebuild itself, without screen or guard: the four index files of
+// `database` (its data file open; IndexFileNames set) are closed if open,
+// created anew empty and filled with the keys of every live record as above;
+// they are left open and flushed.
+void BuildIndexesAnew(db::Engine& engine, Database& database);
+
 }  // namespace characters

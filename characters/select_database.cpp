@@ -1,6 +1,7 @@
 #include "characters/select_database.h"
 
 #include "characters/file_names.h"
+#include "characters/interrupted_sort.h"
 #include "db/posix_file_system.h"
 #include "ui/pick_file.h"
 #include "ui/prompts.h"
@@ -58,6 +59,11 @@ NameOutcome AskForDataFile(ui::Terminal& terminal, db::Engine& engine, std::stri
       ui::PickFile(terminal, db::ResolvePathCase(ExpandFileName(name)), chosen, code);
       if (code != ui::kFileChosen) continue;
       name = PathWithoutExtension(chosen) + ".DAT";
+    }
+    if (const LeftoverSortCopy leftover = OfferSortCopyRestore(terminal, engine, name);
+        leftover != LeftoverSortCopy::kNone) {
+      return leftover == LeftoverSortCopy::kRestored ? NameOutcome::kSettled
+                                                     : NameOutcome::kDeclined;
     }
     if (FileExists(engine.files, name)) return NameOutcome::kSettled;
 

@@ -35,10 +35,13 @@ class FaultyFile : public File {
 }  // namespace
 
 bool FaultyFileSystem::State::ShouldFail(IoKind operation) {
-  int& counter = operation == IoKind::kRead ? reads : operation == IoKind::kWrite ? writes : syncs;
+  int& counter = operation == IoKind::kRead    ? reads
+                 : operation == IoKind::kWrite ? writes
+                 : operation == IoKind::kSync  ? syncs
+                                               : renames;
   ++counter;
   if (fail_at == 0 || (kind != IoKind::kAny && kind != operation)) return false;
-  const int number = kind == IoKind::kAny ? reads + writes + syncs : counter;
+  const int number = kind == IoKind::kAny ? reads + writes + syncs + renames : counter;
   if (number == fail_at || (sticky && number > fail_at)) {
     hit = true;
     return true;
@@ -60,7 +63,7 @@ void FaultyFileSystem::ClearFaults() {
   state_->fail_at = 0;
   state_->sticky = false;
   state_->hit = false;
-  state_->reads = state_->writes = state_->syncs = 0;
+  state_->reads = state_->writes = state_->syncs = state_->renames = 0;
 }
 
 int FaultyFileSystem::Count(IoKind kind) const {
@@ -71,10 +74,12 @@ int FaultyFileSystem::Count(IoKind kind) const {
       return state_->writes;
     case IoKind::kSync:
       return state_->syncs;
+    case IoKind::kRename:
+      return state_->renames;
     case IoKind::kAny:
       break;
   }
-  return state_->reads + state_->writes + state_->syncs;
+  return state_->reads + state_->writes + state_->syncs + state_->renames;
 }
 
 bool FaultyFileSystem::FaultHit() const { return state_->hit; }
@@ -102,6 +107,7 @@ OpenResult FaultyFileSystem::Create(const std::string& name) {
 }
 
 std::int16_t FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
+  if (state_->ShouldFail(IoKind::kRename)) return kAccessDenied;
   return inner_.Rename(from, to);
 }
 

@@ -15,7 +15,7 @@
 
 namespace db {
 
-enum class IoKind { kRead, kWrite, kSync, kAny };
+enum class IoKind { kRead, kWrite, kSync, kRename, kAny };
 
 class FaultyFileSystem : public FileSystem {
  public:
@@ -46,6 +46,7 @@ class FaultyFileSystem : public FileSystem {
     int reads = 0;
     int writes = 0;
     int syncs = 0;
+    int renames = 0;
     std::set<std::string> refused_creates;
     // Counts one operation and says whether it must fail.
     bool ShouldFail(IoKind operation);

@@ -44,10 +44,13 @@ void Page3Form(SheetContext& context) {
     DrawSheetPage3(context.screen(), false);
     ShowWeightTotal(context.screen(), v);
   };
+  // Leaving a field may change the total; so does erasing all entries,
+  // after which the form enters field 1 again.
   page.leave_hook = [&](int&, int& refresh) {
     ShowWeightTotal(context.screen(), v);
     refresh = forms::kRefreshNone;
   };
+  page.enter_hook = page.leave_hook;
   RunPageForm(context, page);
 }
 

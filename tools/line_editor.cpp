@@ -83,7 +83,10 @@ bool LineEditor::ApplyCommonKey(ui::Key key, Typed& typed) {
       std::transform(line_.begin(), line_.end(), line_.begin(), ui::AsciiUpper);
       break;
     case ui::AltKey('L'):
-      std::transform(line_.begin(), line_.end(), line_.begin(), ui::AsciiLower);
+      // A field that upper-cases what is typed keeps its capitals.
+      if (!upper_case_typing_) {
+        std::transform(line_.begin(), line_.end(), line_.begin(), ui::AsciiLower);
+      }
       break;
     default:
       if (key < 32 || key > 126) return false;

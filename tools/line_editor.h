@@ -32,7 +32,8 @@ class LineEditor {
  public:
   // The working line starts as `text` cut to the field width; typing
   // overwrites; the cursor is at column 1 and visible in its normal shape.
-  // `upper_case_typing` upper-cases typed letters.
+  // `upper_case_typing` upper-cases typed letters, and Alt-L then leaves
+  // the line in capitals.
   LineEditor(ui::Terminal& term, const FieldSpec& field, std::string_view text,
              bool upper_case_typing);
 

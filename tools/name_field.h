@@ -13,7 +13,8 @@ namespace tools {
 enum class FieldExit { kAccepted, kEscaped };
 
 // Edits `text` in place, starting with the cursor on the first character in
-// overwrite mode; typed letters become upper case. Besides the shared editing
+// overwrite mode; typed letters become upper case (and Alt-L does not lower
+// them). Besides the shared editing
 // keys: Ctrl-D keeps an undo copy (the first only) and empties the line,
 // Ctrl-U brings the copy back, Ctrl-O brings back the text it was called with.
 // Enter stores the line into `text`; Esc leaves `text` as it was. Either way

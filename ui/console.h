@@ -19,6 +19,10 @@ class Console {
   // Waits at most timeout_ms for a key and returns it, already translated to
   // the program's key codes; nullopt when none came.
   virtual std::optional<Key> ReadKey(int timeout_ms) = 0;
+  // True once the terminal's input has ended for good (end of file, a read
+  // error, a hang-up): no key will ever come again, and ReadKey returns at
+  // once.
+  virtual bool InputGone() const = 0;
   // Drops keys typed ahead.
   virtual void DropTypeAhead() = 0;
   // One audible signal.

@@ -121,4 +121,48 @@ std::string Cp437ToUtf8(const std::string& text) {
   return out;
 }
 
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  }
+  int length = 0;
+  char32_t c = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    c = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    c = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    c = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (pos + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
+  for (int i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kSmallest[length] || c > 0x10FFFF) return std::nullopt;
+  pos += static_cast<std::size_t>(length);
+  return c;
+}
+
+std::string ShownFileName(std::string_view name) {
+  std::string shown;
+  std::size_t pos = 0;
+  while (pos < name.size()) {
+    const std::optional<char32_t> c = DecodeUtf8(name, pos);
+    if (!c) return std::string(name);
+    const std::optional<std::uint8_t> glyph = UnicodeToCp437(*c);
+    shown += glyph ? static_cast<char>(*glyph) : kMissingGlyph;
+  }
+  return shown;
+}
+
 }  // namespace ui

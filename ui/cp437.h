@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -23,5 +24,19 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t c);
 
 // A code page 437 string converted to UTF-8 (for logs and tests).
 std::string Cp437ToUtf8(const std::string& text);
+
+// Decodes the UTF-8 sequence that starts at `pos` of `text` and moves `pos`
+// past it; nullopt, `pos` unmoved, when no valid sequence starts there
+// (overlong forms and values past U+10FFFF included).
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
+
+// Shown in place of a character that code page 437 lacks: a small square.
+inline constexpr char kMissingGlyph = static_cast<char>(0xFE);
+
+// A name from the file system as it is shown: UTF-8 decoded into code page
+// 437, kMissingGlyph for each character the code page lacks; a name that is
+// not valid UTF-8 is shown byte for byte. Only for showing: the name's own
+// bytes are what opens the file.
+std::string ShownFileName(std::string_view name);
 
 }  // namespace ui

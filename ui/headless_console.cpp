@@ -12,12 +12,18 @@ void HeadlessConsole::Idle(int polls) {
   for (int i = 0; i < polls; ++i) script_.push_back(kIdleMarker);
 }
 
+void HeadlessConsole::HangUp() { script_.push_back(kHangUpMarker); }
+
 void HeadlessConsole::Present(const Screen& screen) {
   shown_ = screen;
   ++presents_;
 }
 
 std::optional<Key> HeadlessConsole::ReadKey(int /*timeout_ms*/) {
+  if (!gone_ && !script_.empty() && script_.front() == kHangUpMarker) {
+    script_.clear();
+    gone_ = true;
+  }
   if (script_.empty()) {
     if (++empty_polls_ > kPollsBeforeGivingUp) throw ScriptExhausted{};
     return std::nullopt;

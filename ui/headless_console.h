@@ -18,6 +18,9 @@ class HeadlessConsole final : public Console {
   void Press(Key key);
   // Queues `polls` reads that find no key (the idle hook runs meanwhile).
   void Idle(int polls = 1);
+  // Ends the input for good at this point of the script, as a terminal that
+  // has gone: the keys queued before it are read, then InputGone is true.
+  void HangUp();
   bool ScriptDone() const { return script_.empty(); }
 
   // The screen as it was last presented.
@@ -30,6 +33,7 @@ class HeadlessConsole final : public Console {
   // answering "no key" for a while, then throws ScriptExhausted so that a
   // test whose screen waits for more keys fails instead of hanging.
   std::optional<Key> ReadKey(int timeout_ms) override;
+  bool InputGone() const override { return gone_; }
   void DropTypeAhead() override;
   void Bell() override { ++bells_; }
   bool HasColours() const override { return colours_; }
@@ -38,6 +42,7 @@ class HeadlessConsole final : public Console {
 
  private:
   static constexpr int kIdleMarker = -1;
+  static constexpr int kHangUpMarker = -2;
   static constexpr int kPollsBeforeGivingUp = 1000;
   std::deque<int> script_;
   Screen shown_;
@@ -45,6 +50,7 @@ class HeadlessConsole final : public Console {
   int bells_ = 0;
   int empty_polls_ = 0;
   bool colours_;
+  bool gone_ = false;
 };
 
 }  // namespace ui

@@ -1,10 +1,12 @@
 #include "ui/ncurses_console.h"
 
 #include <langinfo.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -68,6 +70,20 @@ std::string SizeNeededLine(int columns, int rows) {
     if (static_cast<int>(line.size()) <= columns) return line;
   }
   return "80x25 needed";
+}
+
+// After a read of `fd` that brought nothing: true when its input has ended
+// for good. A terminal whose other side has gone polls as hung up or in
+// error; one at end of file polls as readable with nothing to read. A key
+// that came just after the read had given up is waiting to be read, so it
+// does not count.
+bool InputEnded(int fd) {
+  pollfd state{fd, POLLIN, 0};
+  if (::poll(&state, 1, 0) < 0) return errno != EINTR && errno != EAGAIN;
+  if ((state.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+  if ((state.revents & POLLIN) == 0) return false;
+  int waiting = 0;
+  return ::ioctl(fd, FIONREAD, &waiting) != 0 || waiting == 0;
 }
 
 }  // namespace
@@ -269,6 +285,7 @@ int NcursesConsole::ReadUnit(wint_t& unit) {
 
 std::optional<Key> NcursesConsole::ReadKey(int timeout_ms) {
   if (!open_) return std::nullopt;
+  if (input_gone_) return std::nullopt;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
@@ -285,6 +302,10 @@ std::optional<Key> NcursesConsole::ReadKey(int timeout_ms) {
     wint_t unit = 0;
     const int result = ReadUnit(unit);
     if (result == ERR) {
+      if (InputEnded(STDIN_FILENO)) {
+        input_gone_ = true;
+        return std::nullopt;
+      }
       if (pending_wait > 0) {
         decoder_.Expire();
         continue;

@@ -15,6 +15,9 @@
 // - A terminal smaller than 80×25 shows one line saying the size needed;
 //   keys are ignored until it is large enough. A resize redraws everything
 //   from the last screen presented.
+// - Input that ends for good (end of file, an error, a hang-up) is told
+//   from a read that timed out, so that the program can end instead of
+//   waiting for keys that will never come (InputGone).
 // - The terminal guard (terminal_guard.h) is armed while full-screen mode is
 //   on, so the terminal is restored at exit and on fatal signals too.
 #pragma once
@@ -48,6 +51,10 @@ class NcursesConsole final : public Console {
   // Waits in the operating system (no spinning) at most timeout_ms for a key;
   // the rest of an escape sequence already begun may add a short wait.
   std::optional<Key> ReadKey(int timeout_ms) override;
+  // The terminal's input at end of file, in error or hung up (its other
+  // side closed, with or without a SIGHUP), found when a read comes back
+  // empty.
+  bool InputGone() const override { return input_gone_; }
   void DropTypeAhead() override;
   void Bell() override;
   bool HasColours() const override { return depth_ != ColourDepth::kMonochrome; }
@@ -78,6 +85,7 @@ class NcursesConsole final : public Console {
   ::screen* terminal_;
   termios original_;
   bool open_ = true;
+  bool input_gone_ = false;
   bool utf8_ = false;
   ColourDepth depth_ = ColourDepth::kMonochrome;
   wchar_t glyphs_[256] = {};

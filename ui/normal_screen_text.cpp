@@ -1,5 +1,7 @@
 #include "ui/normal_screen_text.h"
 
+#include <algorithm>
+
 #include "ui/cp437.h"
 
 namespace ui {
@@ -31,7 +33,10 @@ std::string Sgr(const CellLook& look) {
 
 std::string NormalScreenText(const Screen& screen, bool utf8, ColourDepth depth) {
   std::string text;
-  const int last_row = LastRowToWrite(screen);
+  // Down to the row above the cursor at least, so that the shell's prompt
+  // comes where the screen left its cursor (row 23 under every stop screen).
+  const int last_row =
+      std::max(LastRowToWrite(screen), std::clamp(screen.cursor().y, 1, kRows) - 1);
   for (int y = 1; y <= last_row; ++y) {
     CellLook current;
     bool styled = false;

@@ -11,7 +11,9 @@
 namespace ui {
 
 // The rows of `screen` from row 1 down to the last row that is not blank on
-// black, each ended by a newline. Glyphs are UTF-8 when `utf8`, else their
+// black, or to the row above the cursor when that is lower, each ended by a
+// newline: the text ends with the terminal's cursor on the screen's cursor
+// row. Glyphs are UTF-8 when `utf8`, else their
 // ASCII stand-ins. Colours and attributes are ANSI SGR sequences for
 // `depth`; each row ends with the attributes reset, so nothing colours the
 // shell's own output afterwards.

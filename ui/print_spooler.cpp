@@ -1,6 +1,7 @@
 #include "ui/print_spooler.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "ui/cp437.h"
 
@@ -36,6 +38,12 @@ std::string ToUtf8KeepingControls(const std::string& document) {
     }
   }
   return out;
+}
+
+// "60 seconds", or "250 ms" for a limit that is no whole number of seconds.
+std::string LimitText(std::chrono::milliseconds limit) {
+  const auto ms = limit.count();
+  return ms % 1000 == 0 ? std::to_string(ms / 1000) + " seconds" : std::to_string(ms) + " ms";
 }
 
 struct FileCloser {
@@ -88,7 +96,8 @@ int PrinterStatus() { return FindProgram(PrintCommand().front()) ? 0 : 2; }
 
 void ResetPrinter() {}
 
-PrintSpooler::PrintSpooler(std::vector<std::string> command) : command_(std::move(command)) {
+PrintSpooler::PrintSpooler(std::vector<std::string> command, std::chrono::milliseconds time_limit)
+    : command_(std::move(command)), time_limit_(time_limit) {
   if (command_.empty()) command_.emplace_back(kDefaultCommand);
 }
 
@@ -124,7 +133,9 @@ bool PrintSpooler::Run(const std::string& program, const std::string& document) 
   const int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
   const pid_t child = fork();
   if (child == 0) {
-    // Only async-signal-safe calls between fork and exec.
+    // Only async-signal-safe calls between fork and exec. A process group
+    // of its own lets the time limit end whatever the command started.
+    setpgid(0, 0);
     dup2(input_fd, STDIN_FILENO);
     if (null_fd >= 0) {
       dup2(null_fd, STDOUT_FILENO);
@@ -139,12 +150,30 @@ bool PrintSpooler::Run(const std::string& program, const std::string& document) 
     error_ = std::string("the print command could not be started: ") + std::strerror(errno);
     return false;
   }
+  setpgid(child, child);  // also here, so that the group exists before any kill
+  return WaitForCommand(child);
+}
+
+bool PrintSpooler::WaitForCommand(pid_t child) {
+  constexpr auto kPollInterval = std::chrono::milliseconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + time_limit_;
   int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) {
+  for (;;) {
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child) break;
+    if (ended < 0 && errno != EINTR) {
       error_ = std::string("the print command was lost: ") + std::strerror(errno);
       return false;
     }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(-child, SIGKILL);
+      kill(child, SIGKILL);
+      while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+      }
+      error_ = "the print command did not finish within " + LimitText(time_limit_);
+      return false;
+    }
+    std::this_thread::sleep_for(kPollInterval);
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
   error_ = WIFEXITED(status)

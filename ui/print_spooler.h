@@ -5,12 +5,18 @@
 // split on blanks into the program and its arguments; there is no quoting.
 // It is run directly (fork and exec), never through a shell, and nothing of
 // the document ever goes into its arguments. Its own output and messages go
-// to /dev/null so that they cannot disturb the full screen.
+// to /dev/null so that they cannot disturb the full screen. A command that
+// has not ended within the spooler's time limit is killed (with everything
+// it started) and the printing counts as failed, so that a printer that
+// hangs cannot hang the program.
 //
 // The document is written in the PC character set; the command receives it
 // as UTF-8, with the control bytes 0–31 (CR, LF, form feed …) unchanged.
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,23 +38,32 @@ int PrinterStatus();
 // There is no printer port to reset: does nothing, harmlessly.
 void ResetPrinter();
 
+// How long Close waits for the print command: spooling a few pages takes a
+// moment, so a command still running after this is taken to hang.
+inline constexpr std::chrono::milliseconds kPrintTimeLimit{60000};
+
 class PrintSpooler {
  public:
-  explicit PrintSpooler(std::vector<std::string> command = PrintCommand());
+  explicit PrintSpooler(std::vector<std::string> command = PrintCommand(),
+                        std::chrono::milliseconds time_limit = kPrintTimeLimit);
 
   // Adds PC character set text to the document.
   void Write(std::string_view text);
-  // Runs the print command on the document and waits for it to end. True
-  // when the document was empty or the command exited with status 0; false
-  // otherwise, with error() saying why. The document is gone either way. A
-  // spooler destroyed without Close prints nothing.
+  // Runs the print command on the document and waits for it to end, at
+  // most for the time limit. True when the document was empty or the
+  // command exited with status 0; false otherwise (not found, failed,
+  // stopped by a signal, killed at the time limit), with error() saying why. The document is gone
+  // either way. A spooler destroyed without Close prints nothing.
   bool Close();
   const std::string& error() const { return error_; }
 
  private:
   bool Run(const std::string& program, const std::string& document);
+  // Reaps the child, killing its process group at the time limit.
+  bool WaitForCommand(pid_t child);
 
   std::vector<std::string> command_;
+  std::chrono::milliseconds time_limit_;
   std::string document_;
   std::string error_;
 };

@@ -22,7 +22,12 @@ std::optional<Key> Terminal::NextKey(int timeout_ms) {
     typed_ahead_.pop_front();
     return key;
   }
-  return console_.ReadKey(timeout_ms);
+  const std::optional<Key> key = console_.ReadKey(timeout_ms);
+  if (!key && console_.InputGone()) {
+    if (termination_check_) termination_check_();
+    clock_.Sleep(timeout_ms);
+  }
+  return key;
 }
 
 Key Terminal::GetKey() {
@@ -44,11 +49,18 @@ Key Terminal::ReadKeyDirect() {
   }
 }
 
-bool Terminal::KeyPressed() {
-  if (termination_check_) termination_check_();
-  if (!typed_ahead_.empty()) return true;
+std::optional<Key> Terminal::PollKeyDirect(int timeout_ms) {
   Refresh();
-  if (const std::optional<Key> key = console_.ReadKey(0)) {
+  return NextKey(timeout_ms);
+}
+
+bool Terminal::KeyPressed() {
+  if (!typed_ahead_.empty()) {
+    if (termination_check_) termination_check_();
+    return true;
+  }
+  Refresh();
+  if (const std::optional<Key> key = NextKey(0)) {
     typed_ahead_.push_back(*key);
     return true;
   }

@@ -54,6 +54,10 @@ class Terminal {
   Key GetKey();
   // One key straight from the keyboard: no idle hook, no key hook.
   Key ReadKeyDirect();
+  // The same, waiting at most timeout_ms; nullopt when no key came.
+  std::optional<Key> PollKeyDirect(int timeout_ms);
+  // True once the terminal's input has ended for good (Console::InputGone).
+  bool InputGone() const { return console_.InputGone(); }
   // True when a key is waiting (it stays waiting).
   bool KeyPressed();
   // Drops every key typed ahead.
@@ -63,7 +67,10 @@ class Terminal {
   // Runs at every poll of every key read (GetKey, ReadKeyDirect and
   // KeyPressed alike, hooks or not) and before every Delay, so that a
   // request from outside to end the program is acted on wherever it waits;
-  // it may end the program.
+  // it may end the program. A terminal whose input has gone is such a
+  // request too: a read that finds the input gone runs the check at once.
+  // Should the check not end the program (none installed), every such read
+  // still takes its full time, so a wait never spins.
   void SetTerminationCheck(TerminationCheck check) { termination_check_ = std::move(check); }
 
   // Saves the area (with a shadow's cells) and the cursor, then draws a

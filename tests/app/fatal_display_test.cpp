@@ -31,5 +31,29 @@ TEST(FatalDisplay, DrawsStraightAwayAndWaitsWithoutHooks) {
   EXPECT_TRUE(restored);
 }
 
+// The error window's wait acts on a request to end the program as on a
+// key, so that the failure handler's save and close still runs: a
+// termination signal noted meanwhile, or the terminal gone.
+TEST(FatalDisplay, ARequestToEndCountsAsTheKey) {
+  {
+    ui::testing::TerminalFixture f;
+    int polls = 0;
+    TerminalFatalDisplay display(f.term, {}, [&] { return ++polls == 3; });
+    f.console.Idle(5);
+    f.console.Type("x");
+    display.WaitKey();
+    EXPECT_EQ(polls, 3);
+    EXPECT_EQ(f.term.ReadKeyDirect(), ui::Key{'x'}) << "the key is still to come";
+  }
+  {
+    ui::testing::TerminalFixture f;
+    TerminalFatalDisplay display(f.term, {}, [&] { return f.term.InputGone(); });
+    f.console.Idle(2);
+    f.console.HangUp();
+    display.WaitKey();
+    EXPECT_TRUE(f.term.InputGone());
+  }
+}
+
 }  // namespace
 }  // namespace app

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/error_trap.h"
+#include "app/main_menu.h"
 #include "app/pad_failure.h"
 #include "characters/current_character.h"
 #include "db/error_codes.h"
@@ -71,6 +72,24 @@ TEST(FeatureWiringDeathTest, PadThatCannotBeReadEndsThroughTheTrap) {
   std::stringstream text;
   text << report.rdbuf();
   EXPECT_NE(text.str().find("    Code    = 5\n"), std::string::npos) << text.str();
+}
+
+// " Sort and Extract " with no database open asks for one first.
+TEST(FeatureWiringTest, SortAndExtractWithoutADatabaseAsksForOne) {
+  testing::ShellFixture f;
+  db::PosixFileSystem files;
+  db::Engine engine(files);
+  forms::FormEngine forms(f.term);
+  characters::Database database;
+  characters::CurrentCharacter character;
+  sheet::SheetFlags flags;
+  std::vector<std::string> none;
+  sheet::SheetContext sheet{f.term, forms, engine, database, character, flags, none, none, [] {}};
+  ConnectFeatures(f.context, {engine, database, sheet});
+  f.console.Type("s");
+  EXPECT_THROW(MainMenuCycle(f.context), ui::HeadlessConsole::ScriptExhausted);
+  EXPECT_NE(f.Shown(12).find(" No database selected.  Choose one now? "), std::string::npos)
+      << f.Shown(12);
 }
 
 }  // namespace

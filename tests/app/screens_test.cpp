@@ -61,6 +61,25 @@ TEST(StatusLine, ShowsTheDatabaseFileWithoutItsDirectoryAndTheClock) {
   EXPECT_EQ(screen.At(1, 24).bg, ui::kBlack);
 }
 
+// One spelling whether the name was typed (upper-cased by the field) or
+// picked from the chooser (the file's own case), decoded as the chooser
+// shows it.
+TEST(StatusLine, NamesTheDatabaseInCapitalsHoweverItWasChosen) {
+  const struct {
+    const char* database_name;
+    const char* shown;
+  } kCases[] = {
+      {"CAMP.DAT", "CAMP.DAT"},
+      {"/home/ref/camp.DAT", "CAMP.DAT"},
+      {"\xC3\x9Cn\xC3\xAF.DAT", "\x9AN\x8B.DAT"},  // Üï in the PC character set
+  };
+  for (const auto& c : kCases) {
+    Screen screen;
+    DrawStatusLine(screen, c.database_name);
+    EXPECT_EQ(Trimmed(screen.RowText(24).substr(15, 20)), c.shown) << c.database_name;
+  }
+}
+
 TEST(StatusLine, NoDatabaseLeavesTheNameEmpty) {
   Screen screen;
   DrawStatusLine(screen, "");

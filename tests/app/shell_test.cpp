@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -153,6 +154,13 @@ TEST(RunShell, QuitWithADatabaseOpenClosesItUnderANotice) {
 
 using RunShellDeathTest = ::testing::Test;
 
+// The terminal as the trap finds it: the trap's window is drawn over what
+// was shown last, so the farewell must have been shown by then.
+const ui::HeadlessConsole* console_under_trap = nullptr;
+void TellWhatTheTrapDrewOver() {
+  std::fputs(console_under_trap->shown().RowText(5).c_str(), stderr);
+}
+
 TEST(RunShellDeathTest, StartDirectoryGoneAtQuitIsARuntimeError) {
   ScratchDirectory here;
   const std::filesystem::path start = here.path() / "start";
@@ -164,15 +172,16 @@ TEST(RunShellDeathTest, StartDirectoryGoneAtQuitIsARuntimeError) {
       {
         std::filesystem::current_path(start);
         RunFixture f;
+        console_under_trap = &f.console;
         f.context.process.install_error_trap = [] {
-          InstallErrorTrap({"Sagekeep 6.01", nullptr, {}, nullptr});
+          InstallErrorTrap({"Sagekeep 6.01", nullptr, {}, TellWhatTheTrapDrewOver});
         };
         f.context.features.run_die_roller = [&start] { std::filesystem::remove_all(start); };
         f.console.Type("dq");
         RunShell(f.context, {"-S"});
         std::exit(1);
       },
-      ::testing::ExitedWithCode(0), "");
+      ::testing::ExitedWithCode(0), "Thank you for using");
   // The report is written where the program was: the data directory.
   std::ifstream in(data / "Sagekeep 6.01.ERR");
   std::stringstream report;

@@ -45,5 +45,44 @@ TEST(TerminationDeathTest, FirstRequestCountsAndAnOrderlyEndCancelsTheAlarm) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// A parent may hand the program SIGHUP (or SIGTERM) ignored or blocked;
+// closing the terminal must still reach it.
+TEST(TerminationDeathTest, InheritedIgnoredOrBlockedSignalsAreHandled) {
+  for (int signal_number : {SIGHUP, SIGTERM}) {
+    for (bool blocked : {false, true}) {
+      EXPECT_EXIT(
+          {
+            if (blocked) {
+              sigset_t set;
+              sigemptyset(&set);
+              sigaddset(&set, signal_number);
+              ::sigprocmask(SIG_BLOCK, &set, nullptr);
+            } else {
+              ::signal(signal_number, SIG_IGN);
+            }
+            InstallTerminationSignals(nullptr);
+            ::raise(signal_number);
+            _exit(TerminationRequested() == signal_number ? 0 : 1);
+          },
+          ::testing::ExitedWithCode(0), "")
+          << signal_number << (blocked ? " blocked" : " ignored");
+    }
+  }
+}
+
+// A terminal gone without a signal counts as SIGHUP; as with signals, the
+// first request stands.
+TEST(TerminationDeathTest, HangUpIsNotedAsSighup) {
+  EXPECT_EXIT(
+      {
+        InstallTerminationSignals(nullptr);
+        NoteHangUp();
+        if (TerminationRequested() != SIGHUP) _exit(1);
+        ::raise(SIGTERM);
+        _exit(TerminationRequested() == SIGHUP ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace app

@@ -97,6 +97,21 @@ class SnapshotClock final : public ui::Clock {
   ui::ManualClock inner_;
 };
 
+TEST(TitleScreen, PresentsBoxIsShownAtRowsTwentyTwoToTwentyFiveFirst) {
+  ui::HeadlessConsole console;
+  ui::RecordingSound sound;
+  ui::RandomSource random(7);
+  SnapshotClock clock(30);  // the first step of the rise
+  ui::Terminal term(console, clock, sound, random);
+  clock.Watch(console.shown());
+  console.Type("x");
+  ShowTitleScreen(term);
+  const ui::Screen& s = clock.snapshot();
+  EXPECT_EQ(s.At(28, 22).ch, 213);
+  EXPECT_EQ(s.At(52, 25).ch, 190);
+  EXPECT_EQ(s.RowText(24).substr(28, 23), "       presents        ");
+}
+
 TEST(TitleScreen, PresentsBoxRisesToRowsTwelveToFifteenBeforeTheBars) {
   ui::HeadlessConsole console;
   ui::RecordingSound sound;

@@ -156,5 +156,79 @@ TEST_F(DatabaseE2e, RebuildFromTheMenuIndexesExactlyTheLiveRecords) {
   }
 }
 
+TEST_F(DatabaseE2e, ExtractByRaceIntoANewDatabaseSortedByLevel) {
+  const std::filesystem::path camp = here.path() / "CAMP.DAT";
+  {
+    EngineOnDisk disk;
+    db::Engine& engine = disk.engine();
+    characters::Database database;
+    db::MakeFile(engine, database.CharacterFile, camp.string(), characters::kCharacterRecordSize);
+    ASSERT_TRUE(engine.OK);
+    const struct {
+      const char *name, *race;
+      int level;
+    } kCharacters[] = {
+        {"Ivo", "Human", 7},   {"Gone", "Orc", 2},  {"mara", "human", 3},
+        {"Brun", "HUMAN", 12}, {"Zed", "Gnome", 1},
+    };
+    for (const auto& c : kCharacters) {
+      characters::CharacterRecord record = characters::NewCharacter();
+      record.Name.Assign(c.name);
+      record.Race.Assign(c.race);
+      record.Level = static_cast<std::uint8_t>(c.level);
+      std::int32_t rec_no = 0;
+      db::AddRec(engine, database.CharacterFile, rec_no, characters::EncodeRecord(record));
+    }
+    db::CloseFile(engine, database.CharacterFile);
+  }
+  const std::string camp_before = FileBytes(camp);
+  {
+    TmuxSession tmux(here.path(), {"-S"});
+    ASSERT_TRUE(tmux.started());
+    OpenFromMenu(tmux, "camp", "CAMP.DAT", /*create=*/false);
+    tmux.Type("s");
+    ASSERT_TRUE(tmux.WaitForText("Type of operation to be done:")) << tmux.Screen();
+    tmux.Type("x");
+    ASSERT_TRUE(tmux.WaitForText("Enter database name to extract players to:")) << tmux.Screen();
+    tmux.Type("humans");
+    tmux.SendKeys("Enter");
+    ASSERT_TRUE(tmux.WaitForText("Extract by:")) << tmux.Screen();
+    tmux.Type("r");
+    ASSERT_TRUE(tmux.WaitForText("Extract characters with RACE of:")) << tmux.Screen();
+    tmux.Type("human");
+    tmux.SendKeys("Enter");
+    ASSERT_TRUE(tmux.WaitForText("Extraction done.  Please select type of sort:")) << tmux.Screen();
+    tmux.Type("l");
+    ASSERT_TRUE(tmux.WaitForText("Type of operation to be done:")) << tmux.Screen();
+    tmux.Type("q");
+    ASSERT_TRUE(tmux.WaitForText(kMenuText)) << tmux.Screen();
+    EXPECT_NE(tmux.Rows()[23].find("Database:  CAMP.DAT"), std::string::npos) << tmux.Screen();
+    Quit(tmux);
+  }
+  EXPECT_EQ(FileBytes(camp), camp_before);
+  EXPECT_EQ(FilesHere(), (std::vector<std::string>{"CAMP.CDX", "CAMP.DAT", "CAMP.NDX", "CAMP.RDX",
+                                                   "CAMP.SDX", "HUMANS.CDX", "HUMANS.DAT",
+                                                   "HUMANS.NDX", "HUMANS.RDX", "HUMANS.SDX"}));
+  EngineOnDisk disk;
+  std::vector<std::string> names;
+  for (const auto& record : disk.Records(here.path() / "HUMANS.DAT")) {
+    ASSERT_TRUE(record.has_value());
+    names.push_back(record->Name.Value());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"mara", "Ivo", "Brun"}));
+  const IndexEntries expected[characters::kIndexCount] = {
+      {{"BRUN", 3}, {"IVO", 2}, {"MARA", 1}},
+      {{"HUMAN", 1}, {"HUMAN", 2}, {"HUMAN", 3}},
+      {{"", 1}, {"", 2}, {"", 3}},
+      {{"NPC", 1}, {"NPC", 2}, {"NPC", 3}},
+  };
+  for (int k = 0; k < characters::kIndexCount; ++k) {
+    const characters::IndexDefinition& definition = characters::kIndexDefinitions[k];
+    SCOPED_TRACE(std::string(definition.extension));
+    EXPECT_EQ(disk.Walk(here.path() / ("HUMANS" + std::string(definition.extension)), definition),
+              expected[k]);
+  }
+}
+
 }  // namespace
 }  // namespace e2e

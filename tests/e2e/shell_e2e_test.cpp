@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "tests/e2e/database_on_disk.h"
 #include "tests/e2e/tmux_session.h"
 
 namespace e2e {
@@ -169,6 +170,34 @@ TEST_F(ShellE2e, TerminationSignalRestoresTheTerminalAndEnds) {
   EXPECT_EQ(tmux.Screen().find(kMenuText), std::string::npos);  // full screen left
 }
 
+// The terminal's server killed while the program, in a session of its own,
+// gets no SIGHUP: its input ends, and it ends as a hang-up ends it, with the
+// database closed, well before the grace alarm would have ended it.
+TEST_F(ShellE2e, AVanishedTerminalEndsTheProgramAsAHangUp) {
+  TmuxSession tmux(here.path(), {"-S"}, {}, Launch::kOwnSession);
+  ASSERT_TRUE(tmux.WaitForText(kMenuText)) << tmux.Screen();
+  tmux.Type("g");
+  ASSERT_TRUE(tmux.WaitForText("Enter name of database:")) << tmux.Screen();
+  tmux.Type("world");
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitForText("File does not exist. Create it?")) << tmux.Screen();
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitForText("WORLD.DAT")) << tmux.Screen();
+  const pid_t pid = tmux.Pid();
+  ASSERT_GT(pid, 0);
+  tmux.KillServer();
+  const bool ended = tmux.WaitUntil([&] { return tmux.Dead(); }, 2);
+  if (!ended) ::kill(pid, SIGKILL);  // still waiting for keys that never come
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(tmux.ExitStatus(), 128 + SIGHUP);
+  EngineOnDisk disk;
+  EXPECT_TRUE(disk.Records(here.path() / "WORLD.DAT").empty());
+  for (int k = 0; k < characters::kIndexCount; ++k) {
+    const characters::IndexDefinition& index = characters::kIndexDefinitions[k];
+    EXPECT_TRUE(disk.Walk(here.path() / ("WORLD" + std::string(index.extension)), index).empty());
+  }
+}
+
 TEST_F(ShellE2e, InvalidDataDirectoryStopsWithItsScreenLeftReadable) {
   std::ofstream(here.path() / "SKP.CFG") << "campaigns/lost\r\n";
   TmuxSession tmux(here.path(), {"-S"});
@@ -179,6 +208,7 @@ TEST_F(ShellE2e, InvalidDataDirectoryStopsWithItsScreenLeftReadable) {
       << screen;
   EXPECT_NE(screen.find("Please enter a valid path in the SKP.CFG file."), std::string::npos);
   EXPECT_NE(screen.find("Program halting..."), std::string::npos);
+  EXPECT_EQ(tmux.CursorRow(), 23) << "the shell's prompt comes where the farewell leaves it";
 }
 
 TEST_F(ShellE2e, DumbTerminalIsRefusedWithOneLine) {

@@ -79,18 +79,27 @@ class TempDirectory {
   std::filesystem::path path_;
 };
 
+// How the program is started in the pane.
+enum class Launch {
+  kInPane,      // by the pane's shell, in the terminal's session
+  kOwnSession,  // in a session of its own (setsid): a terminal that goes
+                // sends it no SIGHUP
+};
+
 class TmuxSession {
  public:
   // Starts the binary with `arguments` in directory `cwd`, with
   // TERM=xterm-256color and LANG=C.UTF-8 plus `environment` ("NAME=value").
   TmuxSession(const std::filesystem::path& cwd, const std::vector<std::string>& arguments,
-              const std::vector<std::string>& environment = {}) {
+              const std::vector<std::string>& environment = {}, Launch launch = Launch::kInPane) {
     static std::atomic<int> sessions{0};
     socket_ = "sagekeep-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(sessions++);
     config_ = std::filesystem::temp_directory_path() / (socket_ + ".conf");
-    // The pane stays after the program ends, so that its last screen and its
-    // exit status can be read.
-    std::ofstream(config_) << "set -g remain-on-exit on\nset -g status off\n";
+    // The pane stays after the program ends, so that its last screen, its
+    // cursor and its exit status can be read; tmux then writes nothing into
+    // it (its "Pane is dead" line would move the cursor).
+    std::ofstream(config_)
+        << "set -g remain-on-exit on\nset -g remain-on-exit-format \"\"\nset -g status off\n";
     status_file_ = std::filesystem::temp_directory_path() / (socket_ + ".status");
     // The pane's shell waits for the program and keeps its exit status: tmux
     // itself does not always collect it in time.
@@ -99,6 +108,7 @@ class TmuxSession {
     command += " " + Quoted(kBinary);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
     command += "; echo $? >" + Quoted(status_file_.string());
+    if (launch == Launch::kOwnSession) command = "setsid -w sh -c " + Quoted(command);
     started_ = Tmux("new-session -d -s main -x 80 -y 25 -c " + Quoted(cwd.string()) + " " +
                     Quoted(command))
                    .status == 0;
@@ -128,6 +138,9 @@ class TmuxSession {
   // Everything the pane has shown, its history included, wrapped lines joined.
   std::string AllText() { return Tmux("capture-pane -p -J -S -100 -t main").output; }
 
+  // The row (1 to 25) of the pane's cursor.
+  int CursorRow() { return std::atoi(Format("#{cursor_y}").c_str()) + 1; }
+
   // True once the program has ended.
   bool Dead() { return ExitStatus() >= 0; }
   // The exit status of the ended program; -1 while it runs.
@@ -141,14 +154,23 @@ class TmuxSession {
     const pid_t pid = Pid();
     return pid > 0 && ::kill(pid, signal_number) == 0;
   }
+  // Ends the terminal: the tmux server goes, and the pane's terminal with it.
+  void KillServer() { Tmux("kill-server"); }
 
- private:
-  // The program's process: the child of the pane's shell; 0 when none.
+  // The program's process: the first process down from the pane's shell
+  // that runs the binary; 0 when none.
   pid_t Pid() {
-    const std::string shell = Format("#{pane_pid}");
-    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
-    pid_t pid = 0;
-    return children >> pid ? pid : 0;
+    std::error_code error;
+    const std::filesystem::path binary = std::filesystem::canonical(kBinary, error);
+    std::string pid = Format("#{pane_pid}");
+    for (int depth = 0; depth < 4 && !pid.empty(); ++depth) {
+      std::ifstream children("/proc/" + pid + "/task/" + pid + "/children");
+      if (!(children >> pid)) return 0;
+      if (std::filesystem::read_symlink("/proc/" + pid + "/exe", error) == binary) {
+        return static_cast<pid_t>(std::stol(pid));
+      }
+    }
+    return 0;
   }
 
  public:

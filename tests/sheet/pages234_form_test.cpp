@@ -136,6 +136,16 @@ TEST_F(PageFormTest, Page3WeightTotalFollowsEveryField) {
   EXPECT_EQ(v().GearWeight[5], 0);
 }
 
+TEST_F(PageFormTest, Page3EraseAllEntriesShowsTheEmptiedTotal) {
+  v().GearWeight[0] = 12;
+  v().GearWeight[9] = 30;
+  Type(K(ui::AltKey('E')) + "Y" + K(kSnap) + K(ui::kF10));
+  Page3Form(context);
+  ASSERT_EQ(snapshots.size(), 1u);
+  EXPECT_EQ(v().GearWeight[9], 0);
+  EXPECT_EQ(SnapText(0, 70, 24, 8), "       0");
+}
+
 TEST_F(PageFormTest, Page3NeighboursAndWeightRange) {
   // From gear line 1 Up goes to gear line 18, Tab to its weight; -1 is out
   // of range; Up from there goes to the weight above.

@@ -99,6 +99,15 @@ TEST(LineEditor, InsertModeOnAFullLineRefusesKeysInBothVariants) {
   EXPECT_EQ(name, "ABCDE");
 }
 
+// The name field's letters are capitals, whatever it is asked.
+TEST(LineEditor, NameFieldKeepsItsCapitalsOnAltL) {
+  TerminalFixture f;
+  std::string name = "ABC.PAD";
+  f.console.Type(K(ui::AltKey('L')) + K(ui::kEnter));
+  EXPECT_EQ(EditNameField(f.term, {10, 5, 12, 1, 7, 1, 7}, name), FieldExit::kAccepted);
+  EXPECT_EQ(name, "ABC.PAD");
+}
+
 TEST(LineEditor, InsertShowsABlockCursorAndOverwriteTheNormalOne) {
   TerminalFixture f;
   LineEditor editor(f.term, kPadField, "abc", false);

@@ -1,8 +1,6 @@
-// A terminal for the tools' screen tests: a scripted console that also
-// keeps a snapshot of the screen (and the number of open windows) every time
-// the marker key (F9 unless changed) is read, whether through GetKey or straight from the
-// keyboard, so a test can look at a screen while it waits. The prompt
-// settings are the ones the program runs with.
+// A terminal for the tools' screen tests, over a console that keeps a
+// snapshot of the screen at every marker key (tests/support/snapshot_console.h).
+// The prompt settings are the ones the program runs with.
 #pragma once
 
 #include <chrono>
@@ -13,46 +11,12 @@
 #include <vector>
 
 #include "tests/support/screen_printer.h"
-#include "ui/headless_console.h"
+#include "tests/support/snapshot_console.h"
 #include "ui/terminal.h"
 
 namespace tools::testing {
 
-class SnapshotConsole final : public ui::Console {
- public:
-  explicit SnapshotConsole(bool colours) : inner_(colours) {}
-
-  void Type(std::string_view keys) { inner_.Type(keys); }
-  bool ScriptDone() const { return inner_.ScriptDone(); }
-  void set_marker(ui::Key marker) { marker_ = marker; }
-  void set_terminal(const ui::Terminal* term) { term_ = term; }
-
-  struct Shot {
-    ui::Screen screen;
-    int windows;
-  };
-  const std::vector<Shot>& shots() const { return shots_; }
-
-  void Present(const ui::Screen& screen) override {
-    inner_.Present(screen);
-    shown_ = screen;
-  }
-  std::optional<ui::Key> ReadKey(int timeout_ms) override {
-    const std::optional<ui::Key> key = inner_.ReadKey(timeout_ms);
-    if (key && *key == marker_) shots_.push_back({shown_, term_ ? term_->OpenWindows() : 0});
-    return key;
-  }
-  void DropTypeAhead() override { inner_.DropTypeAhead(); }
-  void Bell() override { inner_.Bell(); }
-  bool HasColours() const override { return inner_.HasColours(); }
-
- private:
-  ui::HeadlessConsole inner_;
-  ui::Screen shown_;
-  ui::Key marker_ = ui::kF9;  // does nothing in the tools' fields and editors
-  const ui::Terminal* term_ = nullptr;
-  std::vector<Shot> shots_;
-};
+using ui::testing::SnapshotConsole;
 
 // The n characters of row y from column x.
 inline std::string Cells(const ui::Screen& s, int x, int y, int n) {

@@ -150,6 +150,23 @@ TEST_F(ChooserDirectory, ChoosesAFileByItsFullPath) {
   EXPECT_EQ(s.At(8, 10).bg, kBlue);
 }
 
+// A UTF-8 name is drawn in the PC character set as the name lists are read
+// (a character the set lacks shows as a small square), and opened by its
+// own bytes.
+TEST_F(ChooserDirectory, Utf8NamesAreDecodedForShowingOnly) {
+  const std::string name = "\xC3\x9Cn\xE2\x82\xAC.DAT";  // Ün€.DAT
+  std::ofstream(dir_ / name) << "x";
+  RecordingFixture f;
+  UseProgramSettings(f.term);
+  f.console.Type(Keys({kDown, kDown, kEnter}));  // after A.DAT and b.dat
+  std::string chosen;
+  int code = -1;
+  PickFile(f.term, Mask("*.DAT"), chosen, code);
+  EXPECT_EQ(code, kFileChosen);
+  EXPECT_EQ(chosen, (dir_ / name).string());
+  EXPECT_EQ(f.screens.at(0).RowText(11).substr(6, 8), "\x9An\xFE.DAT ");
+}
+
 TEST_F(ChooserDirectory, LeavingOrFindingNothingGivesTwoAndAnUnreadableDirectory99) {
   struct Case {
     std::string mask;

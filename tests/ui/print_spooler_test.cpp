@@ -110,6 +110,32 @@ TEST_F(PrintSpoolerTest, FailuresAreReportedNotHidden) {
   EXPECT_TRUE(empty.Close()) << "nothing to print is not a failure";
 }
 
+// True once process `pid` has ended (gone, or a zombie waiting for its
+// new parent), looked for during at most a few seconds.
+bool ProcessEnds(const std::string& pid) {
+  for (int tries = 0; tries < 300; ++tries) {
+    std::string stat = ReadFile(fs::path("/proc") / pid / "stat");
+    const std::size_t paren = stat.rfind(')');
+    if (stat.empty() || paren == std::string::npos || stat.substr(paren + 2, 1) == "Z") return true;
+    usleep(10000);
+  }
+  return false;
+}
+
+TEST_F(PrintSpoolerTest, ACommandThatHangsIsKilledAtTheTimeLimit) {
+  // The script starts a long sleep of its own: the whole group must end.
+  const std::string hanging =
+      WriteScript("hanging", "sleep 120 &\necho $! > \"$1/sleeper\"\nwait\n");
+  PrintSpooler spooler({hanging, dir_.string()}, std::chrono::milliseconds(300));
+  spooler.Write("page\f");
+  EXPECT_FALSE(spooler.Close());
+  EXPECT_EQ(spooler.error(), "the print command did not finish within 300 ms");
+  std::string sleeper = ReadFile(dir_ / "sleeper");
+  ASSERT_FALSE(sleeper.empty());
+  sleeper.pop_back();  // the line end
+  EXPECT_TRUE(ProcessEnds(sleeper)) << "the command's own child was left running";
+}
+
 TEST_F(PrintSpoolerTest, PrinterStatusTellsWhetherTheCommandCanBeFound) {
   const struct {
     std::string command;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/terminal_fixture.h"
 
 namespace ui {
@@ -51,6 +53,35 @@ TEST(Terminal, TerminationCheckRunsAtEveryPollOfEveryReadAndDelay) {
   EXPECT_EQ(checks, 6);
   f.term.Delay(0);
   EXPECT_EQ(checks, 7);
+}
+
+// A terminal whose input has gone: the keys typed before it still come;
+// then every kind of read runs the termination check at once, and without
+// a check that ends the program each read still takes its time.
+TEST(Terminal, InputGoneIsAnEndRequestForEveryRead) {
+  struct Ended {};
+  const std::function<void(Terminal&)> kReads[] = {
+      [](Terminal& t) { t.GetKey(); },
+      [](Terminal& t) { t.ReadKeyDirect(); },
+      [](Terminal& t) { t.KeyPressed(); },
+  };
+  for (const auto& read : kReads) {
+    TerminalFixture f;
+    f.term.SetTerminationCheck([&f] {
+      if (f.term.InputGone()) throw Ended{};
+    });
+    f.console.Type("a");
+    f.console.HangUp();
+    EXPECT_EQ(f.term.ReadKeyDirect(), 'a');
+    EXPECT_FALSE(f.term.InputGone());
+    EXPECT_THROW(read(f.term), Ended);
+    EXPECT_TRUE(f.term.InputGone());
+  }
+  TerminalFixture f;
+  f.console.HangUp();
+  EXPECT_EQ(f.term.PollKeyDirect(kIdlePollMs), std::nullopt);
+  EXPECT_EQ(f.term.PollKeyDirect(kIdlePollMs), std::nullopt);
+  EXPECT_EQ(f.clock.Millis(), 2 * kIdlePollMs);
 }
 
 TEST(Terminal, KeyPressedKeepsTheKeyUntilFlushed) {

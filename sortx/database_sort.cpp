@@ -1,0 +1,188 @@
+#include "sortx/database_sort.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "characters/character_record.h"
+#include "characters/character_store.h"
+#include "characters/database.h"
+#include "characters/file_names.h"
+#include "characters/rebuild_indexes.h"
+#include "sortx/sort_copy.h"
+#include "sortx/sort_orders.h"
+#include "sortx/sortx_screen.h"
+
+namespace sortx {
+namespace {
+
+using characters::NameWithExtension;
+
+std::string_view ResultMessage(std::int16_t code) {
+  switch (code) {
+    case db::kSortDone:
+      return "Done with database sort.";
+    case db::kSortNoMemory:
+      return "Error:  not enough memory to sort";
+    case db::kSortItemTooShort:
+      return "Error:  illegal item length.";
+    case db::kSortTooManyItems:
+      return "Error:  can only sort 64K intems.  Use LSort";
+    case db::kSortPageWriteFailed:
+      return "Error:  disk full or disk write error.";
+    case db::kSortPageReadFailed:
+      return "Error:  disk error during read.";
+    default:
+      return "Error:  directory full or invalid path name";
+  }
+}
+
+// What the referee is told when the data file was put back unsorted: `why`
+// on row 12, then whether the old records are in their place again.
+void ReportUnsorted(ui::Terminal& terminal, std::string_view why, bool restored,
+                    const std::string& data_file_name, const std::string& copy_name) {
+  ui::Screen& screen = terminal.screen();
+  ClearWorkArea(screen);
+  screen.PutCentred(12, ui::kYellow, ui::kBlack, why);
+  if (restored) {
+    screen.PutCentred(14, ui::kWhite, ui::kBlack,
+                      NameWithExtension(data_file_name) + " was left as it was.");
+  } else {
+    screen.PutCentred(14, ui::kLightRed, ui::kBlack,
+                      "Unable to rename " + NameWithExtension(copy_name) + " back to " +
+                          NameWithExtension(data_file_name) + ":");
+    screen.PutCentred(15, ui::kLightRed, ui::kBlack,
+                      "the characters are in " + NameWithExtension(copy_name) + ".");
+  }
+  WaitForKey(terminal, 17);
+}
+
+void RefuseLeftoverCopy(ui::Terminal& terminal, const std::string& data_file_name,
+                        const std::string& copy_name) {
+  const std::string data = NameWithExtension(data_file_name);
+  const std::string copy = NameWithExtension(copy_name);
+  ui::Screen& screen = terminal.screen();
+  ClearWorkArea(screen);
+  screen.PutCentred(10, ui::kYellow, ui::kBlack,
+                    copy + " is left over from a sort that was cut short.");
+  screen.PutCentred(11, ui::kYellow, ui::kBlack,
+                    "It may hold the only copy of some characters, so nothing was sorted.");
+  screen.PutCentred(13, ui::kWhite, ui::kBlack,
+                    "Compare it with " + data + ", keep the one that holds every");
+  screen.PutCentred(14, ui::kWhite, ui::kBlack,
+                    "character as " + data + ", move the other away, and sort again.");
+  WaitForKey(terminal, 17);
+}
+
+std::string CountLine(std::string_view before, std::int32_t count, std::string_view after) {
+  return std::string(before) + std::to_string(count) + std::string(after);
+}
+
+// Reads the live records of `old_file` into the sort and writes them back
+// in order to `new_file`; the sort's result code.
+std::int16_t SortRecords(ui::Terminal& terminal, db::Engine& engine, characters::Database& old_db,
+                         db::DataFile& new_file, const db::ExternalSort::LessFunction& order) {
+  ui::Screen& screen = terminal.screen();
+  const std::int32_t live = db::LiveRecs(old_db.CharacterFile);
+  db::ExternalSort sort(engine.files, engine.available_memory);
+  const auto feed = [&] {
+    ClearWorkArea(screen);
+    screen.PutCentred(10, ui::kWhite, ui::kBlack, CountLine("Reading ", live, " record(s)."));
+    characters::CharacterStore(engine, old_db)
+        .ForEachLive([&](std::int32_t rec_no, const characters::CharacterRecord& record) {
+          ShowRecordNumber(terminal, rec_no);
+          sort.FeedItem(characters::EncodeRecord(record).data());
+        });
+    ClearWorkArea(screen);
+    screen.PutCentred(12, ui::kWhite, ui::kBlack, CountLine("", live, " record(s) sorted."));
+    terminal.Refresh();
+  };
+  const auto take = [&] {
+    ClearWorkArea(screen);
+    screen.PutCentred(12, ui::kYellow, ui::kBlack, CountLine("Writing ", live, " record(s)."));
+    terminal.Refresh();
+    characters::RecordBytes record{};
+    while (!sort.AllTaken()) {
+      sort.TakeItem(record.data());
+      std::int32_t rec_no = 0;
+      db::AddRec(engine, new_file, rec_no, record);
+    }
+    ClearWorkArea(screen);
+  };
+  return sort.SortItems(static_cast<std::int16_t>(characters::kCharacterRecordSize), feed, order,
+                        take);
+}
+
+void BuildIndexes(ui::Terminal& terminal, db::Engine& engine, const std::string& data_file_name) {
+  terminal.screen().PutCentred(12, ui::kLightCyan, ui::kBlack,
+                               "Summoning index files. Please wait.");
+  terminal.Refresh();
+  characters::Database sorted;
+  db::OpenFile(engine, sorted.CharacterFile, data_file_name, characters::kCharacterRecordSize);
+  if (!engine.OK) return;
+  sorted.IndexFileNames = characters::IndexFileNamesFor(data_file_name);
+  characters::BuildIndexesAnew(engine, sorted);
+  characters::CloseDatabase(engine, sorted);
+}
+
+}  // namespace
+
+std::optional<char> ChooseSort(ui::Terminal& terminal, bool after_extraction) {
+  ui::Screen& screen = terminal.screen();
+  ClearWorkArea(screen);
+  int row = 8;
+  if (after_extraction) {
+    screen.PutCentred(8, ui::kWhite, ui::kBlack, "Extraction done.  Please select type of sort:");
+    row = 10;
+  }
+  PutChoiceLine(screen, row, "Sort by: (N)ame, (R)ace, (C)lass, (P)CStatus, (L)evel?",
+                {23, 31, 39, 48, 60});
+  return ReadChoice(terminal, "NRCPL");
+}
+
+void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string& data_file_name,
+                  char key) {
+  const auto order = SortOrderFor(key);
+  if (!order) return;
+  characters::Database old_db;
+  db::DataFile new_file;
+  SortCopy copy(engine, data_file_name, old_db.CharacterFile, new_file);
+  if (characters::FileExists(engine.files, copy.copy_name())) {
+    RefuseLeftoverCopy(terminal, data_file_name, copy.copy_name());
+    return;
+  }
+  const auto unsorted = [&](std::string_view why) {
+    const bool restored = copy.Restore();
+    ReportUnsorted(terminal, why, restored, data_file_name, copy.copy_name());
+  };
+  if (!copy.MoveAside()) {
+    ReportUnsorted(terminal,
+                   "Unable to rename " + NameWithExtension(data_file_name) + " to " +
+                       NameWithExtension(copy.copy_name()) + ".",
+                   true, data_file_name, copy.copy_name());
+    return;
+  }
+  db::OpenFile(engine, old_db.CharacterFile, copy.copy_name(), characters::kCharacterRecordSize);
+  if (!engine.OK) return unsorted("Unable to open " + NameWithExtension(copy.copy_name()) + ".");
+  copy.NewFileBegun();
+  db::MakeFile(engine, new_file, data_file_name, characters::kCharacterRecordSize);
+  if (!engine.OK) {
+    return unsorted("Unable to create the new " + NameWithExtension(data_file_name) + ".");
+  }
+
+  const std::int16_t result = SortRecords(terminal, engine, old_db, new_file, *order);
+  if (result != db::kSortDone) return unsorted(ResultMessage(result));
+  db::FlushFile(engine, new_file);
+  db::CloseFile(engine, new_file);
+  db::CloseFile(engine, old_db.CharacterFile);
+  if (engine.files.SyncDirectoryOf(data_file_name) != 0) {
+    return unsorted(ResultMessage(db::kSortPageWriteFailed));
+  }
+  copy.Discard();
+
+  BuildIndexes(terminal, engine, data_file_name);
+  ClearWorkArea(terminal.screen());
+  terminal.screen().PutCentred(12, ui::kYellow, ui::kBlack, ResultMessage(db::kSortDone));
+  terminal.Refresh();
+}
+
+}  // namespace sortx

@@ -1,0 +1,116 @@
+#include "sortx/extract.h"
+
+#include <strings.h>
+
+#include <cstdint>
+
+#include "characters/character_keys.h"
+#include "characters/character_record.h"
+#include "characters/character_store.h"
+#include "characters/database.h"
+#include "characters/file_names.h"
+#include "characters/rebuild_indexes.h"
+#include "db/fatal_display.h"
+#include "sortx/sortx_screen.h"
+#include "ui/prompts.h"
+#include "ui/tones.h"
+
+namespace sortx {
+namespace {
+
+constexpr int kMaxTargetName = 8;
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+  return strcasecmp(characters::ExpandFileName(a).c_str(), characters::ExpandFileName(b).c_str()) ==
+         0;
+}
+
+bool AnyIndexMissing(db::FileSystem& files, const std::string& data_file_name) {
+  for (const std::string& index : characters::IndexFileNamesFor(data_file_name)) {
+    if (!characters::FileExists(files, index)) return true;
+  }
+  return false;
+}
+
+// The end of the program when the target cannot be made: nothing is open
+// any more, and the terminal is given back as on the engine's own fatal
+// path.
+[[noreturn]] void EndProgram(db::Engine& engine, characters::Database& source) {
+  db::CloseFile(engine, source.CharacterFile);
+  if (engine.display) engine.display->RestoreTerminal();
+  engine.exit_program(0);
+  std::abort();
+}
+
+}  // namespace
+
+bool IsAllowedTargetName(std::string_view name) {
+  constexpr std::string_view kMarks = "!#$%&()-@^_`{}";
+  for (const char c : name) {
+    const bool letter_or_digit =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!letter_or_digit && kMarks.find(c) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> AskTargetName(ui::Terminal& terminal, const std::string& source_name) {
+  ui::Screen& screen = terminal.screen();
+  terminal.OpenWindow(10, 10, 71, 14, ui::kWhite, ui::kBlue, 6);
+  screen.PutCentred(11, ui::kYellow, ui::kBlue, "Enter database name to extract players to:");
+  screen.PutText(42, 13, ui::kWhite, ui::kRed, ".DAT");
+  std::optional<std::string> target;
+  while (!target) {
+    std::string typed;
+    if (ui::ReadUpperText(terminal, 34, 13, "", kMaxTargetName, 0, typed) == ui::kEsc) break;
+    if (typed.empty()) continue;
+    const std::string name = typed + ".DAT";
+    if (!IsAllowedTargetName(typed) || IsSameFile(name, source_name)) {
+      terminal.Play(ui::ErrorTone());
+      continue;
+    }
+    target = name;
+  }
+  terminal.CloseWindow();
+  return target;
+}
+
+bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::string& source_name,
+                       const std::string& target_name, const Criterion& criterion) {
+  ui::Screen& screen = terminal.screen();
+  ClearWorkArea(screen);
+  screen.PutCentred(20, ui::kWhite, ui::kBlack, "Opening files.");
+  terminal.Refresh();
+
+  characters::Database source;
+  db::OpenFile(engine, source.CharacterFile, source_name, characters::kCharacterRecordSize);
+  if (!engine.OK) {
+    ClearWorkArea(screen);
+    screen.PutCentred(12, ui::kYellow, ui::kBlack,
+                      "Unable to open " + characters::NameWithExtension(source_name) + ".");
+    WaitForKey(terminal, 14);
+    return false;
+  }
+  const bool target_existed = characters::FileExists(engine.files, target_name);
+  const bool index_missing = AnyIndexMissing(engine.files, target_name);
+  characters::Database target;
+  if (!characters::OpenDatabase(terminal, engine, target, target_name)) {
+    EndProgram(engine, source);
+  }
+  if (target_existed && index_missing) characters::BuildIndexesAnew(engine, target);
+
+  screen.ClearRow(20, ui::kWhite, ui::kBlack);
+  screen.PutCentred(20, ui::kWhite, ui::kBlack, "Extracting characters.");
+  characters::CharacterStore from(engine, source);
+  characters::CharacterStore to(engine, target);
+  from.ForEachLive([&](std::int32_t rec_no, const characters::CharacterRecord& record) {
+    ShowRecordNumber(terminal, rec_no);
+    if (Matches(criterion, record) && !to.FindName(record.Name.Value())) to.Add(record);
+  });
+  to.Flush();
+  db::CloseFile(engine, source.CharacterFile);
+  characters::CloseDatabase(engine, target);
+  return true;
+}
+
+}  // namespace sortx

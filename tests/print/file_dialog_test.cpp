@@ -1,0 +1,194 @@
+// The print file's name, the overwrite question and writing the file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "db/faulty_file_system.h"
+#include "print/print_file_name.h"
+#include "tests/print/print_fixture.h"
+
+namespace print::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PrintFileName, AllowedCharactersOnly) {
+  const struct {
+    std::string name;
+    bool allowed;
+  } cases[] = {
+      {"BOB", true},      {"A", true},        {"ABCDEFGH", true}, {"ABCDEFGHI", false},
+      {"", false},        {"0123!#$%", true}, {"&()-^_{}", true}, {"@`", true},
+      {"bob", false},     {"BOB X", false},   {" BOB", false},    {"BOB.TXT", false},
+      {"O'BRIEN", false}, {"A/B", false},     {"A*", false},      {"A~", false},
+      {"\x82", false},    {"A\\B", false},    {"A+B", false},     {"A[B]", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsPrintFileName(c.name), c.allowed) << c.name;
+}
+
+TEST(PrintFileName, OfferedFromTheFirstWordOfTheFirstEightCharacters) {
+  const struct {
+    std::string character_name;
+    std::string offered;
+  } cases[] = {
+      {"Bob the Bold", "BOB"},
+      {"Bartholomew the Unready of Esk", "BARTHOLO"},
+      {"   Bob the Bold", "BOB"},  // blanks first
+      {"        Zed", ""},         // nothing but blanks in the first eight
+      {"Al", "AL"},
+      {"O'Brien", "O'BRIEN"},  // offered, then refused by the check
+      {"Ann Marie", "ANN"},
+      {"Sir\x82tienne", "SIR\x82TIEN"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OfferedFileName(c.character_name), c.offered) << c.character_name;
+  }
+}
+
+characters::CharacterRecord Named(const std::string& name) {
+  characters::CharacterRecord r = NearlyEmptyCharacter();
+  r.Name.Assign(name);
+  return r;
+}
+
+TEST_F(PrintTest, FileWindowOffersTheNameBehindItsTitle) {
+  EXPECT_FALSE(Print(Named("Bob the Bold"), kToFile + kSnap + "\r"));
+  const ui::Screen& s = shot(0);
+  EXPECT_EQ(Cells(s, 35, 10, 11), " Filename: ");
+  EXPECT_EQ(s.At(35, 10).fg, ui::kYellow);
+  EXPECT_EQ(s.At(35, 10).bg, ui::kBlue);
+  EXPECT_EQ(Cells(s, 35, 11, 12), "BOB     .PRN");
+  EXPECT_EQ(s.At(43, 11).fg, ui::kWhite);
+  EXPECT_EQ(Cells(s, 33, 12, 1), "\xD4") << "single sides, double bottom";
+  EXPECT_EQ(s.At(49, 13).bg, ui::kBlack) << "with a shadow";
+  EXPECT_EQ(Listing(), "BOB.PRN");
+}
+
+TEST_F(PrintTest, RefusedNamesAreAskedAgainWithTheNameOfferedAfresh) {
+  const struct {
+    std::string character_name;
+    std::string typed;  // after Enter on the offered name where it is refused
+    std::string file;
+  } cases[] = {
+      {"O'Brien", "\robrien\r", "OBRIEN.PRN"},
+      {"        Zed", "\r\rzed\r", "ZED.PRN"},
+      {"Bob",
+       "a.b\r"
+       "a b\r"
+       "A+\r"
+       "x`{}\r",
+       "X`{}.PRN"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir_ / c.file);
+    EXPECT_FALSE(Print(Named(c.character_name), kToFile + c.typed));
+    EXPECT_TRUE(fs::exists(dir_ / c.file)) << c.character_name << ": " << Listing();
+  }
+}
+
+TEST_F(PrintTest, RefusedNameKeepsTheWindowAndOffersTheNameAgain) {
+  EXPECT_FALSE(Print(Named("Bob"), kToFile + "a.b" + kSnap + "\r" + kSnap + K(ui::kEsc)));
+  EXPECT_EQ(Cells(shot(0), 35, 11, 3), "A.B");
+  EXPECT_EQ(Cells(shot(1), 35, 11, 8), "BOB     ");
+  EXPECT_EQ(Cells(shot(1), 35, 10, 11), " Filename: ");
+  EXPECT_EQ(Listing(), "");
+}
+
+TEST_F(PrintTest, EscAtTheNameWritesNothing) {
+  EXPECT_FALSE(Print(FullCharacter(), kToFile + K(ui::kEsc)));
+  EXPECT_EQ(Listing(), "");
+  for (int y = 6; y <= 25; ++y) EXPECT_EQ(term_.screen().RowText(y), std::string(80, ' '));
+}
+
+TEST_F(PrintTest, EscInTheDestinationListReturnsAtOnce) {
+  EXPECT_FALSE(Print(FullCharacter(), K(ui::kEsc)));
+  EXPECT_EQ(Listing(), "");
+  EXPECT_EQ(banners_drawn_, 0);
+}
+
+TEST_F(PrintTest, DestinationListAsksWhereTheOutputGoes) {
+  EXPECT_FALSE(Print(FullCharacter(), kSnap + K(ui::kEsc)));
+  const ui::Screen& s = shot(0);
+  EXPECT_EQ(Cells(s, 33, 9, 15), "Output data to:");
+  EXPECT_NE(s.RowText(12).find("LPT1:"), std::string::npos);
+  EXPECT_NE(s.RowText(13).find("File"), std::string::npos);
+  EXPECT_EQ(s.RowText(12).find("LPT1:"), s.RowText(13).find("File"));
+}
+
+TEST_F(PrintTest, OverwriteQuestionYesNoEsc) {
+  const std::string old = "old sheet\r\n";
+  const std::string question = " File already exists.  Overwrite it? ";
+  const struct {
+    std::string answer;
+    bool replaced;
+  } cases[] = {
+      {"\r", true},                  // yes is offered
+      {"y\r", true},                 //
+      {"n\r" + K(ui::kEsc), false},  // no: the name is asked again
+      {"n\r\r\r", true},             // … and accepted the second time
+      {K(ui::kEsc), false},          //
+  };
+  for (const auto& c : cases) {
+    WriteFile("AL.PRN", old);
+    const int shots_before = shots();
+    EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToFile + "\r" + kSnap + c.answer));
+    EXPECT_NE(shot(shots_before).RowText(11).find(question), std::string::npos);
+    EXPECT_EQ(ReadBytes(dir_ / "AL.PRN") == old, !c.replaced) << c.answer;
+    EXPECT_EQ(Listing(), "AL.PRN");
+  }
+}
+
+TEST_F(PrintTest, ExistingFileIsFoundWhateverItsCase) {
+  WriteFile("al.prn", "old");
+  EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToFile + "\r" + "\r"));
+  EXPECT_EQ(Listing(), "al.prn");
+  EXPECT_EQ(ReadBytes(dir_ / "al.prn").size(), GoldenFile("AL.PRN").size()) << "replaced";
+}
+
+TEST_F(PrintTest, ADirectoryIsAFailureAndStaysAsItWas) {
+  fs::create_directory(dir_ / "AL.PRN");
+  std::optional<PrintFileFailure> failure = Print(NearlyEmptyCharacter(), kToFile + "\r\r");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(*failure, (PrintFileFailure{"AL.PRN", 5}));
+  EXPECT_EQ(failure->Describe(), "Cannot write AL.PRN: File access denied");
+  EXPECT_TRUE(fs::is_directory(dir_ / "AL.PRN"));
+  EXPECT_EQ(Listing(), "AL.PRN");
+}
+
+TEST_F(PrintTest, AReadOnlyFileIsAFailureAndStaysAsItWas) {
+  WriteFile("BOB.PRN", "kept");
+  chmod((dir_ / "BOB.PRN").c_str(), 0444);
+  if (access((dir_ / "BOB.PRN").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root";
+  const std::optional<PrintFileFailure> failure = Print(Named("Bob"), kToFile + "\r\r");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->code, 5);
+  EXPECT_EQ(ReadBytes(dir_ / "BOB.PRN"), "kept");
+  EXPECT_EQ(Listing(), "BOB.PRN");
+}
+
+// A full disk, a failing sync, a directory where no file may be made.
+TEST_F(PrintTest, WriteFailuresLeaveTheOldFileAndNoTemporaryFile) {
+  const struct {
+    db::IoKind kind;  // kAny: the temporary file cannot be created
+    std::int16_t code;
+  } cases[] = {{db::IoKind::kWrite, 101}, {db::IoKind::kSync, 101}, {db::IoKind::kAny, 5}};
+  for (const auto& c : cases) {
+    db::FaultyFileSystem faulty(files_);
+    if (c.kind == db::IoKind::kAny) {
+      faulty.RefuseCreate(".AL.PRN.$$$");
+    } else {
+      faulty.FailNth(c.kind, 1);
+    }
+    PrintContext context{term_, faulty, nullptr};
+    WriteFile("AL.PRN", "old");
+    console_.Type(kToFile + "\r\r");
+    const std::optional<PrintFileFailure> failure =
+        PrintCharacterSheet(context, NearlyEmptyCharacter());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code, c.code);
+    EXPECT_EQ(ReadBytes(dir_ / "AL.PRN"), "old");
+    EXPECT_EQ(Listing(), "AL.PRN");
+  }
+}
+
+}  // namespace
+}  // namespace print::testing

@@ -1,0 +1,91 @@
+// A bench for the printout's tests: a headless terminal whose console keeps
+// snapshots, a fresh current directory on the real file layer, a fake print
+// command set in SAGEKEEP_PRINT_COMMAND, and two characters to print.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "characters/character_record.h"
+#include "db/posix_file_system.h"
+#include "print/print_character_sheet.h"
+#include "tests/support/snapshot_console.h"
+#include "ui/terminal.h"
+
+namespace print::testing {
+
+inline std::string K(ui::Key key) { return std::string(1, static_cast<char>(key)); }
+// Picks "File" or "LPT1:" in the destination list.
+inline const std::string kToFile = "F\r";
+inline const std::string kToPrinter = "\r";
+// The snapshot marker: a key every dialog here ignores or takes as "any key".
+inline const std::string kSnap = K(ui::kF9);
+
+// A moment in local time.
+std::chrono::system_clock::time_point LocalTime(int year, int month, int day, int h, int m, int s);
+
+// Every field filled: the longest name, texts cut at odd widths and filled to
+// their widths, a code page 437 letter, numbers at their limits, reals of
+// 1e12 and fractions, negative and zero gear weights.
+characters::CharacterRecord FullCharacter();
+// Nothing but the name "Al" on a new character.
+characters::CharacterRecord NearlyEmptyCharacter();
+
+std::string ReadBytes(const std::filesystem::path& path);
+std::string GoldenFile(const std::string& name);
+
+// Sets an environment variable for the test's lifetime.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class PrintTest : public ::testing::Test {
+ protected:
+  PrintTest();
+  ~PrintTest() override;
+
+  // Runs PrintCharacterSheet on `record` with `keys`, expecting every key
+  // used and no window left open.
+  std::optional<PrintFileFailure> Print(const characters::CharacterRecord& record,
+                                        const std::string& keys);
+
+  const ui::Screen& shot(int i) const {
+    return console_.shots().at(static_cast<std::size_t>(i)).screen;
+  }
+  int shots() const { return static_cast<int>(console_.shots().size()); }
+  std::string Cells(const ui::Screen& s, int x, int y, int n) const;
+  // Makes `name` in the test directory a script for /bin/sh.
+  std::string WriteScript(const std::string& name, const std::string& body);
+  // Sets the print command to a script that copies the document to
+  // "document" and exits with `status`.
+  void UsePrinter(int status = 0);
+  void WriteFile(const std::string& name, const std::string& bytes) const;
+  // The names in the test directory, sorted, blank-separated.
+  std::string Listing() const;
+
+  std::filesystem::path dir_;
+  std::filesystem::path home_;
+  ui::testing::SnapshotConsole console_{true};
+  ui::ManualClock clock_;
+  ui::RecordingSound sound_;
+  ui::RandomSource random_{1};
+  ui::Terminal term_{console_, clock_, sound_, random_};
+  db::PosixFileSystem files_;
+  int banners_drawn_ = 0;
+  PrintContext context_{term_, files_, [this] { ++banners_drawn_; }};
+  std::optional<ScopedEnv> command_;
+};
+
+}  // namespace print::testing

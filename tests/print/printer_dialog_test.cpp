@@ -1,0 +1,104 @@
+// Printing through the print command: the printer dialog and what reaches
+// the command.
+#include <gtest/gtest.h>
+
+#include "tests/print/print_fixture.h"
+#include "ui/tones.h"
+
+namespace print::testing {
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kEsc = K(ui::kEsc);
+
+TEST_F(PrintTest, PrinterDialogShowsTheReminderThenTheChoices) {
+  EXPECT_FALSE(Print(FullCharacter(), kToPrinter + kSnap + kSnap + kEsc));
+  const ui::Screen& reminder = shot(0);
+  EXPECT_EQ(Cells(reminder, 10, 8, 1), "\xDA");
+  EXPECT_EQ(reminder.At(10, 8).fg, ui::kLightCyan);
+  EXPECT_EQ(Cells(reminder, 70, 19, 1), "\xD9");
+  EXPECT_EQ(Cells(reminder, 27, 9, 26), "Print Character Sheet Menu");
+  EXPECT_EQ(reminder.At(27, 9).fg, ui::kLightMagenta);
+  EXPECT_EQ(Cells(reminder, 12, 10, 57), std::string(57, '\xC4'));
+  EXPECT_EQ(Cells(reminder, 21, 12, 39), "Please make sure that your printer is  ");
+  EXPECT_EQ(Cells(reminder, 21, 13, 39), "on-line, that it is at the top of form,");
+  EXPECT_EQ(Cells(reminder, 21, 14, 39), "and that the paper is loaded.          ");
+  EXPECT_EQ(Cells(reminder, 32, 18, 17), "[ Press any key ]");
+  EXPECT_EQ(reminder.At(32, 18).fg, ui::kLightMagenta);
+  EXPECT_EQ(reminder.At(33, 18).fg, ui::kWhite);
+  EXPECT_EQ(reminder.At(47, 18).fg, ui::kWhite);
+  EXPECT_EQ(reminder.At(48, 18).fg, ui::kLightMagenta);
+
+  const ui::Screen& choices = shot(1);
+  EXPECT_EQ(Cells(choices, 32, 12, 17), "<R>eset Printer  ");
+  EXPECT_EQ(Cells(choices, 32, 14, 17), "<P>rint Character");
+  EXPECT_EQ(Cells(choices, 32, 16, 17), "<ESC> = Abort    ");
+  EXPECT_EQ(Cells(choices, 11, 18, 59), std::string(59, ' '));
+  for (const auto& [x, y, fg] : {std::tuple{32, 12, ui::kWhite},
+                                 {33, 12, ui::kLightMagenta},
+                                 {34, 12, ui::kWhite},
+                                 {33, 14, ui::kLightMagenta},
+                                 {35, 16, ui::kLightMagenta},
+                                 {36, 16, ui::kWhite}}) {
+    EXPECT_EQ(choices.At(x, y).fg, fg) << x << "," << y;
+  }
+}
+
+TEST_F(PrintTest, EscInThePrinterDialogClearsTheScreenAndDrawsTheBanner) {
+  UsePrinter();
+  EXPECT_FALSE(Print(FullCharacter(), kToPrinter + kSnap + "x" + kEsc));
+  EXPECT_EQ(banners_drawn_, 1);
+  for (int y = 1; y <= 25; ++y) EXPECT_EQ(term_.screen().RowText(y), std::string(80, ' '));
+  EXPECT_FALSE(fs::exists(dir_ / "document"));
+}
+
+TEST_F(PrintTest, PrinterNotReadySoundsTheToneAndWaits) {
+  EXPECT_FALSE(Print(FullCharacter(), kToPrinter + kSnap + "p" + kSnap + kSnap + kEsc));
+  ASSERT_EQ(sound_.sequences.size(), 1u);
+  EXPECT_EQ(sound_.sequences[0], ui::ErrorTone());
+  const ui::Screen& message = shot(1);
+  EXPECT_EQ(Cells(message, 24, 18, 33), " PRINTER NOT READY - Press a key ");
+  EXPECT_EQ(message.At(24, 18).fg, ui::kLightCyan);
+  EXPECT_EQ(message.At(24, 18).bg, ui::kMagenta);
+  EXPECT_EQ(Cells(shot(2), 11, 18, 59), std::string(59, ' ')) << "the message is cleared";
+}
+
+TEST_F(PrintTest, ReadyPrinterGetsTheSheetOnItsInputAndNothingOfItInItsArguments) {
+  UsePrinter();
+  clock_.Set(LocalTime(2009, 12, 31, 0, 0, 0));
+  EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToPrinter + kSnap + "r" + "P"));
+  EXPECT_EQ(ReadBytes(dir_ / "document"), GoldenFile("AL.PRN"));
+  EXPECT_EQ(ReadBytes(dir_ / "arguments"), dir_.string() + "\n");
+  EXPECT_TRUE(sound_.sequences.empty());
+  EXPECT_EQ(Cells(term_.screen(), 33, 15, 15), "[ Please wait ]");
+  EXPECT_EQ(Listing(), "arguments document fakelp") << "no print file";
+}
+
+TEST_F(PrintTest, FailingOrHangingPrintCommandIsReportedAndPrintingReturns) {
+  context_.print_time_limit = std::chrono::milliseconds(300);
+  const struct {
+    std::string body;
+    std::string shown;
+  } cases[] = {
+      {"cat > /dev/null\nexit 3\n", "the print command ended with status 3"},
+      {"exec sleep 120\n", "the print command did not finish within 300 ms"},
+  };
+  for (const auto& c : cases) {
+    command_.reset();
+    command_.emplace("SAGEKEEP_PRINT_COMMAND", WriteScript("printer", c.body));
+    sound_.sequences.clear();
+    const int first = shots();
+    EXPECT_FALSE(Print(FullCharacter(), kToPrinter + kSnap + "p" + kSnap));
+    ASSERT_EQ(shots(), first + 2);
+    const ui::Screen& message = shot(first + 1);
+    EXPECT_EQ(Cells(message, 25, 19, 31), " PRINTING FAILED - Press a key ");
+    EXPECT_EQ(message.At(25, 19).bg, ui::kMagenta);
+    EXPECT_NE(message.RowText(20).find(c.shown), std::string::npos) << message.RowText(20);
+    EXPECT_EQ(sound_.sequences, std::vector<std::vector<ui::Tone>>{ui::ErrorTone()});
+    EXPECT_EQ(term_.screen().RowText(19) + term_.screen().RowText(20), std::string(160, ' '));
+    EXPECT_EQ(Cells(term_.screen(), 33, 15, 15), "[ Please wait ]");
+  }
+}
+
+}  // namespace
+}  // namespace print::testing

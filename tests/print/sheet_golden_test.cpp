@@ -1,0 +1,40 @@
+// The whole printout, written to its file and compared byte for byte with
+// files made by hand from the sheet's layout.
+#include <gtest/gtest.h>
+
+#include "print/sheet_printout.h"
+#include "tests/print/print_fixture.h"
+
+namespace print::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(PrintTest, FullCharacterWrittenToItsFileMatchesTheGoldenSheet) {
+  EXPECT_FALSE(Print(FullCharacter(), kToFile + "\r"));
+  EXPECT_EQ(ReadBytes(dir_ / "BARTHOLO.PRN"), GoldenFile("BARTHOLO.PRN"));
+  EXPECT_EQ(Listing(), "BARTHOLO.PRN") << "no temporary file is left";
+}
+
+TEST_F(PrintTest, NearlyEmptyCharacterMatchesTheGoldenSheet) {
+  clock_.Set(LocalTime(2009, 12, 31, 0, 0, 0));
+  EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToFile + "\r"));
+  EXPECT_EQ(ReadBytes(dir_ / "AL.PRN"), GoldenFile("AL.PRN"));
+}
+
+TEST_F(PrintTest, ProgressBoxNamesTheCharacterAndStays) {
+  EXPECT_FALSE(Print(FullCharacter(), kToFile + "\r"));
+  const ui::Screen& s = term_.screen();
+  EXPECT_EQ(Cells(s, 20, 9, 1), "\xDA");
+  EXPECT_EQ(Cells(s, 60, 17, 1), "\xD9");
+  EXPECT_EQ(Cells(s, 26, 11, 29), "Printing character sheet for:");
+  EXPECT_EQ(s.At(26, 11).fg, ui::kLightCyan);
+  EXPECT_EQ(Cells(s, 25, 13, 30), "Bartholomew the Unready of Esk");
+  EXPECT_EQ(s.At(25, 13).fg, ui::kWhite);
+  EXPECT_EQ(Cells(s, 33, 15, 15), "[ Please wait ]");
+  EXPECT_EQ(s.At(33, 15).fg, ui::kLightMagenta);
+  EXPECT_FALSE(s.cursor().visible);
+}
+
+}  // namespace
+}  // namespace print::testing

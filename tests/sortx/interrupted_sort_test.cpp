@@ -1,0 +1,80 @@
+#include "characters/interrupted_sort.h"
+
+#include <gtest/gtest.h>
+
+#include "characters/select_database.h"
+#include "tests/sortx/sortx_fixture.h"
+#include "ui/headless_console.h"
+
+namespace sortx::testing {
+namespace {
+
+const std::vector<Character> kCast = {{"Zed", "Human", "Thief", "PC", 3},
+                                      {"abe", "Elf", "Cleric", "PC", 9}};
+
+class InterruptedSortTest : public SortxTest {
+ protected:
+  // CAMP as a sort cut short leaves it: the old records in CAMP.@@@ and,
+  // when `half_written`, a new CAMP.DAT without them.
+  void CutShortSort(bool half_written) {
+    memory_ = db::MemoryFileSystem{};
+    MakeDatabase("CAMP.DAT", kCast);
+    ASSERT_EQ(memory_.Rename("CAMP.DAT", "CAMP.@@@"), 0);
+    if (half_written) HalfWrittenDataFile();
+    old_copy_ = Bytes("CAMP.@@@");
+  }
+  // A new data file that has only its fresh header.
+  void HalfWrittenDataFile() {
+    std::vector<std::uint8_t> header = Bytes("CAMP.@@@");
+    header.resize(characters::kCharacterRecordSize);
+    header[0] = header[1] = header[2] = header[3] = 0xFF;
+    header[4] = 0;
+    memory_.SetContents("CAMP.DAT", header);
+  }
+  void Select(std::string_view keys) {
+    ui.console.Type(keys);
+    characters::SelectDatabase(ui.term, engine_, database_);
+  }
+  characters::Database database_;
+  std::vector<std::uint8_t> old_copy_;
+};
+
+TEST_F(InterruptedSortTest, OpeningOffersToRestoreTheCopyAndRebuildsTheIndexes) {
+  for (const bool half_written : {false, true}) {
+    SCOPED_TRACE(half_written ? "half-written data file" : "no data file");
+    CutShortSort(half_written);
+    ui.console.Type("CAMP\r");
+    EXPECT_THROW(characters::SelectDatabase(ui.term, engine_, database_),
+                 ui::HeadlessConsole::ScriptExhausted);
+    EXPECT_TRUE(ShownOnRow(17, "CAMP.@@@")) << Shown(17);
+    EXPECT_TRUE(ShownOnRow(20, " Restore CAMP.DAT from CAMP.@@@? "));
+    EXPECT_FALSE(ShownOnRow(20, "Create it?"));
+
+    Select("CAMP\r\r");
+    EXPECT_TRUE(database_.DatabaseOpen);
+    characters::CloseDatabase(engine_, database_);
+    EXPECT_EQ(Records("CAMP.DAT"), kCast);
+    EXPECT_EQ(IndexDisagreement("CAMP.DAT"), "");
+    EXPECT_FALSE(Exists("CAMP.@@@"));
+  }
+}
+
+TEST_F(InterruptedSortTest, DecliningLeavesTheCopyAndCreatesNothing) {
+  CutShortSort(false);
+  Select("CAMP\rN\r");
+  EXPECT_FALSE(database_.DatabaseOpen);
+  EXPECT_FALSE(Exists("CAMP.DAT"));
+  EXPECT_EQ(Bytes("CAMP.@@@"), old_copy_);
+}
+
+TEST_F(InterruptedSortTest, DecliningBesideADataFileOpensItAsItIs) {
+  CutShortSort(true);
+  Select("CAMP\rN\r");
+  EXPECT_TRUE(database_.DatabaseOpen);
+  characters::CloseDatabase(engine_, database_);
+  EXPECT_EQ(Records("CAMP.DAT"), std::vector<Character>{});
+  EXPECT_EQ(Bytes("CAMP.@@@"), old_copy_);
+}
+
+}  // namespace
+}  // namespace sortx::testing

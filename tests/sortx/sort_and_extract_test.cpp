@@ -1,0 +1,165 @@
+#include "sortx/sort_and_extract.h"
+
+#include <gtest/gtest.h>
+
+#include "characters/interrupted_sort.h"
+#include "tests/sortx/sortx_fixture.h"
+#include "ui/headless_console.h"
+#include "ui/tones.h"
+
+namespace sortx::testing {
+namespace {
+
+const std::vector<Character> kCast = {
+    {"Zed", "Human", "Thief", "PC", 3},    {"gone", "Orc", "Fighter", "NPC", 1},
+    {"abe", "Elf", "Cleric", "PC", 9},     {"Brun", "dwarf", "thief", "NPC", 3},
+    {"gone2", "Orc", "Fighter", "NPC", 1}, {"Mara", "human", "Ranger", "pc", 12},
+};
+const std::vector<std::int32_t> kDeleted = {2, 5};
+const Character& Zed = kCast[0];
+const Character& Abe = kCast[2];
+const Character& Brun = kCast[3];
+const Character& Mara = kCast[5];
+
+class SortAndExtractTest : public SortxTest {
+ protected:
+  void SetUp() override { MakeDatabase("CAMP.DAT", kCast, kDeleted); }
+  // A visit of the feature with these keys.
+  void Visit(std::string_view keys) {
+    ui.console.Type(keys);
+    SortAndExtract(ui.term, engine_, "CAMP.DAT");
+  }
+  // A visit that stops where the screen waits for a key after `keys`.
+  void VisitUntilWait(std::string_view keys) {
+    ui.console.Type(keys);
+    EXPECT_THROW(SortAndExtract(ui.term, engine_, "CAMP.DAT"),
+                 ui::HeadlessConsole::ScriptExhausted);
+  }
+};
+
+TEST_F(SortAndExtractTest, SortKeepsExactlyTheLiveRecordsInTheChosenOrder) {
+  const struct {
+    char key;
+    std::vector<Character> order;
+  } cases[] = {
+      {'n', {Abe, Brun, Mara, Zed}}, {'R', {Brun, Abe, Mara, Zed}}, {'c', {Abe, Mara, Brun, Zed}},
+      {'p', {Brun, Mara, Zed, Abe}}, {'l', {Brun, Zed, Abe, Mara}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.key));
+    Visit(std::string("s") + c.key + "q");
+    EXPECT_EQ(Records("CAMP.DAT"), c.order);
+    EXPECT_EQ(FreeCount("CAMP.DAT"), 0);
+    EXPECT_EQ(IndexDisagreement("CAMP.DAT"), "");
+    EXPECT_FALSE(Exists("CAMP.@@@"));
+    EXPECT_FALSE(Exists("SOWRK.$$$"));
+  }
+}
+
+TEST_F(SortAndExtractTest, SortingADatabaseWithoutLiveRecordsLeavesItEmpty) {
+  MakeDatabase("VOID.DAT", {{"a"}, {"b"}}, {1, 2});
+  ui.console.Type("snq");
+  SortAndExtract(ui.term, engine_, "VOID.DAT");
+  EXPECT_EQ(Bytes("VOID.DAT").size(), characters::kCharacterRecordSize);
+  EXPECT_EQ(FreeCount("VOID.DAT"), 0);
+  EXPECT_EQ(IndexDisagreement("VOID.DAT"), "");
+}
+
+TEST_F(SortAndExtractTest, ExtractCopiesMatchesOnceAndALaterSortWorksOnTheTarget) {
+  const std::vector<std::uint8_t> camp = Bytes("CAMP.DAT");
+  // Level G 0 copies every live character; Esc at "Sort by:" leaves them
+  // in the order they were read.
+  Visit("xNEW\rl\rg\x1bq");
+  EXPECT_EQ(Records("NEW.DAT"), (std::vector<Character>{Zed, Abe, Brun, Mara}));
+  EXPECT_EQ(IndexDisagreement("NEW.DAT"), "");
+  // Again: every name is there already; then S sorts the extracted database.
+  Visit("xNEW\rl\rg\x1bsnq");
+  EXPECT_EQ(Records("NEW.DAT"), (std::vector<Character>{Abe, Brun, Mara, Zed}));
+  EXPECT_EQ(IndexDisagreement("NEW.DAT"), "");
+  EXPECT_EQ(Bytes("CAMP.DAT"), camp);
+}
+
+TEST_F(SortAndExtractTest, ExtractByTextMatchesWholeFieldsAndAsksForTheSort) {
+  VisitUntilWait("xPARTY\rrHUMAN\r");
+  EXPECT_TRUE(ShownOnRow(8, "Extraction done.  Please select type of sort:"));
+  EXPECT_TRUE(ShownOnRow(10, "Sort by: (N)ame, (R)ace, (C)lass, (P)CStatus, (L)evel?"));
+  EXPECT_EQ(ui.console.shown().At(23, 10).fg, ui::kYellow);
+  EXPECT_EQ(ui.console.shown().At(24, 10).fg, ui::kLightCyan);
+  EXPECT_EQ(Records("PARTY.DAT"), (std::vector<Character>{Zed, Mara}));
+  Visit("xPARTY\rnHUM\rlq");  // a prefix copies nothing; sorted by level
+  EXPECT_EQ(Records("PARTY.DAT"), (std::vector<Character>{Zed, Mara}));
+  EXPECT_EQ(IndexDisagreement("PARTY.DAT"), "");
+}
+
+TEST_F(SortAndExtractTest, EscBeforeTheExtractionOpensAndCreatesNothing) {
+  const std::vector<std::uint8_t> camp = Bytes("CAMP.DAT");
+  for (const char* keys : {"x\x1bq", "xNEW\r\x1bq", "xNEW\rn\x1b\x1bq", "xNEW\rl\x1bg\x1bq"}) {
+    SCOPED_TRACE(keys);
+    Visit(keys);
+    EXPECT_FALSE(Exists("NEW.DAT"));
+    EXPECT_FALSE(Exists("NEW.NDX"));
+    EXPECT_EQ(Bytes("CAMP.DAT"), camp);
+    EXPECT_EQ(ui.term.OpenWindows(), 0);
+  }
+}
+
+TEST_F(SortAndExtractTest, BadTargetNamesSoundTheErrorToneAndAreAskedAgain) {
+  Visit("xA.B\rA B\rCAMP\r\r\x1bq");
+  EXPECT_EQ(ui.sound.sequences,
+            (std::vector<std::vector<ui::Tone>>(3, ui::ErrorTone())));  // the empty one is silent
+  EXPECT_EQ(Records("CAMP.DAT").size(), 6u);
+  EXPECT_FALSE(Exists("A.DAT"));
+}
+
+TEST_F(SortAndExtractTest, ATargetWithAMissingIndexGetsIndexesThatMatchItsData) {
+  MakeDatabase("NEW.DAT", {{"Ivo", "Human", "Thief", "PC", 2}});
+  memory_.Remove("NEW.RDX");
+  memory_.Remove("NEW.SDX");
+  Visit("xNEW\rl\rg\x1bq");
+  EXPECT_EQ(Records("NEW.DAT").size(), 5u);
+  EXPECT_EQ(IndexDisagreement("NEW.DAT"), "");
+}
+
+TEST_F(SortAndExtractTest, ATargetThatCannotBeCreatedEndsTheProgram) {
+  faulty_.RefuseCreate("NEW.DAT");
+  ui.console.Type("xNEW\rl\rg ");
+  EXPECT_TRUE(EndsProgram([&] { SortAndExtract(ui.term, engine_, "CAMP.DAT"); }));
+  EXPECT_TRUE(ShownOnRow(11, "ERROR - Unable to create database!"));
+  EXPECT_TRUE(ShownOnRow(12, "Database functions disabled"));
+  EXPECT_FALSE(Exists("NEW.DAT"));
+  EXPECT_EQ(Records("CAMP.DAT").size(), 6u);
+}
+
+TEST_F(SortAndExtractTest, ALeftoverSortCopyIsNeverTouched) {
+  memory_.SetContents("CAMP.@@@", {1, 2, 3});
+  const std::vector<std::uint8_t> camp = Bytes("CAMP.DAT");
+  VisitUntilWait("sn");
+  EXPECT_TRUE(ShownOnRow(10, "CAMP.@@@ is left over from a sort that was cut short."));
+  EXPECT_EQ(Bytes("CAMP.@@@"), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(Bytes("CAMP.DAT"), camp);
+}
+
+TEST_F(SortAndExtractTest, AFailedSortPutsTheOldFileBackAndSaysSo) {
+  const std::vector<std::uint8_t> camp = Bytes("CAMP.DAT");
+  const std::vector<std::uint8_t> names = Bytes("CAMP.NDX");
+  engine_.available_memory = [] { return std::uint64_t{100}; };
+  VisitUntilWait("sn");
+  EXPECT_TRUE(ShownOnRow(12, "Error:  not enough memory to sort"));
+  EXPECT_TRUE(ShownOnRow(14, "CAMP.DAT was left as it was."));
+  EXPECT_EQ(Bytes("CAMP.DAT"), camp);
+  EXPECT_EQ(Bytes("CAMP.NDX"), names);
+  EXPECT_FALSE(Exists("CAMP.@@@"));
+  EXPECT_FALSE(Exists("SOWRK.$$$"));
+}
+
+TEST_F(SortAndExtractTest, ADataFileThatCannotBeRenamedIsLeftAlone) {
+  const std::vector<std::uint8_t> camp = Bytes("CAMP.DAT");
+  faulty_.FailNth(db::IoKind::kRename, 1);
+  VisitUntilWait("sn");
+  EXPECT_TRUE(ShownOnRow(12, "Unable to rename CAMP.DAT to CAMP.@@@."));
+  EXPECT_EQ(Bytes("CAMP.DAT"), camp);
+  EXPECT_FALSE(Exists("CAMP.@@@"));
+}
+
+}  // namespace
+}  // namespace sortx::testing
