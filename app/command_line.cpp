@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "cli/subcommands.h"
+
 namespace app {
 
 InfoRequest InfoRequested(const std::vector<std::string>& parameters) {
@@ -12,6 +14,7 @@ InfoRequest InfoRequested(const std::vector<std::string>& parameters) {
 
 std::string HelpText() {
   return R"(Usage: sagekeep [-S] [--help] [--version]
+       sagekeep SUBCOMMAND ...
 
 The Sagekeep 6.01: a referee's database of the characters of a role-playing
 campaign, with a die roller, a save chart and a note pad. It runs full-screen
@@ -40,7 +43,8 @@ Settings (environment):
                                (default bell)
   SAGEKEEP_PRINT_COMMAND=cmd   the command that prints (default lp)
   NO_COLOR=1                   monochrome screens
-)";
+
+)" + cli::SubcommandSummary();
 }
 
 std::string VersionText() { return "The Sagekeep 6.01 (Morvane Products)\n"; }

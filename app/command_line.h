@@ -14,7 +14,7 @@ enum class InfoRequest { kNone, kHelp, kVersion };
 InfoRequest InfoRequested(const std::vector<std::string>& parameters);
 
 // The text printed for --help: how to start the program, its keys, its
-// files and its settings.
+// files, its settings and the subcommands.
 std::string HelpText();
 std::string VersionText();
 

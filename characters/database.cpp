@@ -111,6 +111,7 @@ bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database
   CloseDatabase(engine, database);
   CreatedFilesGuard guard(engine);
   database.DatabaseName = name;
+  database.Lock.Acquire(name);
   database.IndexFileNames = IndexFileNamesFor(name);
   const bool interrupted = ChangeMarkerFound(engine.files, name);
   database.change_marked = interrupted;
@@ -140,6 +141,7 @@ void CloseDatabase(db::Engine& engine, Database& database) {
   db::CloseFile(engine, database.CharacterFile);
   for (int k = 0; k < kIndexCount; ++k) db::CloseIndex(engine, database.Index(k));
   database.DatabaseOpen = false;
+  database.Lock.Release();
 }
 
 }  // namespace characters

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "characters/character_record.h"
+#include "characters/database_lock.h"
 #include "db/data_file.h"
 #include "db/engine.h"
 #include "db/index_file.h"
@@ -56,6 +57,9 @@ struct Database {
   std::array<std::string, kIndexCount> IndexFileNames;
   // True while the change marker (change_marker.h) is on the disk.
   bool change_marked = false;
+  // Held while the database is open, so that the command line does not
+  // write it at the same time.
+  DatabaseLock Lock;
 
   // Index k (0 name, 1 race, 2 class, 3 status).
   db::IndexFile& Index(int k);

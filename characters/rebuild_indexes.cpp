@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/change_marker.h"
+#include "characters/created_files_guard.h"
 #include "characters/index_files_build.h"
 #include "characters/select_database.h"
 #include "db/fatal_error.h"
@@ -63,12 +64,18 @@ void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, Database& dat
 
 void BuildIndexesAnew(db::Engine& engine, Database& database) {
   std::array<db::IndexFile, kIndexCount> fresh;
-  for (int k : {kName, kRace, kStatus, kClass}) {
-    db::MakeIndex(engine, fresh[k], NewIndexName(database, k), kIndexDefinitions[k].key_length,
-                  kIndexDefinitions[k].allow_duplicates);
+  {
+    // A fatal error while the new files are made removes them: the old
+    // indexes stay as they were.
+    CreatedFilesGuard guard(engine);
+    for (int k : {kName, kRace, kStatus, kClass}) {
+      guard.Track(fresh[k], NewIndexName(database, k));
+      db::MakeIndex(engine, fresh[k], NewIndexName(database, k), kIndexDefinitions[k].key_length,
+                    kIndexDefinitions[k].allow_duplicates);
+    }
+    BuildIndexFiles(engine, database.CharacterFile, {&fresh[0], &fresh[1], &fresh[2], &fresh[3]});
+    for (db::IndexFile& index : fresh) db::CloseIndex(engine, index);
   }
-  BuildIndexFiles(engine, database.CharacterFile, {&fresh[0], &fresh[1], &fresh[2], &fresh[3]});
-  for (db::IndexFile& index : fresh) db::CloseIndex(engine, index);
   ReplaceIndexFiles(engine, database);
 }
 

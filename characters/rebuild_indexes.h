@@ -23,7 +23,8 @@ void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, Database& dat
 // touched. Then, under the change marker, the new files are renamed over the
 // old ones, the directory is made durable, and the new indexes are opened.
 // An interruption before the renames leaves the old indexes; one during them
-// leaves the marker, so the next open builds them again. Of two records with
+// leaves the marker, so the next open builds them again; a fatal error while
+// the new files are built removes them. Of two records with
 // one name key the lower-numbered one has it, the other none; its other keys
 // are there. The data file is only read.
 void BuildIndexesAnew(db::Engine& engine, Database& database);

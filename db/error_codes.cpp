@@ -36,7 +36,7 @@ std::string_view ErrorText(std::int16_t code) {
       {1003, "Data File created with different record size"},
       {1004, "Index File created with different key or page size"},
       {1005, "Not enough memory for page stack"},
-      {1006, "Damaged index or data file - reopen it to repair it"},
+      {1006, "Damaged index or data file - run: sagekeep rebuild NAME"},
       {1007, "Record number is not a live record"},
   }};
   for (const auto& [number, text] : kTexts) {

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "app/program.h"
+#include "cli/subcommands.h"
 
 int main(int argc, char** argv) {
-  return app::RunProgram(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> parameters(argv + 1, argv + argc);
+  if (cli::IsSubcommandLine(parameters)) return cli::RunSubcommandLine(parameters);
+  return app::RunProgram(parameters);
 }

@@ -324,8 +324,8 @@ TEST_P(DataFileDamageTest, DamageIsReportedAs1006) {
   harness_.memory.SetContents("CHARS.DAT", bytes);
   ExpectFatal([&] { db::OpenFile(engine(), file_, "CHARS.DAT", kRecSize); }, db::kDamagedFile,
               c.record, "OpenFile");
-  EXPECT_EQ(harness_.display.Row(20).substr(7, 57),
-            "1006: Damaged index or data file - reopen it to repair it");
+  EXPECT_EQ(harness_.display.Row(20).substr(7, 61),
+            "1006: Damaged index or data file - run: sagekeep rebuild NAME");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataFileDamageTest,

@@ -63,7 +63,7 @@ TEST_P(IndexDamageTest, EndsIn1006) {
   EXPECT_EQ(f.engine().DbErrorCode, db::kDamagedFile);
   const auto lines = f.harness.LogLines();
   ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(lines[2], "Error 1006: Damaged index or data file - reopen it to repair it");
+  EXPECT_EQ(lines[2], "Error 1006: Damaged index or data file - run: sagekeep rebuild NAME");
   EXPECT_EQ(lines[4], "File: TEST.NDX");
   EXPECT_EQ(lines[5], "Record: " + std::to_string(named));
 }

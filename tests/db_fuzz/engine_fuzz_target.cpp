@@ -235,17 +235,29 @@ void ChangeAnyIndex(db::Engine& engine, db::IndexFile& index,
   }
 }
 
+// The checker's verdict on the image as a data file; it must never crash or
+// hang, whatever the bytes.
+bool DataFileIsSound(const std::vector<std::uint8_t>& image, std::uint16_t rec_size) {
+  os::MemoryFileSystem memory;
+  memory.SetContents(kFileName, image);
+  const os::OpenResult opened = memory.Open(kFileName);
+  Require(opened.file != nullptr, "a memory file opens");
+  std::int32_t live_records = 0;
+  const db::DataFileCheck check = db::CheckDataFile(
+      *opened.file, rec_size, [&](std::int32_t, std::span<const std::uint8_t>) { ++live_records; });
+  if (!check.problems.empty()) return false;
+  Require(live_records == check.slot_count - check.free_count - 1,
+          "a sound data file's records are live or free");
+  return true;
+}
+
 db::IndexCheck CheckImage(const FuzzInput& input) {
   if (input.key_len > db::MaxKeyLen) {
     db::IndexCheck refused;
     refused.error = "key length over the limit";
     return refused;
   }
-  db::IndexCheck check = db::CheckIndexFile(input.image, input.key_len, input.allow_duplicates);
-  // The checker reads a negative free count as an empty chain; the engine
-  // rightly refuses it.
-  if (check.error.empty() && db::LoadInt32(input.image, 4) < 0) check.error = "negative free count";
-  return check;
+  return db::CheckIndexFile(input.image, input.key_len, input.allow_duplicates);
 }
 
 void WalkIndex(FuzzEngine& fuzz, const FuzzInput& input, const db::IndexCheck& before) {
@@ -297,8 +309,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint16_t rec_size =
       input.image.size() >= 14 ? db::LoadUint16(input.image, 12) : db::kMinRecSize;
   {
+    const bool sound = DataFileIsSound(input.image, rec_size);
     FuzzEngine fuzz(input.image);
-    fuzz.Completes([&] { WalkDataFile(fuzz.engine, rec_size); });
+    const bool completed = fuzz.Completes([&] { WalkDataFile(fuzz.engine, rec_size); });
+    if (!completed && sound) fuzz.PrintErrorLog();
+    Require(completed || !sound || rec_size < db::kMinRecSize || rec_size > db::MaxDataRecSize,
+            "a data file the checker finds sound never takes the fatal path");
   }
   {
     const db::IndexCheck check = CheckImage(input);

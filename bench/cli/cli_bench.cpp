@@ -1,0 +1,75 @@
+// sagekeep check and export on a database of 50,000 characters.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "characters/character_store.h"
+#include "cli/command_engine.h"
+#include "cli/commands.h"
+#include "cli/database_check.h"
+#include "cli/database_files.h"
+
+namespace {
+
+constexpr int kCharacters = 50'000;
+
+// The database, made once for every benchmark of the run.
+const std::string& Database() {
+  static const std::string name = [] {
+    std::string directory =
+        (std::filesystem::temp_directory_path() / "sagekeep-bench-XXXXXX").string();
+    if (!mkdtemp(directory.data())) std::abort();
+    const std::string data_file = directory + "/CAMP.DAT";
+    cli::CommandEngine command;
+    characters::Database database;
+    std::string message;
+    cli::OpenForWriting(command.engine(), database, data_file, true, true, message);
+    characters::CharacterStore store(command.engine(), database);
+    for (int i = 0; i < kCharacters; ++i) {
+      characters::CharacterRecord record = characters::NewCharacter();
+      record.Name.Assign("Hero " + std::to_string(i * 7919 % kCharacters));
+      record.Race.Assign(i % 3 ? "Elf" : "Dwarf");
+      record.Class.Assign(i % 5 ? "Fighter" : "Mage");
+      record.Level = static_cast<std::uint8_t>(i % 20);
+      record.Gear[0].Assign("Rope, 50'");
+      record.CombatXP = characters::Real48::From(i * 0.5);
+      store.Add(record);
+    }
+    store.Flush();
+    characters::CloseDatabase(command.engine(), database);
+    return data_file;
+  }();
+  return name;
+}
+
+void BM_Check(benchmark::State& state) {
+  const std::string& name = Database();
+  for (auto _ : state) {
+    const cli::CheckReport report = cli::CheckDatabase(name);
+    if (!report.Sound()) state.SkipWithError("the database is not sound");
+    benchmark::DoNotOptimize(report.characters);
+  }
+  state.SetItemsProcessed(state.iterations() * kCharacters);
+}
+BENCHMARK(BM_Check)->Unit(benchmark::kMillisecond);
+
+void BM_Export(benchmark::State& state) {
+  const std::string& name = Database();
+  std::FILE* sink = std::fopen("/dev/null", "w");
+  const cli::ExportOptions options{
+      .database = name,
+      .format = state.range(0) ? cli::Format::kCsv : cli::Format::kJson,
+      .output_file = ""};
+  for (auto _ : state) {
+    if (cli::RunExport(options, cli::Output{sink, sink}) != 0) state.SkipWithError("export failed");
+  }
+  std::fclose(sink);
+  state.SetItemsProcessed(state.iterations() * kCharacters);
+  state.SetLabel(state.range(0) ? "csv" : "json");
+}
+BENCHMARK(BM_Export)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include <unistd.h>
+
+#include "characters/rebuild_indexes.h"
+#include "cli/command_engine.h"
+#include "cli/commands.h"
+#include "cli/database_files.h"
+#include "cli/read_only_file.h"
+
+namespace cli {
+
+int RunRebuild(const std::string& database, const Output& output) {
+  const std::string name = DataFileName(database);
+  std::string error;
+  if (!OpenReadOnly(name, error)) {
+    std::fprintf(output.err, "%s: cannot be read: %s\n", name.c_str(), error.c_str());
+    return kStatusUsage;
+  }
+  {
+    CommandEngine command;
+    db::Engine& engine = command.engine();
+    characters::Database files;
+    std::string message;
+    const WriteAccess access =
+        OpenForWriting(engine, files, name, /*create=*/false, /*indexes=*/false, message);
+    if (access != WriteAccess::kOpen) {
+      std::fprintf(output.err, "%s\n", message.c_str());
+      return access == WriteAccess::kLocked ? kStatusProblem : kStatusUsage;
+    }
+    const bool show_progress = isatty(fileno(output.err)) != 0;
+    if (show_progress) {
+      std::fprintf(output.err, "Rebuilding the index files of %d record(s)...",
+                   db::TotalRecs(files.CharacterFile) - 1);
+      std::fflush(output.err);
+    }
+    characters::BuildIndexesAnew(engine, files);
+    if (show_progress) std::fputs(" done\n", output.err);
+    characters::CloseDatabase(engine, files);
+  }
+  std::fprintf(output.out, "%s: the four index files are rebuilt\n", name.c_str());
+  return RunCheck(database, output);
+}
+
+}  // namespace cli

@@ -1,0 +1,24 @@
+// The command line of the subcommands: `sagekeep check|rebuild|export|import
+// …` and `sagekeep help [SUBCOMMAND]`, parsed with CLI11. The full-screen
+// program keeps every other command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// True when the first parameter names a subcommand (check, rebuild, export,
+// import, help). Every other command line stays with the full-screen
+// program, which takes "-S" anywhere among its parameters and ignores the
+// rest.
+bool IsSubcommandLine(const std::vector<std::string>& parameters);
+
+// Runs the subcommand and returns the exit status (commands.h); a usage
+// error prints one line on standard error and returns 2.
+int RunSubcommandLine(const std::vector<std::string>& parameters);
+
+// The lines of --help that list the subcommands.
+std::string SubcommandSummary();
+
+}  // namespace cli

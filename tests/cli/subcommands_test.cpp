@@ -1,0 +1,52 @@
+// Which command lines go to the subcommands, and how a usage error ends.
+#include "cli/subcommands.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/commands.h"
+
+namespace cli {
+namespace {
+
+TEST(SubcommandsTest, OnlyAFirstParameterNamingASubcommandLeavesTheFullScreen) {
+  const struct {
+    std::vector<std::string> parameters;
+    bool subcommand;
+  } kCases[] = {
+      {{}, false},
+      {{"-S"}, false},
+      {{"/S"}, false},
+      {{"--help"}, false},
+      {{"first", "-S"}, false},
+      {{"Check", "x"}, false},
+      {{"check", "x"}, true},
+      {{"rebuild"}, true},
+      {{"export", "x"}, true},
+      {{"import"}, true},
+      {{"help"}, true},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(IsSubcommandLine(c.parameters), c.subcommand)
+        << (c.parameters.empty() ? "(none)" : c.parameters[0]);
+  }
+}
+
+TEST(SubcommandsTest, UsageErrorsEndWithStatusTwo) {
+  const std::vector<std::vector<std::string>> kErrors = {
+      {"check"},                           // no database
+      {"check", "A", "B"},                 // one too many
+      {"check", "--frobnicate", "A"},      // unknown option
+      {"export", "A", "--format", "xml"},  // unknown format
+      {"import", "A"},                     // no file
+      {"help", "nosuch"},                  // no such subcommand
+  };
+  for (const auto& parameters : kErrors) {
+    EXPECT_EQ(RunSubcommandLine(parameters), kStatusUsage) << parameters.back();
+  }
+  EXPECT_EQ(RunSubcommandLine({"help", "import"}), kStatusSuccess);
+  EXPECT_EQ(RunSubcommandLine({"export", "--help"}), kStatusSuccess);
+  EXPECT_EQ(RunSubcommandLine({"check", "/nonexistent/CAMP"}), kStatusUsage);
+}
+
+}  // namespace
+}  // namespace cli
