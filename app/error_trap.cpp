@@ -21,7 +21,7 @@ namespace {
 
 // What the trap needs when it runs, prepared at installation. Plain static
 // data: a signal handler reads it.
-FixedText<256> program_id;
+HeapFreeText<256> program_id;
 ReportName report_name;
 const ui::Screen* shown_screen = nullptr;
 RawTerminal raw_terminal;

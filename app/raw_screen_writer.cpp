@@ -6,13 +6,13 @@
 
 #include <cerrno>
 
-#include "app/fixed_text.h"
+#include "app/heap_free_text.h"
 #include "ui/cp437.h"
 
 namespace app {
 namespace {
 
-using Output = FixedText<4096>;
+using Output = HeapFreeText<4096>;
 
 constexpr int kDrainMs = 30;
 

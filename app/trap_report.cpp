@@ -10,7 +10,7 @@ constexpr std::string_view kRule = "============================================
 void AppendLine(ReportText& text, std::string_view line) { text.Append(line).Append("\n"); }
 
 template <std::size_t N>
-void AppendAddress(FixedText<N>& text, const FailureAddress& address) {
+void AppendAddress(HeapFreeText<N>& text, const FailureAddress& address) {
   text.AppendNumber(address.segment).Append(":").AppendNumber(address.offset);
 }
 
@@ -86,7 +86,7 @@ ScreenArea DrawTrapWindow(ui::Screen& screen, const RuntimeFailure& failure,
   screen.PutCentred(9, kLightCyan, kRed, "A small problem has developed. Please");
   screen.PutCentred(10, kLightCyan, kRed, "jot down the following numbers and   ");
   screen.PutCentred(11, kLightCyan, kRed, "call us at the number below:         ");
-  FixedText<64> line;
+  HeapFreeText<64> line;
   line.Append("  Address = ");
   AppendAddress(line, failure.address);
   screen.PutCentred(13, kWhite, kRed, line.view());

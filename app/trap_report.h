@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/fixed_text.h"
+#include "app/heap_free_text.h"
 #include "ui/screen.h"
 
 namespace app {
@@ -40,8 +40,8 @@ struct RuntimeFailure {
   int code = 0;
 };
 
-using ReportText = FixedText<2048>;
-using ReportName = FixedText<272>;
+using ReportText = HeapFreeText<2048>;
+using ReportName = HeapFreeText<272>;
 
 // The report file's name: the program identification followed by ".ERR".
 void MakeReportName(std::string_view program_id, ReportName& name);

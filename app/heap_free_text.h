@@ -9,10 +9,10 @@
 namespace app {
 
 template <std::size_t Capacity>
-class FixedText {
+class HeapFreeText {
  public:
   // Appends as much of `text` as fits.
-  FixedText& Append(std::string_view text) {
+  HeapFreeText& Append(std::string_view text) {
     for (char c : text) {
       if (size_ == Capacity) break;
       text_[size_++] = c;
@@ -21,7 +21,7 @@ class FixedText {
     return *this;
   }
   // Appends n in decimal, without leading zeros or blanks.
-  FixedText& AppendNumber(std::uint64_t n) {
+  HeapFreeText& AppendNumber(std::uint64_t n) {
     char digits[20];
     std::size_t count = 0;
     do {
