@@ -9,7 +9,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' '; }
 
-FieldSpec FitOnScreen(FieldSpec field) {
+LineField FitOnScreen(LineField field) {
   field.max_len = std::clamp(field.max_len, 1, ui::kColumns);
   field.x = std::clamp(field.x, 1, ui::kColumns + 1 - field.max_len);
   return field;
@@ -17,7 +17,7 @@ FieldSpec FitOnScreen(FieldSpec field) {
 
 }  // namespace
 
-LineEditor::LineEditor(ui::Terminal& term, const FieldSpec& field, std::string_view text,
+LineEditor::LineEditor(ui::Terminal& term, const LineField& field, std::string_view text,
                        bool upper_case_typing)
     : term_(term), field_(FitOnScreen(field)), upper_case_typing_(upper_case_typing) {
   line_ = std::string(text.substr(0, static_cast<std::size_t>(field_.max_len)));

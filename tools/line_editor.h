@@ -13,7 +13,7 @@
 namespace tools {
 
 // Where a field sits on the screen and how it looks.
-struct FieldSpec {
+struct LineField {
   int x = 1;        // column of the first character (moved left when the field would pass 80)
   int y = 1;        // row
   int max_len = 1;  // field width and longest text, 1–80
@@ -34,7 +34,7 @@ class LineEditor {
   // overwrites; the cursor is at column 1 and visible in its normal shape.
   // `upper_case_typing` upper-cases typed letters, and Alt-L then leaves
   // the line in capitals.
-  LineEditor(ui::Terminal& term, const FieldSpec& field, std::string_view text,
+  LineEditor(ui::Terminal& term, const LineField& field, std::string_view text,
              bool upper_case_typing);
 
   const std::string& line() const { return line_; }
@@ -67,7 +67,7 @@ class LineEditor {
   void WriteLine(int fg, int bg);
 
   ui::Terminal& term_;
-  FieldSpec field_;
+  LineField field_;
   bool upper_case_typing_;
   std::string line_;
   int pos_ = 1;

@@ -4,7 +4,7 @@
 
 namespace tools {
 
-FieldExit EditNameField(ui::Terminal& term, const FieldSpec& field, std::string& text) {
+FieldExit EditNameField(ui::Terminal& term, const LineField& field, std::string& text) {
   LineEditor editor(term, field, text, /*upper_case_typing=*/true);
   const std::string original = editor.line();
   std::optional<std::string> undo;

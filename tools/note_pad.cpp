@@ -65,7 +65,7 @@ NotePadResult NotePad::Run() {
     ShowLabel(false);
     for (;;) {
       const int row = pad_.current_row;
-      const FieldSpec field{.x = kTextColumn,
+      const LineField field{.x = kTextColumn,
                             .y = row,
                             .max_len = kPadLineWidth,
                             .edit_fg = text_fg_,

@@ -58,7 +58,7 @@ std::optional<std::string> AskName(ui::Terminal& term, os::FileSystem& files, in
   for (;;) {
     std::string name;
     screen.PutText(20, kPromptRow, ui::kWhite, ui::kBlue, " Enter notepad filename:         .PAD");
-    const FieldSpec field{45, kPromptRow, 8, text_fg, ui::kLightGrey, ui::kWhite, ui::kBlue};
+    const LineField field{45, kPromptRow, 8, text_fg, ui::kLightGrey, ui::kWhite, ui::kBlue};
     if (EditNameField(term, field, name) == FieldExit::kEscaped) return std::nullopt;
     if (IsPlainPadName(name)) {
       name += ".PAD";

@@ -52,7 +52,7 @@ std::string TakeLastWord(std::string& line) {
 
 }  // namespace
 
-PadLineEnd EditPadLine(ui::Terminal& term, const FieldSpec& field, std::string& text) {
+PadLineEnd EditPadLine(ui::Terminal& term, const LineField& field, std::string& text) {
   LineEditor editor(term, field, text, /*upper_case_typing=*/false);
   editor.MoveToEnd();
   editor.Draw();

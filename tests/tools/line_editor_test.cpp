@@ -13,7 +13,7 @@ namespace {
 using testing::K;
 using ui::testing::TerminalFixture;
 
-constexpr FieldSpec kPadField{10, 5, 60, ui::kBlue, ui::kLightGrey, ui::kWhite, ui::kBlack};
+constexpr LineField kPadField{10, 5, 60, ui::kBlue, ui::kLightGrey, ui::kWhite, ui::kBlack};
 
 struct PadRun {
   std::string text;
@@ -22,7 +22,7 @@ struct PadRun {
 };
 
 PadRun RunPadLine(TerminalFixture& f, std::string text, const std::string& keys,
-                  FieldSpec field = kPadField) {
+                  LineField field = kPadField) {
   f.console.Type(keys);
   PadLineEnd end = EditPadLine(f.term, field, text);
   return {text, end, f.screen().cursor().x - field.x + 1};
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineEditor, InsertModeOnAFullLineRefusesKeysInBothVariants) {
   TerminalFixture f;
-  const FieldSpec narrow{10, 5, 5, 1, 7, 1, 7};
+  const LineField narrow{10, 5, 5, 1, 7, 1, 7};
   PadRun run = RunPadLine(f, "abcde", kIns + kHome + "XY" + K(ui::kEnter), narrow);
   EXPECT_EQ(run.text, "abcde");
 
@@ -129,7 +129,7 @@ TEST(LineEditor, InsertShowsABlockCursorAndOverwriteTheNormalOne) {
 TEST(LineEditor, DrawsPaddedLineAndMovesAFieldThatWouldPassColumn80) {
   TerminalFixture f;
   std::string text = "hi";
-  const FieldSpec field{75, 3, 10, ui::kWhite, ui::kRed, ui::kYellow, ui::kBlue};
+  const LineField field{75, 3, 10, ui::kWhite, ui::kRed, ui::kYellow, ui::kBlue};
   f.console.Type("!" + K(ui::kEnter));
   EditPadLine(f.term, field, text);
   EXPECT_EQ(f.screen().RowText(3).substr(70), "hi!       ");
@@ -226,7 +226,7 @@ TEST(LineEditors, ReadKeysWithoutHotKeysOrClock) {
   EXPECT_EQ(hooked, 0);
 }
 
-constexpr FieldSpec kNameField{45, 5, 8, ui::kBlue, ui::kLightGrey, ui::kWhite, ui::kBlue};
+constexpr LineField kNameField{45, 5, 8, ui::kBlue, ui::kLightGrey, ui::kWhite, ui::kBlue};
 
 struct NameCase {
   const char* name;
