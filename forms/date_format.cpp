@@ -112,7 +112,7 @@ std::string DateDigits(int code, std::uint16_t day) {
   return digits;
 }
 
-std::string DateText(int code, std::uint16_t day) {
+std::string FormatDate(int code, std::uint16_t day) {
   if (day == 0) return {};
   return MergeIntoPicture(DatePicture(code), DateDigits(code, day), false, ' ');
 }

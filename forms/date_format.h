@@ -27,7 +27,7 @@ std::string DatePicture(int code);
 // day 0.
 std::string DateDigits(int code, std::uint16_t day);
 // The date written in the format, separators included; empty for day 0.
-std::string DateText(int code, std::uint16_t day);
+std::string FormatDate(int code, std::uint16_t day);
 // The day number of a text of the format's digits (no separators); nullopt
 // when it is not a date of the format between day 1 and day 65535.
 std::optional<std::uint16_t> ParseDateDigits(int code, std::string_view digits);

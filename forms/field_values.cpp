@@ -135,8 +135,8 @@ FieldCheck CheckDate(const InputField& field) {
                        "  - press any key ... and make correction!"};
   }
   if (*day < field.limits.min || *day > field.limits.max) {
-    return {false, RangeMessage(DateText(format, static_cast<std::uint16_t>(field.limits.min)),
-                                DateText(format, static_cast<std::uint16_t>(field.limits.max)))};
+    return {false, RangeMessage(FormatDate(format, static_cast<std::uint16_t>(field.limits.min)),
+                                FormatDate(format, static_cast<std::uint16_t>(field.limits.max)))};
   }
   return {};
 }

@@ -32,7 +32,7 @@ TEST(DateFormat, EveryFormatWritesAndReadsItsDigits) {
   for (const Case& c : {Case{1, "022924", "02/29/24"}, Case{2, "02292024", "02/29/2024"},
                         Case{5, "290224", "29/02/24"}, Case{6, "29022024", "29/02/2024"}}) {
     EXPECT_EQ(DateDigits(c.code, kLeapDay2024), c.digits);
-    EXPECT_EQ(DateText(c.code, kLeapDay2024), c.text);
+    EXPECT_EQ(FormatDate(c.code, kLeapDay2024), c.text);
     EXPECT_EQ(ParseDateDigits(c.code, c.digits), kLeapDay2024);
   }
   // Month formats hold the first of the month.
@@ -42,14 +42,14 @@ TEST(DateFormat, EveryFormatWritesAndReadsItsDigits) {
 }
 
 TEST(DateFormat, TwoDigitYearsPivotAt50) {
-  EXPECT_EQ(DateText(2, *ParseDateDigits(1, "010149")), "01/01/2049");
-  EXPECT_EQ(DateText(2, *ParseDateDigits(1, "010150")), "01/01/1950");
-  EXPECT_EQ(DateText(2, *ParseDateDigits(1, "123199")), "12/31/1999");
+  EXPECT_EQ(FormatDate(2, *ParseDateDigits(1, "010149")), "01/01/2049");
+  EXPECT_EQ(FormatDate(2, *ParseDateDigits(1, "010150")), "01/01/1950");
+  EXPECT_EQ(FormatDate(2, *ParseDateDigits(1, "123199")), "12/31/1999");
 }
 
 TEST(DateFormat, DayZeroIsNoDate) {
   EXPECT_EQ(DateDigits(1, 0), "");
-  EXPECT_EQ(DateText(1, 0), "");
+  EXPECT_EQ(FormatDate(1, 0), "");
 }
 
 TEST(DateFormat, RefusesWhatIsNotADateOfTheFormat) {
