@@ -2,8 +2,8 @@
 
 #include "browse/centred_text.h"
 #include "browse/upper_key.h"
+#include "sheet/page_values.h"
 #include "sheet/sheet_pages.h"
-#include "sheet/sheet_values.h"
 
 namespace browse {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "characters/sheet_values.h"
 #include "print/page_notation.h"
+#include "sheet/page_values.h"
 #include "sheet/sheet_format.h"
-#include "sheet/sheet_values.h"
 #include "ui/clock_text.h"
 
 namespace print {

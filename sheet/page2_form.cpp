@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "sheet/page_form.h"
+#include "sheet/page_values.h"
 #include "sheet/sheet_format.h"
 #include "sheet/sheet_forms.h"
 #include "sheet/sheet_pages.h"
-#include "sheet/sheet_values.h"
 #include "sheet/wait_any_key.h"
 #include "ui/tones.h"
 

@@ -1,7 +1,7 @@
 #include "sheet/page_form.h"
+#include "sheet/page_values.h"
 #include "sheet/sheet_forms.h"
 #include "sheet/sheet_pages.h"
-#include "sheet/sheet_values.h"
 
 namespace sheet {
 namespace {

@@ -1,6 +1,6 @@
 // The four pages of the character sheet, one full screen each: the frame,
 // the title, the labels, dividers and (while editing) the edit footers. The
-// values are written by sheet_values.h. Every page has a blue background;
+// values are written by page_values.h. Every page has a blue background;
 // the cursor is not touched.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "sheet/sheet_values.h"
+#include "sheet/page_values.h"
 
 #include <gtest/gtest.h>
 
