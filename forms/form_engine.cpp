@@ -273,7 +273,7 @@ void FormEngine::Allow_Escape(bool on) { Table().escape_allowed = on; }
 void FormEngine::Set_Beep(bool on) { Table().beep = on; }
 void FormEngine::Set_Leave_Hook(FieldHook hook) { Table().leave_hook = std::move(hook); }
 void FormEngine::Set_Enter_Hook(FieldHook hook) { Table().enter_hook = std::move(hook); }
-void FormEngine::SetKeyHook(FormKeyHook hook) { Table().key_hook = std::move(hook); }
+void FormEngine::SetFormKeyHook(FormKeyHook hook) { Table().key_hook = std::move(hook); }
 void FormEngine::SetCursorHook(CursorHook hook) { Table().cursor_hook = std::move(hook); }
 void FormEngine::SetPadCharacter(std::uint8_t pad) { Table().pad_character = pad; }
 

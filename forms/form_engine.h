@@ -5,7 +5,7 @@
 //   Create_Tables(1); Create_Fields(n);
 //   Set_Form_Colours(...); Allow_Escape(...); Set_Beep(...); Default_Rules...;
 //   for each field: Add_Field(...); Define_<type>(...); [Set_Rules(...)];
-//   [Set_Enter_Hook / Set_Leave_Hook / SetKeyHook / SetCursorHook];
+//   [Set_Enter_Hook / Set_Leave_Hook / SetFormKeyHook / SetCursorHook];
 //   Run_Form(1);  then read LastFormKey() (27: abandoned) and the variables;
 //   Dispose_fields(); Dispose_Tables();
 //
@@ -121,7 +121,7 @@ class FormEngine {
   void Set_Beep(bool on);
   void Set_Leave_Hook(FieldHook hook);
   void Set_Enter_Hook(FieldHook hook);
-  void SetKeyHook(FormKeyHook hook);
+  void SetFormKeyHook(FormKeyHook hook);
   // An empty hook restores the default cursor: normal in insert mode, a
   // block in overwrite mode.
   void SetCursorHook(CursorHook hook);

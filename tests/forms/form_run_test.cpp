@@ -77,7 +77,7 @@ TEST(FormRun, ColoursCursorAndStartField) {
   f.engine.Set_Form_Colours(15, 4, 14, 1, 15, 4);
   f.Type("x");
   ui::Screen seen;
-  f.engine.SetKeyHook([&](ui::Key&, int&, int&) { seen = f.screen(); });
+  f.engine.SetFormKeyHook([&](ui::Key&, int&, int&) { seen = f.screen(); });
   f.Type(F10);
   f.engine.Run_Form(2);
   // At F10 field 2 was being edited: it in the active colours, the others
@@ -120,7 +120,7 @@ TEST(FormRun, RightJustifiedFourPositions) {
   f.engine.Set_Rules(1, kMayBeEmpty | kBlankWhenZero | kRightJustify, CharSet::NoRestriction(),
                      CharSet::NoRestriction());
   std::vector<std::pair<std::string, int>> seen;  // display and cursor column at each key
-  f.engine.SetKeyHook(
+  f.engine.SetFormKeyHook(
       [&](ui::Key&, int&, int&) { seen.emplace_back(f.Text(10, 3, 4), f.screen().cursor().x); });
   f.Type("123" + Left + Left + Left + Left + "9" + Left + F10);
   f.engine.Run_Form(1);
@@ -259,7 +259,7 @@ TEST(FormRun, AltEWithYesEmptiesWhatMayBeEmptyAndKeepsTheRest) {
   f.engine.Set_Rules(3, kMayBeEmpty, CharSet::NoRestriction(), CharSet::NoRestriction());
   const std::string before = f.screen().RowText(25);
   std::vector<int> current_at_key;
-  f.engine.SetKeyHook([&](ui::Key&, int& field, int&) { current_at_key.push_back(field); });
+  f.engine.SetFormKeyHook([&](ui::Key&, int& field, int&) { current_at_key.push_back(field); });
   f.Type(Tab + Tab + "5" + Key(ui::AltKey('E')) + "n" + Key(ui::AltKey('E')) + "y" + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.FirstMessage(before), "Erase all entries!  Are you sure? (Y/N)");
@@ -289,7 +289,7 @@ TEST(FormRun, FieldMessageShownWhileEditedAndScreenRestored) {
   const std::string row = f.screen().RowText(20);
   f.engine.Add_Message(2, 0, 20, "Type a note");
   std::vector<std::string> rows;
-  f.engine.SetKeyHook([&](ui::Key&, int&, int&) { rows.push_back(f.screen().RowText(20)); });
+  f.engine.SetFormKeyHook([&](ui::Key&, int&, int&) { rows.push_back(f.screen().RowText(20)); });
   f.Type(Tab + Tab + F10);
   f.engine.Run_Form(1);
   ASSERT_EQ(rows.size(), 3u);
@@ -343,7 +343,7 @@ TEST(FormRun, EnterHookRefreshShowsAVariableItChanged) {
 
 TEST(FormRun, KeyHookChangesTheKeyMovesAndEndsWith99) {
   ThreeFields f;
-  f.engine.SetKeyHook([&](ui::Key& key, int& field, int& refresh) {
+  f.engine.SetFormKeyHook([&](ui::Key& key, int& field, int& refresh) {
     if (key == '!') key = 'x';
     if (key == ui::kF2) field = 3;
     if (key == ui::kF3) {
