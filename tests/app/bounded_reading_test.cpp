@@ -16,10 +16,10 @@ namespace {
 
 using os::testing::MakeHugeFile;
 using os::testing::ReadCountingFileSystem;
-using testing::ScratchDirectory;
+using os::testing::TempWorkingDirectory;
 
 TEST(BoundedReading, AHugeConfigurationFileIsReadToItsEightiethByte) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   std::filesystem::create_directory(here.path() / "DATA");
   ASSERT_TRUE(MakeHugeFile("SKP.CFG", "DATA\r\n"));
   testing::ShellFixture f;
@@ -30,7 +30,7 @@ TEST(BoundedReading, AHugeConfigurationFileIsReadToItsEightiethByte) {
 }
 
 TEST(BoundedReading, AHugeListIsReadNoFurtherThanItsLimit) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   // One name, then a line of zero bytes that never ends within the limit.
   ASSERT_TRUE(MakeHugeFile("RACES.LST", "Elf\r\n"));
   os::PosixFileSystem posix;

@@ -12,7 +12,7 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScratchDirectory;
+using os::testing::TempWorkingDirectory;
 using testing::ShellFixture;
 
 TEST(Configuration, FirstLineNamesTheDataDirectory) {
@@ -35,7 +35,7 @@ TEST(Configuration, FirstLineNamesTheDataDirectory) {
       {"cut after 80 characters", long_name + "xyz\r\n", long_name},
   };
   for (const auto& c : kCases) {
-    ScratchDirectory here;
+    TempWorkingDirectory here;
     fs::create_directories(here.path() / "DATA" / "OLD");
     fs::create_directory(here.path() / long_name);
     here.Write("SKP.CFG", c.content);
@@ -48,8 +48,8 @@ TEST(Configuration, FirstLineNamesTheDataDirectory) {
 }
 
 TEST(Configuration, AbsolutePath) {
-  ScratchDirectory here;
-  ScratchDirectory elsewhere;
+  TempWorkingDirectory here;
+  TempWorkingDirectory elsewhere;
   elsewhere.Write("SKP.CFG", here.path().string() + "\r\n");
   ShellFixture f;
   EXPECT_EQ(ReadConfiguration(f.term, f.files), ConfigurationResult::kApplied);
@@ -68,7 +68,7 @@ TEST(Configuration, PathThatCannotBeEnteredShowsTheInvalidPathScreen) {
       {std::string("DA\0TA", 5), std::string("Invalid path [DA\0TA] in configuration file!", 43)},
   };
   for (const auto& c : kCases) {
-    ScratchDirectory here;
+    TempWorkingDirectory here;
     fs::create_directory(here.path() / "DATA");
     fs::create_directory(here.path() / "DA");
     here.Write("notes.txt", "not a directory");
@@ -97,7 +97,7 @@ TEST(Configuration, PathThatCannotBeEnteredShowsTheInvalidPathScreen) {
 
 TEST(Configuration, UnreadableFileShowsItsWindowAndWaitsForAKey) {
   for (const bool fifo : {false, true}) {  // a FIFO must not hang the start
-    ScratchDirectory here;
+    TempWorkingDirectory here;
     if (fifo) {
       ASSERT_EQ(::mkfifo((here.path() / "SKP.CFG").c_str(), 0644), 0);
     } else {

@@ -21,7 +21,7 @@ extern "C" char etext;
 namespace app {
 namespace {
 
-using testing::ScratchDirectory;
+using os::testing::TempWorkingDirectory;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -82,7 +82,7 @@ using TrapDeathTest = ::testing::Test;
 
 TEST(TrapDeathTest, DivisionByZeroIsCode200AtAnAddressInTheProgram) {
   if (kSanitized) GTEST_SKIP() << "the sanitizer reports the division itself";
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   EXPECT_EXIT(
       {
         InstallWithoutTerminal();
@@ -95,7 +95,7 @@ TEST(TrapDeathTest, DivisionByZeroIsCode200AtAnAddressInTheProgram) {
 }
 
 TEST(TrapDeathTest, InvalidPointerIsCode204) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   EXPECT_EXIT(
       {
         InstallWithoutTerminal();
@@ -112,7 +112,7 @@ TEST(TrapDeathTest, InvalidPointerIsCode204) {
 
 TEST(TrapDeathTest, StackOverflowIsCode202) {
   if (kSanitized) GTEST_SKIP() << "the sanitizer reports the overflow itself";
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   EXPECT_EXIT(
       {
         InstallWithoutTerminal();
@@ -134,7 +134,7 @@ TEST(TrapDeathTest, UncaughtExceptions) {
       {"terminate", [] { std::terminate(); }, 217},
   };
   for (const auto& c : kCases) {
-    ScratchDirectory here;
+    TempWorkingDirectory here;
     EXPECT_EXIT(
         {
           InstallWithoutTerminal();
@@ -155,7 +155,7 @@ TEST(TrapDeathTest, SignalsFromOutside) {
     int code;
   } kCases[] = {{SIGSEGV, 204}, {SIGBUS, 204}, {SIGFPE, 200}, {SIGILL, 216}, {SIGABRT, 217}};
   for (const auto& c : kCases) {
-    ScratchDirectory here;
+    TempWorkingDirectory here;
     EXPECT_EXIT(
         {
           InstallWithoutTerminal();
@@ -170,7 +170,7 @@ TEST(TrapDeathTest, SignalsFromOutside) {
 }
 
 TEST(TrapDeathTest, IoErrorCarriesItsCodeAndTheCallersAddress) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   EXPECT_EXIT(
       {
         InstallWithoutTerminal();
@@ -187,7 +187,7 @@ TEST(TrapDeathTest, IoErrorCarriesItsCodeAndTheCallersAddress) {
 }
 
 TEST(TrapDeathTest, ReportThatCannotBeCreatedLeavesNoFile) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   const std::filesystem::path gone = here.path() / "gone";
   std::filesystem::create_directory(gone);
   EXPECT_EXIT(
@@ -202,7 +202,7 @@ TEST(TrapDeathTest, ReportThatCannotBeCreatedLeavesNoFile) {
 }
 
 TEST(TrapDeathTest, FifoInPlaceOfTheReportDoesNotHangTheTrap) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   ASSERT_EQ(::mkfifo(kReportFile, 0644), 0);
   EXPECT_EXIT(
       {

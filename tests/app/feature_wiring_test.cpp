@@ -20,7 +20,7 @@
 namespace app {
 namespace {
 
-using testing::ScratchDirectory;
+using os::testing::TempWorkingDirectory;
 
 // Opens the wired note pad on "DIR.PAD", a directory; returns only when the
 // failure did not reach the trap.
@@ -41,7 +41,7 @@ void OpenPadOnDirectory() {
 }
 
 TEST(FeatureWiringDeathTest, PadThatCannotBeReadEndsThroughTheTrap) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   std::filesystem::create_directory(here.path() / "DIR.PAD");
   EXPECT_EXIT(
       {

@@ -12,7 +12,7 @@
 namespace app {
 namespace {
 
-using testing::ScratchDirectory;
+using os::testing::TempWorkingDirectory;
 using testing::ShellFixture;
 using Names = std::vector<std::string>;
 
@@ -24,7 +24,7 @@ std::string NumberedLines(const std::string& prefix, int n, const std::string& e
 }
 
 Names Parse(const std::string& content, const NameListRules& rules) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   os::PosixFileSystem files;
   here.Write("LIST", content);
   Names names;
@@ -96,7 +96,7 @@ TEST(NameList, LongFiles) {
 }
 
 TEST(NameList, MissingFileIsSkippedSilently) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   ShellFixture f;
   const NameList list = ReadNameList(f.term, f.files, kRaceRules);
   EXPECT_FALSE(list.loaded);
@@ -105,7 +105,7 @@ TEST(NameList, MissingFileIsSkippedSilently) {
 }
 
 TEST(NameList, NameIsFoundWithoutRegardToCase) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   here.Write("Classes.Lst", "Ranger\n");
   ShellFixture f;
   const NameList list = ReadNameList(f.term, f.files, kClassRules);
@@ -131,7 +131,7 @@ TEST(NameList, UnreadableFileShowsItsErrorBoxAndIsNotOffered) {
   };
   for (const auto& c : kCases) {
     for (const auto& make : kUnreadable) {
-      ScratchDirectory here;
+      TempWorkingDirectory here;
       make(here.path() / c.rules.file_name);
       ShellFixture f;
       f.console.Type("x");

@@ -17,8 +17,8 @@
 namespace app {
 namespace {
 
+using os::testing::TempWorkingDirectory;
 using testing::CallLog;
-using testing::ScratchDirectory;
 using testing::ShellFixture;
 
 TEST(Parameters, DashSInEitherCaseAnywhereSkipsTheTitle) {
@@ -36,7 +36,7 @@ TEST(Parameters, DashSInEitherCaseAnywhereSkipsTheTitle) {
 }
 
 TEST(StartUp, WithDashSShowsTheBannerAndInstallsTheHotKeys) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   ShellFixture f;
   CallLog log;
   f.context.features.quick_die_window = log.Record("F5");
@@ -71,7 +71,7 @@ TEST(StartUp, WithDashSShowsTheBannerAndInstallsTheHotKeys) {
 }
 
 TEST(StartUp, WithoutDashSShowsTheTitleAndClearsAfterIt) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   ShellFixture f;
   CallLog log;
   f.context.features.quick_die_window = log.Record("F5");
@@ -83,7 +83,7 @@ TEST(StartUp, WithoutDashSShowsTheTitleAndClearsAfterIt) {
 }
 
 TEST(StartUp, ReadsTheListsAndEntersTheDataDirectory) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   std::filesystem::create_directory(here.path() / "CAMPAIGN");
   here.Write("races.lst", "Elf\r\nDwarf\r\n");
   here.Write("CLASSES.LST", "Fighter\nThief\nMage\n");
@@ -98,7 +98,7 @@ TEST(StartUp, ReadsTheListsAndEntersTheDataDirectory) {
 }
 
 TEST(StartUp, InvalidDataDirectoryHaltsTheRun) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   here.Write("SKP.CFG", "no/such/place\r\n");
   ShellFixture f;
   CallLog log;
@@ -125,7 +125,7 @@ struct RunFixture : ShellFixture {
 };
 
 TEST(RunShell, QuitShowsTheFarewellAndGoesBackToTheStartDirectory) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   std::filesystem::create_directory(here.path() / "data");
   here.Write("SKP.CFG", "data");
   RunFixture f;
@@ -140,7 +140,7 @@ TEST(RunShell, QuitShowsTheFarewellAndGoesBackToTheStartDirectory) {
 }
 
 TEST(RunShell, QuitWithADatabaseOpenClosesItUnderANotice) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   RunFixture f;
   f.open = true;
   f.console.Press(ui::kEsc);
@@ -162,7 +162,7 @@ void TellWhatTheTrapDrewOver() {
 }
 
 TEST(RunShellDeathTest, StartDirectoryGoneAtQuitIsARuntimeError) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   const std::filesystem::path start = here.path() / "start";
   const std::filesystem::path data = here.path() / "data";
   std::filesystem::create_directory(start);
@@ -190,7 +190,7 @@ TEST(RunShellDeathTest, StartDirectoryGoneAtQuitIsARuntimeError) {
 }
 
 TEST(RunShell, TheStatusLineNamesTheOpenDatabase) {
-  ScratchDirectory here;
+  TempWorkingDirectory here;
   RunFixture f;
   f.open = true;
   f.context.features.run_die_roller = [&f] { EXPECT_EQ(f.Row(24).substr(15, 9), "WORLD.DAT"); };

@@ -1,7 +1,5 @@
 #include "tests/characters/database_fixture.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -20,10 +18,6 @@ os::OpenResult RefusingFileSystem::Open(const std::string& name) {
 }
 
 DatabaseTest::DatabaseTest() {
-  previous_directory_ = fs::current_path().string();
-  std::string pattern = (fs::temp_directory_path() / "characters-test-XXXXXX").string();
-  directory_ = mkdtemp(pattern.data());
-  fs::current_path(directory_);
   engine_.exit_program = [](int status) { throw ProgramEnded{status}; };
   engine_.clock = &log_clock;
   engine_.available_memory = [] { return std::uint64_t{1} << 30; };
@@ -33,13 +27,11 @@ DatabaseTest::DatabaseTest() {
 
 DatabaseTest::~DatabaseTest() {
   if (!engine_.in_fatal) CloseDatabase(engine_, database_);
-  fs::current_path(previous_directory_);
-  fs::remove_all(directory_);
 }
 
 std::vector<std::string> DatabaseTest::Files() const {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory_)) {
+  for (const auto& entry : fs::directory_iterator(directory_.path())) {
     const std::string name = entry.path().filename().string();
     if (name != "MORVANE.ERR") names.push_back(name);
   }
@@ -48,12 +40,12 @@ std::vector<std::string> DatabaseTest::Files() const {
 }
 
 std::vector<std::uint8_t> DatabaseTest::Bytes(const std::string& name) const {
-  std::ifstream in(fs::path(directory_) / name, std::ios::binary);
+  std::ifstream in(directory_.path() / name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void DatabaseTest::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-  std::ofstream out(fs::path(directory_) / name, std::ios::binary | std::ios::trunc);
+  std::ofstream out(directory_.path() / name, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
 }
@@ -62,7 +54,7 @@ void DatabaseTest::RenameFilesToLowerCase() const {
   for (const std::string& name : Files()) {
     std::string lower = name;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    fs::rename(fs::path(directory_) / name, fs::path(directory_) / lower);
+    fs::rename(directory_.path() / name, directory_.path() / lower);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "os/faulty_file_system.h"
 #include "os/forwarding_file_system.h"
 #include "os/posix_file_system.h"
+#include "tests/support/temp_directory.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace characters::testing {
@@ -78,8 +79,7 @@ class DatabaseTest : public ::testing::Test {
   std::int32_t AddCharacter(const std::string& name, const std::string& race,
                             const std::string& class_name, const std::string& status);
 
-  std::string directory_;
-  std::string previous_directory_;
+  os::testing::TempWorkingDirectory directory_;
   os::PosixFileSystem posix_;
   RefusingFileSystem refusing_{posix_};
   os::FaultyFileSystem faulty_{refusing_};

@@ -22,7 +22,7 @@ class SelectDatabaseTest : public DatabaseTest {
   bool Contains(const std::string& row, const std::string& text) {
     return row.find(text) != std::string::npos;
   }
-  std::string Absolute(const std::string& name) { return directory_ + "/" + name; }
+  std::string Absolute(const std::string& name) { return directory_.File(name); }
 };
 
 TEST_F(SelectDatabaseTest, DrawsTheNameScreen) {

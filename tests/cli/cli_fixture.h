@@ -10,7 +10,7 @@
 
 #include "characters/character_record.h"
 #include "cli/commands.h"
-#include "tests/tools/temp_dir.h"
+#include "tests/support/temp_directory.h"
 
 namespace cli::testing {
 
@@ -49,7 +49,7 @@ class CliFixture {
 
  private:
   static std::string Contents(std::FILE* stream);
-  tools::testing::TempDir dir_;
+  os::testing::TempDirectory dir_;
 };
 
 // A character named `name` with every kind of field filled, varied by `seed`.

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/temp_directory.h"
+
 namespace e2e {
 
 inline constexpr char kBinary[] = SAGEKEEP_BINARY;
@@ -62,22 +64,8 @@ inline bool TmuxAvailable() { return RunCommand("tmux -V").status == 0; }
     }                                                                      \
   } while (0)
 
-// A fresh directory, removed afterwards.
-class TempDirectory {
- public:
-  TempDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sagekeep-e2e-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// The directory a test runs the program in (tests/support/temp_directory.h).
+using os::testing::TempDirectory;
 
 // How the program is started in the pane.
 enum class Launch {

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "os/io_codes.h"
+#include "tests/support/temp_directory.h"
 
 namespace os {
 namespace {
@@ -17,17 +18,13 @@ namespace {
 class PosixFileSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("sagekeep-db-test-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(root_ / "Data");
-    std::ofstream(root_ / "Data" / "PARTY.DAT") << "abc";
+    std::filesystem::create_directory(root_.path() / "Data");
+    std::ofstream(root_.path() / "Data" / "PARTY.DAT") << "abc";
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
 
-  std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
+  std::string Path(const std::string& relative) const { return (root_.path() / relative).string(); }
 
-  std::filesystem::path root_;
+  os::testing::TempDirectory root_;
   PosixFileSystem files_;
 };
 
@@ -35,7 +32,7 @@ TEST_F(PosixFileSystemTest, NamesResolveCaseInsensitivelyOnlyWhenMissing) {
   EXPECT_EQ(ResolvePathCase(Path("data/party.dat")), Path("Data/PARTY.DAT"));
   EXPECT_EQ(ResolvePathCase(Path("Data/PARTY.DAT")), Path("Data/PARTY.DAT"));
   EXPECT_EQ(ResolvePathCase(Path("data/new.dat")), Path("Data/new.dat"));
-  std::ofstream(root_ / "Data" / "party.dat") << "x";
+  std::ofstream(root_.path() / "Data" / "party.dat") << "x";
   EXPECT_EQ(ResolvePathCase(Path("Data/party.dat")), Path("Data/party.dat"));
 }
 
@@ -55,12 +52,13 @@ TEST_F(PosixFileSystemTest, ReadsWritesAndReportsCodes) {
   EXPECT_EQ(files_.SyncDirectoryOf(Path("Data/PARTY.DAT")), 0);
   EXPECT_EQ(files_.Rename(Path("data/party.dat"), Path("Data/OTHER.DAT")), 0);
   EXPECT_EQ(files_.Remove(Path("data/other.dat")), 0);
-  EXPECT_FALSE(std::filesystem::exists(root_ / "Data" / "OTHER.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(root_.path() / "Data" / "OTHER.DAT"));
 }
 
 TEST_F(PosixFileSystemTest, StatAndListDescribeEntriesAsTheyLeadTo) {
-  std::filesystem::create_symlink(root_ / "Data" / "PARTY.DAT", root_ / "Data" / "link.dat");
-  std::filesystem::create_symlink(root_ / "gone", root_ / "Data" / "dangling");
+  std::filesystem::create_symlink(root_.path() / "Data" / "PARTY.DAT",
+                                  root_.path() / "Data" / "link.dat");
+  std::filesystem::create_symlink(root_.path() / "gone", root_.path() / "Data" / "dangling");
   ASSERT_EQ(::mkfifo(Path("Data/pipe").c_str(), 0600), 0);
   const StatResult party = files_.Stat(Path("data/party.dat"));
   ASSERT_EQ(party.code, 0);

@@ -60,7 +60,7 @@ TEST_F(PrintTest, FileWindowOffersTheNameBehindItsTitle) {
   EXPECT_EQ(s.At(43, 11).fg, ui::kWhite);
   EXPECT_EQ(Cells(s, 33, 12, 1), "\xD4") << "single sides, double bottom";
   EXPECT_EQ(s.At(49, 13).bg, ui::kBlack) << "with a shadow";
-  EXPECT_EQ(Listing(), "BOB.PRN");
+  EXPECT_EQ(dir_.Listing(), "BOB.PRN");
 }
 
 TEST_F(PrintTest, RefusedNamesAreAskedAgainWithTheNameOfferedAfresh) {
@@ -79,9 +79,9 @@ TEST_F(PrintTest, RefusedNamesAreAskedAgainWithTheNameOfferedAfresh) {
        "X`{}.PRN"},
   };
   for (const auto& c : cases) {
-    fs::remove_all(dir_ / c.file);
+    fs::remove_all(dir_.path() / c.file);
     EXPECT_FALSE(Print(Named(c.character_name), kToFile + c.typed));
-    EXPECT_TRUE(fs::exists(dir_ / c.file)) << c.character_name << ": " << Listing();
+    EXPECT_TRUE(fs::exists(dir_.path() / c.file)) << c.character_name << ": " << dir_.Listing();
   }
 }
 
@@ -90,18 +90,18 @@ TEST_F(PrintTest, RefusedNameKeepsTheWindowAndOffersTheNameAgain) {
   EXPECT_EQ(Cells(shot(0), 35, 11, 3), "A.B");
   EXPECT_EQ(Cells(shot(1), 35, 11, 8), "BOB     ");
   EXPECT_EQ(Cells(shot(1), 35, 10, 11), " Filename: ");
-  EXPECT_EQ(Listing(), "");
+  EXPECT_EQ(dir_.Listing(), "");
 }
 
 TEST_F(PrintTest, EscAtTheNameWritesNothing) {
   EXPECT_FALSE(Print(FullCharacter(), kToFile + K(ui::kEsc)));
-  EXPECT_EQ(Listing(), "");
+  EXPECT_EQ(dir_.Listing(), "");
   for (int y = 6; y <= 25; ++y) EXPECT_EQ(term_.screen().RowText(y), std::string(80, ' '));
 }
 
 TEST_F(PrintTest, EscInTheDestinationListReturnsAtOnce) {
   EXPECT_FALSE(Print(FullCharacter(), K(ui::kEsc)));
-  EXPECT_EQ(Listing(), "");
+  EXPECT_EQ(dir_.Listing(), "");
   EXPECT_EQ(banners_drawn_, 0);
 }
 
@@ -128,40 +128,40 @@ TEST_F(PrintTest, OverwriteQuestionYesNoEsc) {
       {K(ui::kEsc), false},          //
   };
   for (const auto& c : cases) {
-    WriteFile("AL.PRN", old);
+    dir_.Write("AL.PRN", old);
     const int shots_before = shots();
     EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToFile + "\r" + kSnap + c.answer));
     EXPECT_NE(shot(shots_before).RowText(11).find(question), std::string::npos);
-    EXPECT_EQ(ReadBytes(dir_ / "AL.PRN") == old, !c.replaced) << c.answer;
-    EXPECT_EQ(Listing(), "AL.PRN");
+    EXPECT_EQ(ReadBytes(dir_.path() / "AL.PRN") == old, !c.replaced) << c.answer;
+    EXPECT_EQ(dir_.Listing(), "AL.PRN");
   }
 }
 
 TEST_F(PrintTest, ExistingFileIsFoundWhateverItsCase) {
-  WriteFile("al.prn", "old");
+  dir_.Write("al.prn", "old");
   EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToFile + "\r" + "\r"));
-  EXPECT_EQ(Listing(), "al.prn");
-  EXPECT_EQ(ReadBytes(dir_ / "al.prn").size(), GoldenFile("AL.PRN").size()) << "replaced";
+  EXPECT_EQ(dir_.Listing(), "al.prn");
+  EXPECT_EQ(ReadBytes(dir_.path() / "al.prn").size(), GoldenFile("AL.PRN").size()) << "replaced";
 }
 
 TEST_F(PrintTest, ADirectoryIsAFailureAndStaysAsItWas) {
-  fs::create_directory(dir_ / "AL.PRN");
+  fs::create_directory(dir_.path() / "AL.PRN");
   std::optional<PrintFileFailure> failure = Print(NearlyEmptyCharacter(), kToFile + "\r\r");
   ASSERT_TRUE(failure);
   EXPECT_EQ(*failure, (PrintFileFailure{"AL.PRN", 5}));
   EXPECT_EQ(failure->Describe(), "Cannot write AL.PRN: File access denied");
-  EXPECT_TRUE(fs::is_directory(dir_ / "AL.PRN"));
-  EXPECT_EQ(Listing(), "AL.PRN");
+  EXPECT_TRUE(fs::is_directory(dir_.path() / "AL.PRN"));
+  EXPECT_EQ(dir_.Listing(), "AL.PRN");
 }
 
 TEST_F(PrintTest, AReadOnlyFileIsAFailureAndStaysAsItWas) {
-  WriteFile("BOB.PRN", "kept");
-  chmod((dir_ / "BOB.PRN").c_str(), 0444);
+  dir_.Write("BOB.PRN", "kept");
+  chmod((dir_.path() / "BOB.PRN").c_str(), 0444);
   const std::optional<PrintFileFailure> failure = Print(Named("Bob"), kToFile + "\r\r");
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code, 5);
-  EXPECT_EQ(ReadBytes(dir_ / "BOB.PRN"), "kept");
-  EXPECT_EQ(Listing(), "BOB.PRN");
+  EXPECT_EQ(ReadBytes(dir_.path() / "BOB.PRN"), "kept");
+  EXPECT_EQ(dir_.Listing(), "BOB.PRN");
 }
 
 // A full disk, a failing sync, a file that may not be renamed into place.
@@ -178,14 +178,14 @@ TEST_F(PrintTest, WriteFailuresLeaveTheOldFileAndNoTemporaryFile) {
       faulty.FailNth(c.kind, 1);
     }
     PrintContext context{term_, faulty, nullptr};
-    WriteFile("AL.PRN", "old");
+    dir_.Write("AL.PRN", "old");
     console_.Type(kToFile + "\r\r");
     const std::optional<PrintFileFailure> failure =
         PrintCharacterSheet(context, NearlyEmptyCharacter());
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->code, c.code);
-    EXPECT_EQ(ReadBytes(dir_ / "AL.PRN"), "old");
-    EXPECT_EQ(Listing(), "AL.PRN");
+    EXPECT_EQ(ReadBytes(dir_.path() / "AL.PRN"), "old");
+    EXPECT_EQ(dir_.Listing(), "AL.PRN");
   }
 }
 

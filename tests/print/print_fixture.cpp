@@ -3,11 +3,9 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 namespace print::testing {
 
@@ -133,11 +131,7 @@ ScopedEnv::~ScopedEnv() {
   }
 }
 
-PrintTest::PrintTest() : home_(fs::current_path()) {
-  std::string pattern = (fs::temp_directory_path() / "sagekeep-print-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw fs::filesystem_error("mkdtemp", {});
-  dir_ = pattern;
-  fs::current_path(dir_);
+PrintTest::PrintTest() {
   console_.set_terminal(&term_);
   ui::PromptSettings& prompt = term_.settings().prompt;
   prompt.filler = ' ';
@@ -145,14 +139,7 @@ PrintTest::PrintTest() : home_(fs::current_path()) {
   prompt.first_key_erases = true;
   clock_.Set(LocalTime(2026, 3, 7, 21, 5, 9));
   // No printer unless a test installs one.
-  command_.emplace("SAGEKEEP_PRINT_COMMAND", (dir_ / "no-printer").string());
-}
-
-PrintTest::~PrintTest() {
-  fs::current_path(home_);
-  std::error_code ignored;
-  fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-  fs::remove_all(dir_, ignored);
+  command_.emplace("SAGEKEEP_PRINT_COMMAND", (dir_.path() / "no-printer").string());
 }
 
 std::optional<PrintFileFailure> PrintTest::Print(const characters::CharacterRecord& record,
@@ -169,7 +156,7 @@ std::string PrintTest::Cells(const ui::Screen& s, int x, int y, int n) const {
 }
 
 std::string PrintTest::WriteScript(const std::string& name, const std::string& body) {
-  const fs::path path = dir_ / name;
+  const fs::path path = dir_.path() / name;
   std::ofstream(path) << "#!/bin/sh\n" << body;
   chmod(path.c_str(), 0755);
   return path.string();
@@ -180,22 +167,7 @@ void PrintTest::UsePrinter(int status) {
       "fakelp", "cat > \"$1/document\"\nprintf '%s\\n' \"$@\" > \"$1/arguments\"\nexit " +
                     std::to_string(status) + "\n");
   command_.reset();
-  command_.emplace("SAGEKEEP_PRINT_COMMAND", script + " " + dir_.string());
-}
-
-void PrintTest::WriteFile(const std::string& name, const std::string& bytes) const {
-  std::ofstream(dir_ / name, std::ios::binary) << bytes;
-}
-
-std::string PrintTest::Listing() const {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir_)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  std::string joined;
-  for (const std::string& n : names) joined += (joined.empty() ? "" : " ") + n;
-  return joined;
+  command_.emplace("SAGEKEEP_PRINT_COMMAND", script + " " + dir_.path().string());
 }
 
 }  // namespace print::testing

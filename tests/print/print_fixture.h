@@ -14,6 +14,7 @@
 #include "os/posix_file_system.h"
 #include "print/print_character_sheet.h"
 #include "tests/support/snapshot_console.h"
+#include "tests/support/temp_directory.h"
 #include "ui/terminal.h"
 
 namespace print::testing {
@@ -54,7 +55,6 @@ class ScopedEnv {
 class PrintTest : public ::testing::Test {
  protected:
   PrintTest();
-  ~PrintTest() override;
 
   // Runs PrintCharacterSheet on `record` with `keys`, expecting every key
   // used and no window left open.
@@ -71,12 +71,8 @@ class PrintTest : public ::testing::Test {
   // Sets the print command to a script that copies the document to
   // "document" and exits with `status`.
   void UsePrinter(int status = 0);
-  void WriteFile(const std::string& name, const std::string& bytes) const;
-  // The names in the test directory, sorted, blank-separated.
-  std::string Listing() const;
 
-  std::filesystem::path dir_;
-  std::filesystem::path home_;
+  os::testing::TempWorkingDirectory dir_;
   ui::testing::SnapshotConsole console_{true};
   os::ManualClock clock_;
   ui::RecordingSound sound_;

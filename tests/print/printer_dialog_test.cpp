@@ -49,7 +49,7 @@ TEST_F(PrintTest, EscInThePrinterDialogClearsTheScreenAndDrawsTheBanner) {
   EXPECT_FALSE(Print(FullCharacter(), kToPrinter + kSnap + "x" + kEsc));
   EXPECT_EQ(banners_drawn_, 1);
   for (int y = 1; y <= 25; ++y) EXPECT_EQ(term_.screen().RowText(y), std::string(80, ' '));
-  EXPECT_FALSE(fs::exists(dir_ / "document"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "document"));
 }
 
 TEST_F(PrintTest, PrinterNotReadySoundsTheToneAndWaits) {
@@ -67,11 +67,11 @@ TEST_F(PrintTest, ReadyPrinterGetsTheSheetOnItsInputAndNothingOfItInItsArguments
   UsePrinter();
   clock_.Set(LocalTime(2009, 12, 31, 0, 0, 0));
   EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToPrinter + kSnap + "r" + "P"));
-  EXPECT_EQ(ReadBytes(dir_ / "document"), GoldenFile("AL.PRN"));
-  EXPECT_EQ(ReadBytes(dir_ / "arguments"), dir_.string() + "\n");
+  EXPECT_EQ(ReadBytes(dir_.path() / "document"), GoldenFile("AL.PRN"));
+  EXPECT_EQ(ReadBytes(dir_.path() / "arguments"), dir_.path().string() + "\n");
   EXPECT_TRUE(sound_.sequences.empty());
   EXPECT_EQ(Cells(term_.screen(), 33, 15, 15), "[ Please wait ]");
-  EXPECT_EQ(Listing(), "arguments document fakelp") << "no print file";
+  EXPECT_EQ(dir_.Listing(), "arguments document fakelp") << "no print file";
 }
 
 TEST_F(PrintTest, FailingOrHangingPrintCommandIsReportedAndPrintingReturns) {

@@ -12,14 +12,14 @@ namespace fs = std::filesystem;
 
 TEST_F(PrintTest, FullCharacterWrittenToItsFileMatchesTheGoldenSheet) {
   EXPECT_FALSE(Print(FullCharacter(), kToFile + "\r"));
-  EXPECT_EQ(ReadBytes(dir_ / "BARTHOLO.PRN"), GoldenFile("BARTHOLO.PRN"));
-  EXPECT_EQ(Listing(), "BARTHOLO.PRN") << "no temporary file is left";
+  EXPECT_EQ(ReadBytes(dir_.path() / "BARTHOLO.PRN"), GoldenFile("BARTHOLO.PRN"));
+  EXPECT_EQ(dir_.Listing(), "BARTHOLO.PRN") << "no temporary file is left";
 }
 
 TEST_F(PrintTest, NearlyEmptyCharacterMatchesTheGoldenSheet) {
   clock_.Set(LocalTime(2009, 12, 31, 0, 0, 0));
   EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToFile + "\r"));
-  EXPECT_EQ(ReadBytes(dir_ / "AL.PRN"), GoldenFile("AL.PRN"));
+  EXPECT_EQ(ReadBytes(dir_.path() / "AL.PRN"), GoldenFile("AL.PRN"));
 }
 
 TEST_F(PrintTest, ProgressBoxNamesTheCharacterAndStays) {

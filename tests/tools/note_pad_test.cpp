@@ -12,10 +12,10 @@
 #include "os/io_codes.h"
 #include "os/memory_file_system.h"
 #include "os/posix_file_system.h"
+#include "tests/support/temp_directory.h"
 #include "tests/tools/file_size_limit.h"
 #include "tests/tools/key_script.h"
 #include "tests/tools/pad_texts.h"
-#include "tests/tools/temp_dir.h"
 #include "tests/tools/tool_fixture.h"
 #include "ui/tones.h"
 
@@ -26,7 +26,6 @@ using testing::Cells;
 using testing::K;
 using testing::NumberedLines;
 using testing::PadText;
-using testing::TempDir;
 using testing::ToolFixture;
 using namespace std::string_literals;
 
@@ -43,8 +42,7 @@ const std::string M = K(ui::kF9);
 // so that "restored exactly" has something to check.
 class NotePadTest : public ::testing::Test {
  protected:
-  NotePadTest() : home_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir_.path());
+  NotePadTest() {
     for (int y = 1; y <= 25; ++y) {
       f_.screen().PutText(1, y, y % 16, (y + 5) % 8, std::string(80, static_cast<char>('a' + y)));
     }
@@ -52,8 +50,6 @@ class NotePadTest : public ::testing::Test {
     f_.screen().SetCursorShape(ui::CursorShape::kBlock);
     before_ = f_.screen();
   }
-  ~NotePadTest() override { std::filesystem::current_path(home_); }
-
   NotePadResult Run(const std::string& keys) {
     f_.console.Type(keys);
     NotePadResult result = ShowNotePad(f_.term, files_, pad_);
@@ -68,9 +64,8 @@ class NotePadTest : public ::testing::Test {
     EXPECT_EQ(f_.term.OpenWindows(), 0);
   }
 
-  TempDir dir_;
+  os::testing::TempWorkingDirectory dir_;
   os::PosixFileSystem files_;
-  std::filesystem::path home_;
   ToolFixture f_;
   ui::Screen before_;
   NotePadState pad_;

@@ -11,16 +11,16 @@
 #include "os/io_codes.h"
 #include "os/posix_file_system.h"
 #include "tests/support/huge_file.h"
+#include "tests/support/temp_directory.h"
 #include "tests/tools/file_size_limit.h"
 #include "tests/tools/pad_texts.h"
-#include "tests/tools/temp_dir.h"
 
 namespace tools {
 namespace {
 
+using os::testing::TempDirectory;
 using testing::Lines;
 using testing::NumberedLines;
-using testing::TempDir;
 using namespace std::string_literals;
 
 os::PosixFileSystem posix;
@@ -69,7 +69,7 @@ TEST(PadFile, FormatWritesExactlyTwentyCrLfLinesAndParsesBack) {
 }
 
 TEST(PadFile, ReadsBigAndOddFilesWithoutTrouble) {
-  TempDir dir;
+  TempDirectory dir;
   dir.Write("MANY.PAD", NumberedLines(10000, "\n"));
   std::string wide;
   for (int i = 0; i < 30; ++i) wide += std::string(1000, static_cast<char>('a' + i % 26)) + "\r\n";
@@ -98,7 +98,7 @@ TEST(PadFile, ReadsBigAndOddFilesWithoutTrouble) {
 }
 
 TEST(PadFile, AHugeFileIsReadNoFurtherThanItsLimit) {
-  TempDir dir;
+  TempDirectory dir;
   // A first line longer than the limit hides the second from the reader.
   dir.Write("LONG.PAD", std::string(kPadReadLimit, 'x') + "\r\nsecond\r\n");
   PadLines lines;
@@ -114,7 +114,7 @@ TEST(PadFile, AHugeFileIsReadNoFurtherThanItsLimit) {
 }
 
 TEST(PadFile, ReadErrorsLeaveTheLinesAlone) {
-  TempDir dir;
+  TempDirectory dir;
   std::filesystem::create_directory(dir.path() / "FOLDER.PAD");
   ASSERT_EQ(::mkfifo(dir.File("PIPE.PAD").c_str(), 0600), 0);
   const PadLines before = Lines({"kept"});
@@ -132,7 +132,7 @@ TEST(PadFile, ReadErrorsLeaveTheLinesAlone) {
 }
 
 TEST(PadFile, WriteCreatesAndReplacesKeepingPermissionsAndLeavesNoTemporaryFile) {
-  TempDir dir;
+  TempDirectory dir;
   const std::string path = dir.File("NOTES.PAD");
   ASSERT_FALSE(WritePadFile(posix, path, Lines({"one"})));
   EXPECT_EQ(dir.Read("NOTES.PAD"), FormatPadText(Lines({"one"})));
@@ -146,7 +146,7 @@ TEST(PadFile, WriteCreatesAndReplacesKeepingPermissionsAndLeavesNoTemporaryFile)
 }
 
 TEST(PadFile, WriteThroughASymbolicLinkReplacesItsTarget) {
-  TempDir dir;
+  TempDirectory dir;
   std::filesystem::create_directory(dir.path() / "real");
   dir.Write("real/TARGET.PAD", "old\r\n");
   std::filesystem::create_symlink(dir.path() / "real" / "TARGET.PAD", dir.path() / "LINK.PAD");
@@ -156,7 +156,7 @@ TEST(PadFile, WriteThroughASymbolicLinkReplacesItsTarget) {
 }
 
 TEST(PadFile, FailedWritesKeepTheOldFileAndLeaveNoTemporaryFile) {
-  TempDir dir;
+  TempDirectory dir;
   const std::string old_text = "precious notes\r\n";
   std::filesystem::create_directory(dir.path() / "FOLDER.PAD");
   // No such directory: the new file cannot even be made.

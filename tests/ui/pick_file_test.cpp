@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "os/memory_file_system.h"
 #include "os/posix_file_system.h"
+#include "tests/support/temp_directory.h"
 #include "tests/ui/key_script.h"
 #include "ui/file_listing.h"
 
@@ -68,20 +68,16 @@ TEST(FileListing, MasksSplitIntoDirectoryAndPattern) {
 class ChooserDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pick_file_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "sub");
+    fs::create_directory(dir_.path() / "sub");
     for (const char* name : {"b.dat", "A.DAT", "c.txt", ".hidden.dat", "sub/inner.dat", "z.arc"}) {
-      std::ofstream(dir_ / name) << name;
+      std::ofstream(dir_.path() / name) << name;
     }
-    ASSERT_EQ(::mkfifo((dir_ / "pipe.dat").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir_.path() / "pipe.dat").c_str(), 0600), 0);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::vector<std::string> Names(const FileChooserSettings& settings, const char* pattern) {
-    const std::vector<FileEntry> entries = ListDirectory(posix, dir_, pattern, settings).value();
+    const std::vector<FileEntry> entries =
+        ListDirectory(posix, dir_.path(), pattern, settings).value();
     std::vector<std::string> names;
     for (const FileEntry& e : entries) {
       names.push_back(e.name);
@@ -103,9 +99,9 @@ class ChooserDirectory : public ::testing::Test {
     c.sort_order = FileSortOrder::kName;
   }
 
-  std::string Mask(const char* pattern) const { return (dir_ / pattern).string(); }
+  std::string Mask(const char* pattern) const { return (dir_.path() / pattern).string(); }
 
-  fs::path dir_;
+  os::testing::TempDirectory dir_;
 };
 
 TEST_F(ChooserDirectory, ListsWhatTheSettingsAsk) {
@@ -123,8 +119,8 @@ TEST_F(ChooserDirectory, ListsWhatTheSettingsAsk) {
   s.list_directories = false;
   s.sort_order = FileSortOrder::kExtension;
   EXPECT_EQ(Names(s, "*"), (std::vector<std::string>{"z.arc", "A.DAT", "b.dat", "c.txt"}));
-  EXPECT_FALSE(ListDirectory(posix, dir_ / "missing", "*", s).has_value());
-  EXPECT_FALSE(ListDirectory(posix, dir_ / "c.txt", "*", s).has_value());
+  EXPECT_FALSE(ListDirectory(posix, dir_.path() / "missing", "*", s).has_value());
+  EXPECT_FALSE(ListDirectory(posix, dir_.path() / "c.txt", "*", s).has_value());
 }
 
 TEST_F(ChooserDirectory, ChoosesAFileByItsFullPath) {
@@ -136,7 +132,7 @@ TEST_F(ChooserDirectory, ChoosesAFileByItsFullPath) {
   int code = -1;
   PickFile(f.term, posix, Mask("*.DAT"), name, code);
   EXPECT_EQ(code, kFileChosen);
-  EXPECT_EQ(name, (dir_ / "b.dat").string());
+  EXPECT_EQ(name, (dir_.path() / "b.dat").string());
   EXPECT_SCREEN_EQ(f.screen(), before);
   EXPECT_EQ(f.term.OpenWindows(), 0);
 
@@ -159,7 +155,7 @@ TEST_F(ChooserDirectory, ChoosesAFileByItsFullPath) {
 // own bytes.
 TEST_F(ChooserDirectory, Utf8NamesAreDecodedForShowingOnly) {
   const std::string name = "\xC3\x9Cn\xE2\x82\xAC.DAT";  // Ün€.DAT
-  std::ofstream(dir_ / name) << "x";
+  std::ofstream(dir_.path() / name) << "x";
   RecordingFixture f;
   UseProgramSettings(f.term);
   f.console.Type(Keys({kDown, kDown, kEnter}));  // after A.DAT and b.dat
@@ -167,7 +163,7 @@ TEST_F(ChooserDirectory, Utf8NamesAreDecodedForShowingOnly) {
   int code = -1;
   PickFile(f.term, posix, Mask("*.DAT"), chosen, code);
   EXPECT_EQ(code, kFileChosen);
-  EXPECT_EQ(chosen, (dir_ / name).string());
+  EXPECT_EQ(chosen, (dir_.path() / name).string());
   EXPECT_EQ(f.screens.at(0).RowText(11).substr(6, 8), "\x9An\xFE.DAT ");
 }
 
@@ -231,7 +227,7 @@ TEST_F(ChooserDirectory, KeysMoveSwitchViewsSortAndEnterDirectories) {
     int code = -1;
     PickFile(f.term, posix, Mask("*"), name, code);
     EXPECT_EQ(code, kFileChosen);
-    EXPECT_EQ(name, (dir_ / c.chosen).string());
+    EXPECT_EQ(name, (dir_.path() / c.chosen).string());
     EXPECT_TRUE(f.console.ScriptDone());
     EXPECT_EQ(f.term.OpenWindows(), 0);
   }
@@ -253,7 +249,7 @@ TEST_F(ChooserDirectory, BriefViewPutsFourNamesOnARow) {
 
 TEST_F(ChooserDirectory, ARelativeMaskListsTheCurrentDirectory) {
   const fs::path previous = fs::current_path();
-  fs::current_path(dir_);
+  fs::current_path(dir_.path());
   RecordingFixture f;
   UseProgramSettings(f.term);
   f.console.Type(Keys({kEnter}));
@@ -262,7 +258,7 @@ TEST_F(ChooserDirectory, ARelativeMaskListsTheCurrentDirectory) {
   PickFile(f.term, posix, "*.dat", name, code);
   fs::current_path(previous);
   EXPECT_EQ(code, kFileChosen);
-  EXPECT_EQ(name, (dir_ / "A.DAT").string());
+  EXPECT_EQ(name, (dir_.path() / "A.DAT").string());
 }
 
 TEST(ChooserOnMemoryFiles, ListsAndChoosesWhatTheFileLayerHolds) {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/temp_directory.h"
+
 namespace ui {
 namespace {
 
@@ -50,34 +52,31 @@ class ScopedEnv {
 class PrintSpoolerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/sagekeep-print-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     script_ =
         WriteScript("fakelp", "cat > \"$1/document\"\nprintf '%s\\n' \"$@\" > \"$1/arguments\"\n");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string WriteScript(const std::string& name, const std::string& body) {
-    const fs::path path = dir_ / name;
+    const fs::path path = dir_.path() / name;
     std::ofstream(path) << "#!/bin/sh\n" << body;
     chmod(path.c_str(), 0755);
     return path.string();
   }
 
-  fs::path dir_;
+  os::testing::TempDirectory dir_;
   std::string script_;
 };
 
 TEST_F(PrintSpoolerTest, DocumentGoesToStdinAndNeverIntoTheArguments) {
-  PrintSpooler spooler({script_, dir_.string(), "-o", "raw"});
-  const std::string record_text = "Bob; touch " + (dir_ / "pwned").string() + " $(id) `id` |x";
+  PrintSpooler spooler({script_, dir_.path().string(), "-o", "raw"});
+  const std::string record_text =
+      "Bob; touch " + (dir_.path() / "pwned").string() + " $(id) `id` |x";
   spooler.Write("     " + record_text + "\r\n");
   spooler.Write("\xC9\xCD\xBB caf\x82\r\n\f");
   ASSERT_TRUE(spooler.Close()) << spooler.error();
-  EXPECT_EQ(ReadFile(dir_ / "document"), "     " + record_text + "\r\n╔═╗ café\r\n\f");
-  EXPECT_EQ(ReadFile(dir_ / "arguments"), dir_.string() + "\n-o\nraw\n");
-  EXPECT_FALSE(fs::exists(dir_ / "pwned"));
+  EXPECT_EQ(ReadFile(dir_.path() / "document"), "     " + record_text + "\r\n╔═╗ café\r\n\f");
+  EXPECT_EQ(ReadFile(dir_.path() / "arguments"), dir_.path().string() + "\n-o\nraw\n");
+  EXPECT_FALSE(fs::exists(dir_.path() / "pwned"));
 }
 
 TEST_F(PrintSpoolerTest, CommandFromTheSettingSplitOnBlanks) {
@@ -88,11 +87,11 @@ TEST_F(PrintSpoolerTest, CommandFromTheSettingSplitOnBlanks) {
     ScopedEnv unset("SAGEKEEP_PRINT_COMMAND", nullptr);
     EXPECT_EQ(PrintCommand(), std::vector<std::string>{"lp"});
   }
-  ScopedEnv setting("SAGEKEEP_PRINT_COMMAND", (script_ + " " + dir_.string()).c_str());
+  ScopedEnv setting("SAGEKEEP_PRINT_COMMAND", (script_ + " " + dir_.path().string()).c_str());
   PrintSpooler spooler;
   spooler.Write("page\f");
   ASSERT_TRUE(spooler.Close()) << spooler.error();
-  EXPECT_EQ(ReadFile(dir_ / "document"), "page\f");
+  EXPECT_EQ(ReadFile(dir_.path() / "document"), "page\f");
 }
 
 TEST_F(PrintSpoolerTest, FailuresAreReportedNotHidden) {
@@ -101,12 +100,12 @@ TEST_F(PrintSpoolerTest, FailuresAreReportedNotHidden) {
   EXPECT_FALSE(failing.Close());
   EXPECT_NE(failing.error().find("status 3"), std::string::npos) << failing.error();
 
-  PrintSpooler missing({(dir_ / "no-such-command").string()});
+  PrintSpooler missing({(dir_.path() / "no-such-command").string()});
   missing.Write("x");
   EXPECT_FALSE(missing.Close());
   EXPECT_NE(missing.error().find("not found"), std::string::npos) << missing.error();
 
-  PrintSpooler empty({(dir_ / "no-such-command").string()});
+  PrintSpooler empty({(dir_.path() / "no-such-command").string()});
   EXPECT_TRUE(empty.Close()) << "nothing to print is not a failure";
 }
 
@@ -126,11 +125,11 @@ TEST_F(PrintSpoolerTest, ACommandThatHangsIsKilledAtTheTimeLimit) {
   // The script starts a long sleep of its own: the whole group must end.
   const std::string hanging =
       WriteScript("hanging", "sleep 120 &\necho $! > \"$1/sleeper\"\nwait\n");
-  PrintSpooler spooler({hanging, dir_.string()}, std::chrono::milliseconds(300));
+  PrintSpooler spooler({hanging, dir_.path().string()}, std::chrono::milliseconds(300));
   spooler.Write("page\f");
   EXPECT_FALSE(spooler.Close());
   EXPECT_EQ(spooler.error(), "the print command did not finish within 300 ms");
-  std::string sleeper = ReadFile(dir_ / "sleeper");
+  std::string sleeper = ReadFile(dir_.path() / "sleeper");
   ASSERT_FALSE(sleeper.empty());
   sleeper.pop_back();  // the line end
   EXPECT_TRUE(ProcessEnds(sleeper)) << "the command's own child was left running";
@@ -143,11 +142,11 @@ TEST_F(PrintSpoolerTest, PrinterStatusTellsWhetherTheCommandCanBeFound) {
     int status;
   } cases[] = {
       {script_, "/nonexistent", 0},
-      {"fakelp -d x", dir_.string(), 0},
-      {"fakelp", "/nonexistent:" + dir_.string(), 0},
+      {"fakelp -d x", dir_.path().string(), 0},
+      {"fakelp", "/nonexistent:" + dir_.path().string(), 0},
       {"fakelp", "/nonexistent", 2},
-      {(dir_ / "missing").string(), dir_.string(), 2},
-      {dir_.string(), "/nonexistent", 2},  // a directory is not a program
+      {(dir_.path() / "missing").string(), dir_.path().string(), 2},
+      {dir_.path().string(), "/nonexistent", 2},  // a directory is not a program
   };
   for (const auto& c : cases) {
     ScopedEnv command("SAGEKEEP_PRINT_COMMAND", c.command.c_str());
