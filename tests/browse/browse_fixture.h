@@ -11,8 +11,8 @@
 
 namespace browse::testing {
 
-using sheet::testing::K;
 using sheet::testing::kSnap;
+using ui::testing::K;
 
 class BrowseTest : public sheet::testing::SheetTest {
  protected:

@@ -13,7 +13,7 @@ namespace forms {
 namespace {
 
 using testing::FormFixture;
-using testing::Key;
+using testing::K;
 
 constexpr int kX = 20, kY = 10;
 constexpr std::uint8_t kSentinel = '~';
@@ -104,7 +104,7 @@ void Hammer(const Kind& kind, const std::string& keys) {
   // Saves a valid text; an invalid one is put back from the variable by Esc at
   // its message; an empty one that must not be empty gets a "1".
   const std::string script =
-      keys + Key(ui::kF10) + Key(ui::kEsc) + "1" + Key(ui::kF10) + Key(ui::kEsc) + Key(ui::kF10);
+      keys + K(ui::kF10) + K(ui::kEsc) + "1" + K(ui::kF10) + K(ui::kEsc) + K(ui::kF10);
   f.Type(script);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.engine.LastFormKey(), ui::kF10);
@@ -122,10 +122,10 @@ TEST(BadInput, EveryKeyCodeToEveryFieldType) {
 }
 
 TEST(BadInput, RandomKeyStreamsToEveryFieldType) {
-  const std::string common = "0123456789-.eE aZ!" + Key(ui::kLeft) + Key(ui::kRight) +
-                             Key(ui::kHome) + Key(ui::kEnd) + Key(ui::kBackspace) + Key(ui::kDel) +
-                             Key(ui::kIns) + Key(ui::kTab) + Key(ui::kEnter) +
-                             Key(ui::AltKey('D')) + Key(ui::AltKey('E')) + "yn" + Key(ui::kEsc);
+  const std::string common = "0123456789-.eE aZ!" + K(ui::kLeft) + K(ui::kRight) + K(ui::kHome) +
+                             K(ui::kEnd) + K(ui::kBackspace) + K(ui::kDel) + K(ui::kIns) +
+                             K(ui::kTab) + K(ui::kEnter) + K(ui::AltKey('D')) + K(ui::AltKey('E')) +
+                             "yn" + K(ui::kEsc);
   std::mt19937 random(20240229);
   for (const Kind& kind : Kinds()) {
     std::string keys;

@@ -15,7 +15,7 @@ using testing::BS;
 using testing::Esc;
 using testing::F10;
 using testing::FormFixture;
-using testing::Key;
+using testing::K;
 
 struct Variables {
   std::string text;
@@ -120,15 +120,15 @@ const std::vector<Case>& Cases() {
       {"EraseOnFirstKey", T::kText, "*****", E | F, 0, 0, "hello", "x" + F10, "x    ", "x", "", 0},
       {"ErasingKeyTakesThePictureOfTheFirstPosition", T::kText, "!****", E | F, 0, 0, "cara",
        "bob" + F10, "Bob  ", "Bob", "", 0},
-      {"HomeThenTypeInserts", T::kText, "********", E | F, 0, 0, "hello",
-       Key(ui::kHome) + "x" + F10, "xhello  ", "xhello", "", 0},
+      {"HomeThenTypeInserts", T::kText, "********", E | F, 0, 0, "hello", K(ui::kHome) + "x" + F10,
+       "xhello  ", "xhello", "", 0},
       // The cursor of a full field stays on its last input position, not on
       // a literal after it, so overwriting replaces the last character.
-      {"TrailingLiteralFullOverwrite", T::kText, "##%", E, 0, 0, "12", Key(ui::kIns) + "9" + F10,
+      {"TrailingLiteralFullOverwrite", T::kText, "##%", E, 0, 0, "12", K(ui::kIns) + "9" + F10,
        "19%", "19", "", 0},
       {"BackspaceAndDel", T::kText, "*****", E, 0, 0, "abcde",
-       Key(ui::kHome) + Key(ui::kRight) + Key(ui::kDel) + Key(ui::kRight) + BS + F10, "ade  ",
-       "ade", "", 0},
+       K(ui::kHome) + K(ui::kRight) + K(ui::kDel) + K(ui::kRight) + BS + F10, "ade  ", "ade", "",
+       0},
       {"EmptyTextMayNotBeLeftEmpty", T::kText, "***", 0, 0, 0, "ab", AltD + F10 + "z" + F10, "z  ",
        "z", "", 1},
       {"ByteHolding45KeepsItForCorrection", T::kByte, "###", 0, 0, 30, "45",

@@ -17,7 +17,7 @@ namespace forms {
 namespace {
 
 using testing::FormFixture;
-using testing::Key;
+using testing::K;
 
 std::string EscapeRegex(const std::string& text) {
   std::string escaped;
@@ -354,7 +354,7 @@ TEST(FormDefinition, DisposeFieldsPutsTheTableSettingsBack) {
   std::string text = "a";
   f.engine.Add_Field(1, 0, 0, 0, 0, 1, 1);
   f.engine.Define_Text(1, &text, "***");
-  f.Type(Key(ui::kIns) + Key(ui::kF10));
+  f.Type(K(ui::kIns) + K(ui::kF10));
   f.engine.Run_Form(1);
   ASSERT_FALSE(f.engine.CurrentTable()->insert_mode);
   f.engine.Dispose_fields();

@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "forms/form_engine.h"
+#include "tests/support/key_script.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace forms::testing {
 
-// Key codes as a script string ("12" + Key(ui::kF10)).
-inline std::string Key(ui::Key key) { return std::string(1, static_cast<char>(key)); }
+using ui::testing::K;
 
 // The keys the form tests script most, as ready-made script pieces.
-inline const std::string F10 = Key(ui::kF10);
-inline const std::string Esc = Key(ui::kEsc);
-inline const std::string Enter = Key(ui::kEnter);
-inline const std::string Tab = Key(ui::kTab);
-inline const std::string Left = Key(ui::kLeft);
-inline const std::string BS = Key(ui::kBackspace);
-inline const std::string AltD = Key(ui::AltKey('D'));
+inline const std::string F10 = K(ui::kF10);
+inline const std::string Esc = K(ui::kEsc);
+inline const std::string Enter = K(ui::kEnter);
+inline const std::string Tab = K(ui::kTab);
+inline const std::string Left = K(ui::kLeft);
+inline const std::string BS = K(ui::kBackspace);
+inline const std::string AltD = K(ui::AltKey('D'));
 
 struct FormFixture : ui::testing::TerminalFixture {
   FormFixture() {

@@ -17,7 +17,7 @@ using testing::Enter;
 using testing::Esc;
 using testing::F10;
 using testing::FormFixture;
-using testing::Key;
+using testing::K;
 using testing::Left;
 using testing::Tab;
 
@@ -50,8 +50,8 @@ TEST(FormRun, EnterOnTheLastFieldWrapsToField1) {
 
 TEST(FormRun, EveryNeighbourKeyMovesAndStoresOnLeaving) {
   ThreeFields f;
-  f.Type("1" + Tab + "2" + Key(ui::kShiftTab) + "3" + Key(ui::kDown) + Key(ui::kUp) +
-         Key(ui::kCtrlRight) + Key(ui::kCtrlLeft) + Key(ui::kMouseDown) + "4" + Esc);
+  f.Type("1" + Tab + "2" + K(ui::kShiftTab) + "3" + K(ui::kDown) + K(ui::kUp) + K(ui::kCtrlRight) +
+         K(ui::kCtrlLeft) + K(ui::kMouseDown) + "4" + Esc);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.texts[0], "13");
   EXPECT_EQ(f.texts[1], "2");  // the current field is not stored on Esc
@@ -103,7 +103,7 @@ TEST(FormRun, StartFieldOutOfRangeStartsAtField1) {
 
 TEST(FormRun, FullLeftJustifiedFieldInsertBeepsOverwriteReplaces) {
   ThreeFields f(kMayBeEmpty, {"abcde", "", ""});
-  f.Type("x" + Key(ui::kIns) + "y" + Key(ui::kHome) + "z" + F10);
+  f.Type("x" + K(ui::kIns) + "y" + K(ui::kHome) + "z" + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.texts[0], "zbcdy");
   EXPECT_EQ(f.Beeps(), 1);
@@ -146,8 +146,8 @@ TEST(FormRun, AllowedSetBeepsButAlwaysAllowedKeysPass) {
   f.engine.Set_Rules(2, kMayBeEmpty, CharSet::NoRestriction(), CharSet::NoRestriction());
   // "a" and Home are refused with a beep; Backspace, Left, Right, Del, Ins,
   // Alt-D pass; key 0 is refused silently.
-  f.Type("1a2" + Key(ui::kHome) + Key(ui::kBackspace) + Left + Key(ui::kRight) + "3" +
-         Key(ui::kIns) + Key(ui::kIns) + Key(0) + Tab + "x" + F10);
+  f.Type("1a2" + K(ui::kHome) + K(ui::kBackspace) + Left + K(ui::kRight) + "3" + K(ui::kIns) +
+         K(ui::kIns) + K(0) + Tab + "x" + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(digits, "13");
   EXPECT_EQ(other, "x");
@@ -156,12 +156,12 @@ TEST(FormRun, AllowedSetBeepsButAlwaysAllowedKeysPass) {
 
 TEST(FormRun, UnknownKeysBeepAndBeepsCanBeTurnedOff) {
   ThreeFields f;
-  f.Type(Key(ui::kF1) + Key(ui::kPgUp) + Key(200 + 9) + F10);
+  f.Type(K(ui::kF1) + K(ui::kPgUp) + K(200 + 9) + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.Beeps(), 3);
   ThreeFields quiet;
   quiet.engine.Set_Beep(false);
-  quiet.Type(Key(ui::kF1) + F10);
+  quiet.Type(K(ui::kF1) + F10);
   quiet.engine.Run_Form(1);
   EXPECT_EQ(quiet.Beeps(), 0);
 }
@@ -169,12 +169,12 @@ TEST(FormRun, UnknownKeysBeepAndBeepsCanBeTurnedOff) {
 TEST(FormRun, EscapeEndsOnlyWhenAllowed) {
   ThreeFields f;
   f.engine.Allow_Escape(false);
-  f.Type("a" + Esc + Key(ui::kMouseRightButton) + F10);
+  f.Type("a" + Esc + K(ui::kMouseRightButton) + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.Beeps(), 2);
   EXPECT_EQ(f.texts[0], "a");
   ThreeFields mouse;
-  mouse.Type("a" + Key(ui::kMouseRightButton));
+  mouse.Type("a" + K(ui::kMouseRightButton));
   mouse.engine.Run_Form(1);
   EXPECT_EQ(mouse.engine.LastFormKey(), ui::kMouseRightButton);
   EXPECT_EQ(mouse.texts[0], "");
@@ -230,7 +230,7 @@ TEST(FormRun, AutoAdvanceWhenFullInInsertMode) {
 
 TEST(FormRun, EraseOnFirstKeyAfterEnteringButNotAfterARightArrow) {
   ThreeFields f(kMayBeEmpty | kEraseOnFirstKey, {"abc", "def", "ghi"});
-  f.Type("x" + Tab + Key(ui::kHome) + Key(ui::kRight) + "y" + Tab + Key(ui::kEnd) + "z" + F10);
+  f.Type("x" + Tab + K(ui::kHome) + K(ui::kRight) + "y" + Tab + K(ui::kEnd) + "z" + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.texts[0], "x");
   EXPECT_EQ(f.texts[1], "dyef");
@@ -260,7 +260,7 @@ TEST(FormRun, AltEWithYesEmptiesWhatMayBeEmptyAndKeepsTheRest) {
   const std::string before = f.screen().RowText(25);
   std::vector<int> current_at_key;
   f.engine.SetFormKeyHook([&](ui::Key&, int& field, int&) { current_at_key.push_back(field); });
-  f.Type(Tab + Tab + "5" + Key(ui::AltKey('E')) + "n" + Key(ui::AltKey('E')) + "y" + F10);
+  f.Type(Tab + Tab + "5" + K(ui::AltKey('E')) + "n" + K(ui::AltKey('E')) + "y" + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.FirstMessage(before), "Erase all entries!  Are you sure? (Y/N)");
   EXPECT_EQ(name, "Aldo");
@@ -278,7 +278,7 @@ TEST(FormRun, InsCallsTheCursorHookWithTheNewMode) {
   ThreeFields f;
   std::vector<bool> modes;
   f.engine.SetCursorHook([&](bool insert) { modes.push_back(insert); });
-  f.Type(Key(ui::kIns) + Key(ui::kIns) + F10);
+  f.Type(K(ui::kIns) + K(ui::kIns) + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(modes, (std::vector<bool>{true, false, true}));
 }
@@ -351,7 +351,7 @@ TEST(FormRun, KeyHookChangesTheKeyMovesAndEndsWith99) {
       refresh = kRefreshAndEnd;
     }
   });
-  f.Type("!" + Key(ui::kF2) + "q" + Key(ui::kF3));
+  f.Type("!" + K(ui::kF2) + "q" + K(ui::kF3));
   f.engine.Run_Form(1);
   EXPECT_EQ(f.Text(10, 3, 5), "r1   ");  // every field rebuilt from its variable
   EXPECT_EQ(f.Text(10, 5, 5), "r3   ");
@@ -366,7 +366,7 @@ TEST(FormRun, F10OnAnOutOfRangeValueDoesNotEnd) {
   f.engine.Define_Byte(1, &b, "##", 0, 30);
   f.engine.Set_Rules(1, kMayBeEmpty | kBlankWhenZero | kRightJustify | kEraseOnFirstKey,
                      CharSet::NoRestriction(), CharSet::NoRestriction());
-  f.Type("31" + F10 + "k" + Key(ui::kDel) + F10);
+  f.Type("31" + F10 + "k" + K(ui::kDel) + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(b, 3);
   EXPECT_TRUE(f.console.ScriptDone());

@@ -13,13 +13,14 @@
 #include "characters/character_record.h"
 #include "os/posix_file_system.h"
 #include "print/print_character_sheet.h"
+#include "tests/support/key_script.h"
 #include "tests/support/snapshot_console.h"
 #include "tests/support/temp_directory.h"
 #include "ui/terminal.h"
 
 namespace print::testing {
 
-inline std::string K(ui::Key key) { return std::string(1, static_cast<char>(key)); }
+using ui::testing::K;
 // Picks "File" or "LPT1:" in the destination list.
 inline const std::string kToFile = "F\r";
 inline const std::string kToPrinter = "\r";

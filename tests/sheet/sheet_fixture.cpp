@@ -9,12 +9,6 @@
 
 namespace sheet::testing {
 
-std::string K(ui::Key key) { return std::string(1, static_cast<char>(key)); }
-
-std::string K(ui::Key key, int times) {
-  return std::string(static_cast<std::size_t>(times), static_cast<char>(key));
-}
-
 SheetTest::SheetTest(bool colour_screen) : ui(colour_screen) {
   engine.exit_program = [](int status) { throw ProgramEnded{status}; };
   engine.clock = &log_clock;

@@ -18,6 +18,7 @@
 #include "os/clock.h"
 #include "os/memory_file_system.h"
 #include "sheet/sheet_context.h"
+#include "tests/support/key_script.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace sheet::testing {
@@ -26,9 +27,7 @@ namespace sheet::testing {
 // which it ignores (and which ends a message as any key does).
 inline constexpr ui::Key kSnap = ui::kF9;
 
-// Turns key codes into a script for HeadlessConsole::Type.
-std::string K(ui::Key key);
-std::string K(ui::Key key, int times);
+using ui::testing::K;
 
 struct ProgramEnded {
   int status;

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "tests/tools/key_script.h"
+#include "tests/support/key_script.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/quick_die_window.h"
 #include "ui/random_source.h"
@@ -15,8 +15,8 @@ namespace tools {
 namespace {
 
 using testing::Cells;
-using testing::K;
 using testing::ToolFixture;
+using ui::testing::K;
 
 const std::string M = K(ui::kF9);  // the snapshot marker, refused at "Roll again?"
 

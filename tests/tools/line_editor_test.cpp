@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "tests/support/key_script.h"
 #include "tests/support/terminal_fixture.h"
-#include "tests/tools/key_script.h"
 #include "tools/name_field.h"
 #include "tools/pad_line.h"
 
 namespace tools {
 namespace {
 
-using testing::K;
+using ui::testing::K;
 using ui::testing::TerminalFixture;
 
 constexpr LineField kPadField{10, 5, 60, ui::kBlue, ui::kLightGrey, ui::kWhite, ui::kBlack};

@@ -12,9 +12,9 @@
 #include "os/io_codes.h"
 #include "os/memory_file_system.h"
 #include "os/posix_file_system.h"
+#include "tests/support/key_script.h"
 #include "tests/support/temp_directory.h"
 #include "tests/tools/file_size_limit.h"
-#include "tests/tools/key_script.h"
 #include "tests/tools/pad_texts.h"
 #include "tests/tools/tool_fixture.h"
 #include "ui/tones.h"
@@ -23,10 +23,10 @@ namespace tools {
 namespace {
 
 using testing::Cells;
-using testing::K;
 using testing::NumberedLines;
 using testing::PadText;
 using testing::ToolFixture;
+using ui::testing::K;
 using namespace std::string_literals;
 
 const std::string kCtrlZ = K(ui::CtrlKey('Z')), kCtrlD = K(ui::CtrlKey('D')),

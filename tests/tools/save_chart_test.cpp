@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "tests/tools/key_script.h"
+#include "tests/support/key_script.h"
 #include "tests/tools/tool_fixture.h"
 
 namespace tools {
 namespace {
 
 using testing::Cells;
-using testing::K;
 using testing::ToolFixture;
+using ui::testing::K;
 
 const std::string M = K(ui::kF9);  // the snapshot marker: no chart command
 

@@ -10,8 +10,9 @@
 
 #include "os/memory_file_system.h"
 #include "os/posix_file_system.h"
+#include "tests/support/key_script.h"
 #include "tests/support/temp_directory.h"
-#include "tests/ui/key_script.h"
+#include "tests/ui/recording_fixture.h"
 #include "ui/file_listing.h"
 
 namespace ui {

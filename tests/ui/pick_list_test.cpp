@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/key_script.h"
+#include "tests/support/key_script.h"
+#include "tests/support/screen_text.h"
+#include "tests/ui/recording_fixture.h"
 #include "ui/cell_style.h"
 
 namespace ui {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/key_script.h"
+#include "tests/support/key_script.h"
+#include "tests/support/screen_text.h"
+#include "tests/ui/recording_fixture.h"
 
 namespace ui {
 namespace {
