@@ -4,18 +4,14 @@
 #include "app/banner.h"
 #include "app/farewell_screen.h"
 #include "app/status_line.h"
+#include "tests/support/screen_text.h"
 #include "ui/screen.h"
 
 namespace app {
 namespace {
 
 using ui::Screen;
-
-std::string Trimmed(const std::string& row) {
-  const std::size_t first = row.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return row.substr(first, row.find_last_not_of(' ') - first + 1);
-}
+using ui::testing::Trim;
 
 // The colours of the first cell of `text` on row y, which must be there.
 ui::Cell CellOf(const Screen& screen, int y, const std::string& text) {
@@ -32,7 +28,7 @@ TEST(Banner, FillsRowsOneToFiveAndNothingElse) {
   EXPECT_EQ(screen.RowText(1), std::string(80, '\xCD'));
   EXPECT_EQ(screen.RowText(5), std::string(80, '\xCD'));
   EXPECT_EQ(screen.RowText(2).find("THE SAGEKEEP V6.01"), 30u);  // centred: column 40 − 18/2
-  EXPECT_EQ(Trimmed(screen.RowText(4)), "-= Morvane Products =-");
+  EXPECT_EQ(Trim(screen.RowText(4)), "-= Morvane Products =-");
   EXPECT_EQ(CellOf(screen, 2, "THE").fg, ui::kYellow);
   EXPECT_EQ(CellOf(screen, 4, "-=").fg, ui::kLightMagenta);
   EXPECT_EQ(screen.At(40, 3).fg, ui::kLightCyan);
@@ -76,14 +72,14 @@ TEST(StatusLine, NamesTheDatabaseInCapitalsHoweverItWasChosen) {
   for (const auto& c : kCases) {
     Screen screen;
     DrawStatusLine(screen, c.database_name);
-    EXPECT_EQ(Trimmed(screen.RowText(24).substr(15, 20)), c.shown) << c.database_name;
+    EXPECT_EQ(Trim(screen.RowText(24).substr(15, 20)), c.shown) << c.database_name;
   }
 }
 
 TEST(StatusLine, NoDatabaseLeavesTheNameEmpty) {
   Screen screen;
   DrawStatusLine(screen, "");
-  EXPECT_EQ(Trimmed(screen.RowText(24)),
+  EXPECT_EQ(Trim(screen.RowText(24)),
             "Database:                                             Time:");
 }
 
@@ -92,7 +88,7 @@ TEST(FarewellScreen, DrawsTheBoxAndLeavesTheCursorBelowIt) {
   screen.PutText(1, 1, ui::kRed, ui::kGreen, std::string(80, 'x'));
   screen.HideCursor();
   ShowFarewellScreen(screen);
-  EXPECT_EQ(Trimmed(screen.RowText(1)), "");
+  EXPECT_EQ(Trim(screen.RowText(1)), "");
   EXPECT_EQ(screen.At(15, 4).ch, 218);
   EXPECT_EQ(screen.At(65, 20).ch, 217);
   EXPECT_EQ(screen.At(15, 8).ch, 195);
@@ -111,14 +107,14 @@ TEST(FarewellScreen, DrawsTheBoxAndLeavesTheCursorBelowIt) {
       {13, "-= Morvane Products =-", ui::kLightMagenta},
   };
   for (const auto& line : kLines) {
-    EXPECT_EQ(Trimmed(screen.RowText(line.row).substr(15, 49)), line.text);
+    EXPECT_EQ(Trim(screen.RowText(line.row).substr(15, 49)), line.text);
     EXPECT_EQ(CellOf(screen, line.row, line.text).fg, line.fg) << line.text;
   }
   EXPECT_EQ(CellOf(screen, 21, "The Sagekeep is").fg, ui::kLightGrey);
   EXPECT_EQ(screen.cursor().x, 1);
   EXPECT_EQ(screen.cursor().y, 23);
   EXPECT_TRUE(screen.cursor().visible);
-  EXPECT_NE(Trimmed(screen.RowText(22)), "");
+  EXPECT_NE(Trim(screen.RowText(22)), "");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void ExpectDefinitionError(const std::function<void(FormEngine&)>& misuse,
           const int end = static_cast<int>(text.size()) - 1;
           const ui::Cell last = f.screen().At(end % 80 + 1, 12 + end / 80);
           const std::string rows = f.screen().RowText(12) + f.screen().RowText(13);
-          std::fprintf(stderr, "[%s] %d/%d %d/%d key %s\n", FormFixture::Trim(rows).c_str(),
+          std::fprintf(stderr, "[%s] %d/%d %d/%d key %s\n", ui::testing::Trim(rows).c_str(),
                        first.fg, first.bg, last.fg, last.bg,
                        f.console.ScriptDone() ? "read" : "not read");
           std::exit(code);

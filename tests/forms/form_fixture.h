@@ -8,6 +8,7 @@
 
 #include "forms/form_engine.h"
 #include "tests/support/key_script.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace forms::testing {
@@ -33,15 +34,14 @@ struct FormFixture : ui::testing::TerminalFixture {
 
   // The screen text of `width` columns from (x, y).
   std::string Text(int x, int y, int width) {
-    return screen().RowText(y).substr(static_cast<std::size_t>(x - 1),
-                                      static_cast<std::size_t>(width));
+    return ui::testing::TextAt(screen(), x, y, static_cast<std::size_t>(width));
   }
 
   // The first message row seen during the run that differs from the row as
   // it was before (trimmed); empty when none appeared.
   std::string FirstMessage(const std::string& before) const {
     for (const std::string& row : message_rows) {
-      if (row != before) return Trim(row);
+      if (row != before) return ui::testing::Trim(row);
     }
     return {};
   }
@@ -52,12 +52,6 @@ struct FormFixture : ui::testing::TerminalFixture {
       if (sequence == std::vector<ui::Tone>{{750, 150}}) ++beeps;
     }
     return beeps;
-  }
-
-  static std::string Trim(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
   }
 
   FormEngine engine{term};

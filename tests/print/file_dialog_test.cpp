@@ -53,12 +53,12 @@ characters::CharacterRecord Named(const std::string& name) {
 TEST_F(PrintTest, FileWindowOffersTheNameBehindItsTitle) {
   EXPECT_FALSE(Print(Named("Bob the Bold"), kToFile + kSnap + "\r"));
   const ui::Screen& s = shot(0);
-  EXPECT_EQ(Cells(s, 35, 10, 11), " Filename: ");
+  EXPECT_EQ(TextAt(s, 35, 10, 11), " Filename: ");
   EXPECT_EQ(s.At(35, 10).fg, ui::kYellow);
   EXPECT_EQ(s.At(35, 10).bg, ui::kBlue);
-  EXPECT_EQ(Cells(s, 35, 11, 12), "BOB     .PRN");
+  EXPECT_EQ(TextAt(s, 35, 11, 12), "BOB     .PRN");
   EXPECT_EQ(s.At(43, 11).fg, ui::kWhite);
-  EXPECT_EQ(Cells(s, 33, 12, 1), "\xD4") << "single sides, double bottom";
+  EXPECT_EQ(TextAt(s, 33, 12, 1), "\xD4") << "single sides, double bottom";
   EXPECT_EQ(s.At(49, 13).bg, ui::kBlack) << "with a shadow";
   EXPECT_EQ(dir_.Listing(), "BOB.PRN");
 }
@@ -87,9 +87,9 @@ TEST_F(PrintTest, RefusedNamesAreAskedAgainWithTheNameOfferedAfresh) {
 
 TEST_F(PrintTest, RefusedNameKeepsTheWindowAndOffersTheNameAgain) {
   EXPECT_FALSE(Print(Named("Bob"), kToFile + "a.b" + kSnap + "\r" + kSnap + K(ui::kEsc)));
-  EXPECT_EQ(Cells(shot(0), 35, 11, 3), "A.B");
-  EXPECT_EQ(Cells(shot(1), 35, 11, 8), "BOB     ");
-  EXPECT_EQ(Cells(shot(1), 35, 10, 11), " Filename: ");
+  EXPECT_EQ(TextAt(shot(0), 35, 11, 3), "A.B");
+  EXPECT_EQ(TextAt(shot(1), 35, 11, 8), "BOB     ");
+  EXPECT_EQ(TextAt(shot(1), 35, 10, 11), " Filename: ");
   EXPECT_EQ(dir_.Listing(), "");
 }
 
@@ -108,7 +108,7 @@ TEST_F(PrintTest, EscInTheDestinationListReturnsAtOnce) {
 TEST_F(PrintTest, DestinationListAsksWhereTheOutputGoes) {
   EXPECT_FALSE(Print(FullCharacter(), kSnap + K(ui::kEsc)));
   const ui::Screen& s = shot(0);
-  EXPECT_EQ(Cells(s, 33, 9, 15), "Output data to:");
+  EXPECT_EQ(TextAt(s, 33, 9, 15), "Output data to:");
   EXPECT_NE(s.RowText(12).find("LPT1:"), std::string::npos);
   EXPECT_NE(s.RowText(13).find("File"), std::string::npos);
   EXPECT_EQ(s.RowText(12).find("LPT1:"), s.RowText(13).find("File"));

@@ -151,10 +151,6 @@ std::optional<PrintFileFailure> PrintTest::Print(const characters::CharacterReco
   return failure;
 }
 
-std::string PrintTest::Cells(const ui::Screen& s, int x, int y, int n) const {
-  return s.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(n));
-}
-
 std::string PrintTest::WriteScript(const std::string& name, const std::string& body) {
   const fs::path path = dir_.path() / name;
   std::ofstream(path) << "#!/bin/sh\n" << body;

@@ -14,6 +14,7 @@
 #include "os/posix_file_system.h"
 #include "print/print_character_sheet.h"
 #include "tests/support/key_script.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/snapshot_console.h"
 #include "tests/support/temp_directory.h"
 #include "ui/terminal.h"
@@ -21,6 +22,7 @@
 namespace print::testing {
 
 using ui::testing::K;
+using ui::testing::TextAt;
 // Picks "File" or "LPT1:" in the destination list.
 inline const std::string kToFile = "F\r";
 inline const std::string kToPrinter = "\r";
@@ -66,7 +68,6 @@ class PrintTest : public ::testing::Test {
     return console_.shots().at(static_cast<std::size_t>(i)).screen;
   }
   int shots() const { return static_cast<int>(console_.shots().size()); }
-  std::string Cells(const ui::Screen& s, int x, int y, int n) const;
   // Makes `name` in the test directory a script for /bin/sh.
   std::string WriteScript(const std::string& name, const std::string& body);
   // Sets the print command to a script that copies the document to

@@ -14,26 +14,26 @@ const std::string kEsc = K(ui::kEsc);
 TEST_F(PrintTest, PrinterDialogShowsTheReminderThenTheChoices) {
   EXPECT_FALSE(Print(FullCharacter(), kToPrinter + kSnap + kSnap + kEsc));
   const ui::Screen& reminder = shot(0);
-  EXPECT_EQ(Cells(reminder, 10, 8, 1), "\xDA");
+  EXPECT_EQ(TextAt(reminder, 10, 8, 1), "\xDA");
   EXPECT_EQ(reminder.At(10, 8).fg, ui::kLightCyan);
-  EXPECT_EQ(Cells(reminder, 70, 19, 1), "\xD9");
-  EXPECT_EQ(Cells(reminder, 27, 9, 26), "Print Character Sheet Menu");
+  EXPECT_EQ(TextAt(reminder, 70, 19, 1), "\xD9");
+  EXPECT_EQ(TextAt(reminder, 27, 9, 26), "Print Character Sheet Menu");
   EXPECT_EQ(reminder.At(27, 9).fg, ui::kLightMagenta);
-  EXPECT_EQ(Cells(reminder, 12, 10, 57), std::string(57, '\xC4'));
-  EXPECT_EQ(Cells(reminder, 21, 12, 39), "Please make sure that your printer is  ");
-  EXPECT_EQ(Cells(reminder, 21, 13, 39), "on-line, that it is at the top of form,");
-  EXPECT_EQ(Cells(reminder, 21, 14, 39), "and that the paper is loaded.          ");
-  EXPECT_EQ(Cells(reminder, 32, 18, 17), "[ Press any key ]");
+  EXPECT_EQ(TextAt(reminder, 12, 10, 57), std::string(57, '\xC4'));
+  EXPECT_EQ(TextAt(reminder, 21, 12, 39), "Please make sure that your printer is  ");
+  EXPECT_EQ(TextAt(reminder, 21, 13, 39), "on-line, that it is at the top of form,");
+  EXPECT_EQ(TextAt(reminder, 21, 14, 39), "and that the paper is loaded.          ");
+  EXPECT_EQ(TextAt(reminder, 32, 18, 17), "[ Press any key ]");
   EXPECT_EQ(reminder.At(32, 18).fg, ui::kLightMagenta);
   EXPECT_EQ(reminder.At(33, 18).fg, ui::kWhite);
   EXPECT_EQ(reminder.At(47, 18).fg, ui::kWhite);
   EXPECT_EQ(reminder.At(48, 18).fg, ui::kLightMagenta);
 
   const ui::Screen& choices = shot(1);
-  EXPECT_EQ(Cells(choices, 32, 12, 17), "<R>eset Printer  ");
-  EXPECT_EQ(Cells(choices, 32, 14, 17), "<P>rint Character");
-  EXPECT_EQ(Cells(choices, 32, 16, 17), "<ESC> = Abort    ");
-  EXPECT_EQ(Cells(choices, 11, 18, 59), std::string(59, ' '));
+  EXPECT_EQ(TextAt(choices, 32, 12, 17), "<R>eset Printer  ");
+  EXPECT_EQ(TextAt(choices, 32, 14, 17), "<P>rint Character");
+  EXPECT_EQ(TextAt(choices, 32, 16, 17), "<ESC> = Abort    ");
+  EXPECT_EQ(TextAt(choices, 11, 18, 59), std::string(59, ' '));
   for (const auto& [x, y, fg] : {std::tuple{32, 12, ui::kWhite},
                                  {33, 12, ui::kLightMagenta},
                                  {34, 12, ui::kWhite},
@@ -57,10 +57,10 @@ TEST_F(PrintTest, PrinterNotReadySoundsTheToneAndWaits) {
   ASSERT_EQ(sound_.sequences.size(), 1u);
   EXPECT_EQ(sound_.sequences[0], ui::ErrorTone());
   const ui::Screen& message = shot(1);
-  EXPECT_EQ(Cells(message, 24, 18, 33), " PRINTER NOT READY - Press a key ");
+  EXPECT_EQ(TextAt(message, 24, 18, 33), " PRINTER NOT READY - Press a key ");
   EXPECT_EQ(message.At(24, 18).fg, ui::kLightCyan);
   EXPECT_EQ(message.At(24, 18).bg, ui::kMagenta);
-  EXPECT_EQ(Cells(shot(2), 11, 18, 59), std::string(59, ' ')) << "the message is cleared";
+  EXPECT_EQ(TextAt(shot(2), 11, 18, 59), std::string(59, ' ')) << "the message is cleared";
 }
 
 TEST_F(PrintTest, ReadyPrinterGetsTheSheetOnItsInputAndNothingOfItInItsArguments) {
@@ -70,7 +70,7 @@ TEST_F(PrintTest, ReadyPrinterGetsTheSheetOnItsInputAndNothingOfItInItsArguments
   EXPECT_EQ(ReadBytes(dir_.path() / "document"), GoldenFile("AL.PRN"));
   EXPECT_EQ(ReadBytes(dir_.path() / "arguments"), dir_.path().string() + "\n");
   EXPECT_TRUE(sound_.sequences.empty());
-  EXPECT_EQ(Cells(term_.screen(), 33, 15, 15), "[ Please wait ]");
+  EXPECT_EQ(TextAt(term_.screen(), 33, 15, 15), "[ Please wait ]");
   EXPECT_EQ(dir_.Listing(), "arguments document fakelp") << "no print file";
 }
 
@@ -91,12 +91,12 @@ TEST_F(PrintTest, FailingOrHangingPrintCommandIsReportedAndPrintingReturns) {
     EXPECT_FALSE(Print(FullCharacter(), kToPrinter + kSnap + "p" + kSnap));
     ASSERT_EQ(shots(), first + 2);
     const ui::Screen& message = shot(first + 1);
-    EXPECT_EQ(Cells(message, 25, 19, 31), " PRINTING FAILED - Press a key ");
+    EXPECT_EQ(TextAt(message, 25, 19, 31), " PRINTING FAILED - Press a key ");
     EXPECT_EQ(message.At(25, 19).bg, ui::kMagenta);
     EXPECT_NE(message.RowText(20).find(c.shown), std::string::npos) << message.RowText(20);
     EXPECT_EQ(sound_.sequences, std::vector<std::vector<ui::Tone>>{ui::ErrorTone()});
     EXPECT_EQ(term_.screen().RowText(19) + term_.screen().RowText(20), std::string(160, ' '));
-    EXPECT_EQ(Cells(term_.screen(), 33, 15, 15), "[ Please wait ]");
+    EXPECT_EQ(TextAt(term_.screen(), 33, 15, 15), "[ Please wait ]");
   }
 }
 

@@ -25,13 +25,13 @@ TEST_F(PrintTest, NearlyEmptyCharacterMatchesTheGoldenSheet) {
 TEST_F(PrintTest, ProgressBoxNamesTheCharacterAndStays) {
   EXPECT_FALSE(Print(FullCharacter(), kToFile + "\r"));
   const ui::Screen& s = term_.screen();
-  EXPECT_EQ(Cells(s, 20, 9, 1), "\xDA");
-  EXPECT_EQ(Cells(s, 60, 17, 1), "\xD9");
-  EXPECT_EQ(Cells(s, 26, 11, 29), "Printing character sheet for:");
+  EXPECT_EQ(TextAt(s, 20, 9, 1), "\xDA");
+  EXPECT_EQ(TextAt(s, 60, 17, 1), "\xD9");
+  EXPECT_EQ(TextAt(s, 26, 11, 29), "Printing character sheet for:");
   EXPECT_EQ(s.At(26, 11).fg, ui::kLightCyan);
-  EXPECT_EQ(Cells(s, 25, 13, 30), "Bartholomew the Unready of Esk");
+  EXPECT_EQ(TextAt(s, 25, 13, 30), "Bartholomew the Unready of Esk");
   EXPECT_EQ(s.At(25, 13).fg, ui::kWhite);
-  EXPECT_EQ(Cells(s, 33, 15, 15), "[ Please wait ]");
+  EXPECT_EQ(TextAt(s, 33, 15, 15), "[ Please wait ]");
   EXPECT_EQ(s.At(33, 15).fg, ui::kLightMagenta);
   EXPECT_FALSE(s.cursor().visible);
 }

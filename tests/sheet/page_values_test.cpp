@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "sheet/sheet_pages.h"
+#include "tests/support/screen_text.h"
 
 namespace sheet {
 namespace {
+
+using ui::testing::TextAt;
 
 struct Slot {
   int row;
@@ -16,13 +19,9 @@ struct Slot {
   std::string text;
 };
 
-std::string At(const ui::Screen& s, int x, int y, std::size_t n) {
-  return s.RowText(y).substr(static_cast<std::size_t>(x - 1), n);
-}
-
 void ExpectSlots(const ui::Screen& s, const std::vector<Slot>& slots) {
   for (const Slot& slot : slots) {
-    EXPECT_EQ(At(s, slot.column, slot.row, slot.text.size()), slot.text)
+    EXPECT_EQ(TextAt(s, slot.column, slot.row, slot.text.size()), slot.text)
         << "row " << slot.row << " column " << slot.column;
     for (std::size_t i = 0; i < slot.text.size(); ++i) {
       const ui::Cell& c = s.At(slot.column + static_cast<int>(i), slot.row);
@@ -118,7 +117,7 @@ TEST(SheetValues, Page2ExperienceTotalsInBothModes) {
     ShowSheetValues2(s, v, viewing);
     ExpectSlots(s, {{22, 64, "         150"}, {24, 61, "           1750"}});
     EXPECT_FALSE(s.cursor().visible);
-    EXPECT_EQ(At(s, 7, 11, 8) == "Tracking", viewing);
+    EXPECT_EQ(TextAt(s, 7, 11, 8) == "Tracking", viewing);
     if (viewing) {
       ExpectSlots(s, {{18, 12, "100000000"},
                       {19, 12, "      12"},
@@ -143,16 +142,16 @@ TEST(SheetValues, Page3WeightsAndTheirTotal) {
   DrawSheetPage3(s, true);
   ShowSheetValues3(s, v, true);
   ExpectSlots(s, {{5, 7, "Rope"}, {5, 74, "  10"}, {24, 70, "   10005"}});
-  EXPECT_EQ(At(s, 74, 6, 4), "    ");  // a weight of 0 is not shown
-  EXPECT_EQ(At(s, 74, 7, 4), "    ");  // nor a negative one, though it counts
-  EXPECT_EQ(At(s, 74, 22, 4), "9999");
+  EXPECT_EQ(TextAt(s, 74, 6, 4), "    ");  // a weight of 0 is not shown
+  EXPECT_EQ(TextAt(s, 74, 7, 4), "    ");  // nor a negative one, though it counts
+  EXPECT_EQ(TextAt(s, 74, 22, 4), "9999");
 
   v.GearWeight.fill(9999);
   ui::Screen editing;
   DrawSheetPage3(editing, false);
   ShowSheetValues3(editing, v, false);
   ExpectSlots(editing, {{24, 70, "  179982"}});
-  EXPECT_EQ(At(editing, 7, 5, 4), "    ");
+  EXPECT_EQ(TextAt(editing, 7, 5, 4), "    ");
 }
 
 TEST(SheetValues, Page4Slots) {
@@ -177,7 +176,7 @@ TEST(SheetValues, TotalsKeepTheCursorAsItWas) {
   ShowWeightTotal(s, v);
   EXPECT_TRUE(s.cursor().visible);
   EXPECT_EQ(s.cursor().x, 12);
-  EXPECT_EQ(At(s, 70, 24, 8), "       0");
+  EXPECT_EQ(TextAt(s, 70, 24, 8), "       0");
 }
 
 }  // namespace

@@ -14,9 +14,6 @@ namespace {
 class PageFormTest : public SheetTest {
  protected:
   characters::SheetValues& v() { return character.SheetFields; }
-  std::string Cells(const ui::Screen& s, int x, int y, std::size_t n) {
-    return s.RowText(y).substr(static_cast<std::size_t>(x - 1), n);
-  }
 };
 
 // --- Page 2 --------------------------------------------------------------
@@ -48,13 +45,13 @@ TEST_F(PageFormTest, Page2UpdateQuestionAndAnyOtherKey) {
   Page2Form(context);
   ASSERT_EQ(snapshots.size(), 1u);
   const ui::Screen& s = snapshots[0];
-  EXPECT_EQ(Cells(s, 17, 15, 34), "Do you wish to wish to update XPs?");
+  EXPECT_EQ(TextAt(s, 17, 15, 34), "Do you wish to wish to update XPs?");
   EXPECT_EQ(s.At(17, 15).fg, ui::kYellow);
   EXPECT_EQ(s.At(17, 15).bg, ui::kRed);
-  EXPECT_EQ(Cells(s, 26, 16, 17), "[ (Y)es or (N)o ]");
+  EXPECT_EQ(TextAt(s, 26, 16, 17), "[ (Y)es or (N)o ]");
   EXPECT_EQ(s.At(26, 16).fg, ui::kWhite);
-  EXPECT_EQ(Cells(s, 61, 24, 15), "           1750");
-  EXPECT_EQ(Cells(s, 64, 22, 12), "         150");
+  EXPECT_EQ(TextAt(s, 61, 24, 15), "           1750");
+  EXPECT_EQ(TextAt(s, 64, 22, 12), "         150");
   EXPECT_EQ(v().StartingXP, 100);  // not a Y: nothing changes
   EXPECT_EQ(v().CombatXP, 1000);
   EXPECT_EQ(ui.screen().At(20, 15).bg, ui::kBlue);  // the window is closed

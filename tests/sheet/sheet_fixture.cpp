@@ -112,7 +112,7 @@ void SheetTest::ExpectIndexesInStep() {
 
 std::string SheetTest::SnapText(std::size_t i, int x, int y, std::size_t n) const {
   if (i >= snapshots.size()) return "<no snapshot " + std::to_string(i) + ">";
-  return snapshots[i].RowText(y).substr(static_cast<std::size_t>(x - 1), n);
+  return TextAt(snapshots[i], x, y, n);
 }
 
 }  // namespace sheet::testing

@@ -19,6 +19,7 @@
 #include "os/memory_file_system.h"
 #include "sheet/sheet_context.h"
 #include "tests/support/key_script.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace sheet::testing {
@@ -28,6 +29,7 @@ namespace sheet::testing {
 inline constexpr ui::Key kSnap = ui::kF9;
 
 using ui::testing::K;
+using ui::testing::TextAt;
 
 struct ProgramEnded {
   int status;

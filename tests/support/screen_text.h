@@ -11,8 +11,8 @@
 namespace ui::testing {
 
 // `len` cells of row y from column x, as code page 437 bytes.
-inline std::string TextAt(const Screen& screen, int x, int y, int len) {
-  return screen.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(len));
+inline std::string TextAt(const Screen& screen, int x, int y, std::size_t len) {
+  return screen.RowText(y).substr(static_cast<std::size_t>(x - 1), len);
 }
 
 // `text` without its leading and trailing blanks.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/key_script.h"
+#include "tests/support/screen_text.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/quick_die_window.h"
 #include "ui/random_source.h"
@@ -14,9 +15,9 @@
 namespace tools {
 namespace {
 
-using testing::Cells;
 using testing::ToolFixture;
 using ui::testing::K;
+using ui::testing::TextAt;
 
 const std::string M = K(ui::kF9);  // the snapshot marker, refused at "Roll again?"
 
@@ -26,24 +27,24 @@ TEST(DieRoller, OneSidedDieThirtyTimesShowsThirtyOnesAndSum30) {
   RunDieRoller(f.term);
   ASSERT_EQ(f.shots(), 1);
   const ui::Screen& s = f.shot(0);
-  EXPECT_EQ(Cells(s, 1, 2, 80).find("The Sagekeep Die Roller"), 28u);
+  EXPECT_EQ(TextAt(s, 1, 2, 80).find("The Sagekeep Die Roller"), 28u);
   for (int i = 1; i <= 15; ++i) {
-    EXPECT_EQ(Cells(s, 10, i + 6, 13),
+    EXPECT_EQ(TextAt(s, 10, i + 6, 13),
               "Roll #" + std::string(i < 10 ? " " : "") + std::to_string(i) + ":   1");
-    EXPECT_EQ(Cells(s, 57, i + 6, 13), "Roll #" + std::to_string(i + 15) + ":   1");
+    EXPECT_EQ(TextAt(s, 57, i + 6, 13), "Roll #" + std::to_string(i + 15) + ":   1");
   }
   EXPECT_EQ(s.At(20, 7).fg, ui::kYellow);
   EXPECT_EQ(s.At(10, 7).fg, ui::kLightCyan);
-  EXPECT_EQ(Cells(s, 32, 12, 18), "SUM of rolls:   30");
-  EXPECT_EQ(Cells(s, 31, 14, 20), "Roll again?  (Y/N/R)");
+  EXPECT_EQ(TextAt(s, 32, 12, 18), "SUM of rolls:   30");
+  EXPECT_EQ(TextAt(s, 31, 14, 20), "Roll again?  (Y/N/R)");
   EXPECT_EQ(s.At(29, 11).ch, 218);
   EXPECT_EQ(s.At(40, 12).bg, ui::kMagenta);
-  EXPECT_EQ(Cells(s, 1, 23, 80), std::string(80, ' '));  // the Esc hint is gone
+  EXPECT_EQ(TextAt(s, 1, 23, 80), std::string(80, ' '));  // the Esc hint is gone
   EXPECT_EQ(f.windows_at(0), 0);
   ASSERT_EQ(f.sound.sequences.size(), 1u);  // the marker is refused
   EXPECT_EQ(f.sound.sequences[0], ui::ErrorTone());
   // N clears the rolls and leaves.
-  EXPECT_EQ(Cells(f.screen(), 1, 7, 80), std::string(80, ' '));
+  EXPECT_EQ(TextAt(f.screen(), 1, 7, 80), std::string(80, ' '));
   EXPECT_EQ(f.term.OpenWindows(), 0);
 }
 
@@ -61,14 +62,14 @@ TEST(DieRoller, RRollsAgainWithoutQuestionsAndKeepsTheSumBox) {
     for (int i = 1; i <= 12; ++i) {
       const int roll = expected.Between(1, 6);
       sum += roll;
-      EXPECT_EQ(Cells(s, 20, i + 6, 3), "  " + std::to_string(roll)) << pass << " " << i;
+      EXPECT_EQ(TextAt(s, 20, i + 6, 3), "  " + std::to_string(roll)) << pass << " " << i;
     }
-    EXPECT_EQ(Cells(s, 10, 19, 20), std::string(20, ' '));  // no 13th roll
-    EXPECT_EQ(Cells(s, 57, 7, 20), std::string(20, ' '));
-    EXPECT_EQ(Cells(s, 32, 12, 18),
+    EXPECT_EQ(TextAt(s, 10, 19, 20), std::string(20, ' '));  // no 13th roll
+    EXPECT_EQ(TextAt(s, 57, 7, 20), std::string(20, ' '));
+    EXPECT_EQ(TextAt(s, 32, 12, 18),
               "SUM of rolls: " + std::string(sum < 10 ? "   " : "  ") + std::to_string(sum));
     EXPECT_EQ(s.At(29, 11).ch, 218);
-    EXPECT_EQ(Cells(s, 24, 10, 33), std::string(33, ' '));  // no question
+    EXPECT_EQ(TextAt(s, 24, 10, 33), std::string(33, ' '));  // no question
     EXPECT_EQ(f.windows_at(pass), 0);
   }
 }
@@ -81,26 +82,26 @@ TEST(DieRoller, YClearsTheRollsAndOffersTheLastDiceAsDefaults) {
   f.console.Type("20\r12\rY" + M + "\r" + M + K(ui::kDel) + K(ui::kDel) + "3\r" + M + "N");
   RunDieRoller(f.term);
   ASSERT_EQ(f.shots(), 3);
-  EXPECT_EQ(Cells(f.shot(0), 63, 10, 3), "20 ");
-  EXPECT_EQ(Cells(f.shot(0), 10, 7, 13), std::string(13, ' '));
-  EXPECT_EQ(Cells(f.shot(0), 57, 7, 13), std::string(13, ' '));
-  EXPECT_EQ(Cells(f.shot(1), 55, 14, 2), "12");
+  EXPECT_EQ(TextAt(f.shot(0), 63, 10, 3), "20 ");
+  EXPECT_EQ(TextAt(f.shot(0), 10, 7, 13), std::string(13, ' '));
+  EXPECT_EQ(TextAt(f.shot(0), 57, 7, 13), std::string(13, ' '));
+  EXPECT_EQ(TextAt(f.shot(1), 55, 14, 2), "12");
   // The questions, each in its own window, and the Esc hint below them.
-  EXPECT_EQ(Cells(f.shot(1), 15, 10, 48), "What sided die do you wish to roll? [d100 max]: ");
+  EXPECT_EQ(TextAt(f.shot(1), 15, 10, 48), "What sided die do you wish to roll? [d100 max]: ");
   EXPECT_EQ(f.shot(1).At(15, 10).fg, ui::kYellow);
-  EXPECT_EQ(Cells(f.shot(1), 22, 14, 33), "Roll it how many times? [Max 30] ");
+  EXPECT_EQ(TextAt(f.shot(1), 22, 14, 33), "Roll it how many times? [Max 30] ");
   EXPECT_EQ(f.shot(1).At(22, 14).fg, ui::kLightCyan);
   EXPECT_EQ(f.shot(1).At(55, 14).bg, ui::kRed);  // the entry field
-  EXPECT_EQ(Cells(f.shot(1), 28, 23, 24), "[ Press <ESC> to abort ]");
+  EXPECT_EQ(TextAt(f.shot(1), 28, 23, 24), "[ Press <ESC> to abort ]");
   EXPECT_EQ(f.windows_at(0), 1);
   EXPECT_EQ(f.windows_at(1), 2);
   const ui::Screen& s = f.shot(2);
   for (int i = 1; i <= 3; ++i) {
-    const int roll = std::stoi(Cells(s, 20, i + 6, 3));
+    const int roll = std::stoi(TextAt(s, 20, i + 6, 3));
     EXPECT_GE(roll, 1);
     EXPECT_LE(roll, 20);
   }
-  EXPECT_EQ(Cells(s, 10, 10, 13), std::string(13, ' '));
+  EXPECT_EQ(TextAt(s, 10, 10, 13), std::string(13, ' '));
 }
 
 TEST(DieRoller, EscAtEitherQuestionLeavesWithNoWindowOpen) {
@@ -111,8 +112,8 @@ TEST(DieRoller, EscAtEitherQuestionLeavesWithNoWindowOpen) {
     EXPECT_TRUE(f.console.ScriptDone());
     EXPECT_EQ(f.term.OpenWindows(), 0);
     for (int row = 6; row <= 22; ++row)
-      EXPECT_EQ(Cells(f.screen(), 1, row, 80), std::string(80, ' '));
-    EXPECT_EQ(Cells(f.screen(), 1, 3, 80).find("-= Morvane Products =-"), 28u);
+      EXPECT_EQ(TextAt(f.screen(), 1, row, 80), std::string(80, ' '));
+    EXPECT_EQ(TextAt(f.screen(), 1, 3, 80).find("-= Morvane Products =-"), 28u);
   }
 }
 
@@ -172,9 +173,9 @@ TEST(QuickDieWindow, ShowsDoubleZeroForAHundredAndRestoresTheScreen) {
     QuickDieWindow(f.term);
     ASSERT_EQ(f.shots(), 1);
     const ui::Screen& s = f.shot(0);
-    EXPECT_EQ(Cells(s, 66, 3, 5), "Die :");
-    EXPECT_EQ(Cells(s, 64, 5, 10), "Result: 00");
-    EXPECT_EQ(Cells(s, 64, 7, 9), "Again?: Y");
+    EXPECT_EQ(TextAt(s, 66, 3, 5), "Die :");
+    EXPECT_EQ(TextAt(s, 64, 5, 10), "Result: 00");
+    EXPECT_EQ(TextAt(s, 64, 7, 9), "Again?: Y");
     EXPECT_EQ(s.At(72, 5).fg, ui::kRed);
     EXPECT_EQ(s.At(72, 5).bg, ui::kLightGrey);
     EXPECT_EQ(s.At(64, 5).fg, colours ? ui::kBlue : ui::kWhite);
@@ -197,9 +198,9 @@ TEST(QuickDieWindow, ReseedsBeforeEveryRollAndEscAtAgainRollsOn) {
   f.console.Type("6\r" + M + "\r\r" + M + K(ui::kEsc) + M + K(ui::kEsc));
   QuickDieWindow(f.term);
   ASSERT_EQ(f.shots(), 3);
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(Cells(f.shot(i), 72, 5, 2), std::to_string(first) + " ");
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(TextAt(f.shot(i), 72, 5, 2), std::to_string(first) + " ");
   EXPECT_EQ(f.windows_at(2), 1);
-  EXPECT_EQ(Cells(f.shot(2), 64, 7, 9), "Again?: Y");
+  EXPECT_EQ(TextAt(f.shot(2), 64, 7, 9), "Again?: Y");
   EXPECT_EQ(f.term.OpenWindows(), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "os/memory_file_system.h"
 #include "os/posix_file_system.h"
 #include "tests/support/key_script.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/temp_directory.h"
 #include "tests/tools/file_size_limit.h"
 #include "tests/tools/pad_texts.h"
@@ -22,11 +23,11 @@
 namespace tools {
 namespace {
 
-using testing::Cells;
 using testing::NumberedLines;
 using testing::PadText;
 using testing::ToolFixture;
 using ui::testing::K;
+using ui::testing::TextAt;
 using namespace std::string_literals;
 
 const std::string kCtrlZ = K(ui::CtrlKey('Z')), kCtrlD = K(ui::CtrlKey('D')),
@@ -82,7 +83,7 @@ TEST_F(NotePadTest, NewFileIsMadeOnlyWhenSaved) {
 TEST_F(NotePadTest, AnyKeyButYAtTheCreateQuestionAsksForTheNameAgain) {
   RunClean("notes" + M + K(ui::kEnter) + M + "n" + "\r" + "y" + "x" + kCtrlZ);
   ASSERT_EQ(f_.shots(), 2);
-  EXPECT_EQ(Cells(f_.shot(1), 25, 5, 31), "File does not exist, create it?");
+  EXPECT_EQ(TextAt(f_.shot(1), 25, 5, 31), "File does not exist, create it?");
   EXPECT_EQ(dir_.Read("N.PAD"), PadText({"x"}));
 }
 
@@ -97,25 +98,25 @@ TEST_F(NotePadTest, DrawsThePadAndItsLabels) {
   RunClean(M + "camp\r" + M + kEsc + M + "y");
   ASSERT_EQ(f_.shots(), 3);
   const ui::Screen& ask = f_.shot(0);
-  EXPECT_EQ(Cells(ask, 27, 2, 27), " [ THE SAGEKEEP NOTE PAD ] ");
+  EXPECT_EQ(TextAt(ask, 27, 2, 27), " [ THE SAGEKEEP NOTE PAD ] ");
   EXPECT_EQ(ask.At(27, 2).fg, ui::kMagenta);
-  EXPECT_EQ(Cells(ask, 20, 5, 37), " Enter notepad filename:         .PAD");
+  EXPECT_EQ(TextAt(ask, 20, 5, 37), " Enter notepad filename:         .PAD");
   EXPECT_EQ(ask.At(45, 5).bg, ui::kLightGrey);
   EXPECT_EQ(ask.At(44, 5).bg, ui::kBlue);
   EXPECT_EQ(ask.At(7, 3).bg, ui::kBlack);  // the pad's shadow
   const ui::Screen& editing = f_.shot(1);
-  EXPECT_EQ(Cells(editing, 10, 3, 7), "line 1 ");
-  EXPECT_EQ(Cells(editing, 10, 5, 6), "line 3");
+  EXPECT_EQ(TextAt(editing, 10, 3, 7), "line 1 ");
+  EXPECT_EQ(TextAt(editing, 10, 5, 6), "line 3");
   EXPECT_EQ(editing.At(10, 3).fg, ui::kBlue);
   EXPECT_EQ(editing.At(10, 3).bg, ui::kLightGrey);
-  EXPECT_EQ(Cells(editing, 10, 23, 15), " <F1> for HELP ");
-  EXPECT_EQ(Cells(editing, 56, 23, 10), " CAMP.PAD ");
+  EXPECT_EQ(TextAt(editing, 10, 23, 15), " <F1> for HELP ");
+  EXPECT_EQ(TextAt(editing, 56, 23, 10), " CAMP.PAD ");
   EXPECT_EQ(editing.At(56, 23).fg, ui::kMagenta);
   EXPECT_EQ(editing.cursor().x, 16);  // one past "line 1"
   EXPECT_EQ(editing.cursor().y, 3);
   EXPECT_EQ(editing.cursor().shape, ui::CursorShape::kNormal);
   const ui::Screen& abort = f_.shot(2);  // the marker is no answer: asked again
-  EXPECT_EQ(Cells(abort, 37, 4, 10), "\xB3 Abort? \xB3");
+  EXPECT_EQ(TextAt(abort, 37, 4, 10), "\xB3 Abort? \xB3");
   EXPECT_EQ(abort.At(38, 4).fg, ui::kWhite);
   EXPECT_EQ(abort.At(38, 4).bg, ui::kRed);
   EXPECT_FALSE(abort.cursor().visible);
@@ -164,9 +165,9 @@ TEST_F(NotePadTest, CtrlDOnLineFiveMovesTheLinesBelowUp) {
     expected[static_cast<std::size_t>(i)] = "line " + std::to_string(i < 4 ? i + 1 : i + 2);
   EXPECT_EQ(dir_.Read("N.PAD"), FormatPadText(expected));
   ASSERT_EQ(f_.shots(), 1);
-  EXPECT_EQ(Cells(f_.shot(0), 10, 7, 7), "line 6 ");
-  EXPECT_EQ(Cells(f_.shot(0), 10, 21, 8), "line 20 ");
-  EXPECT_EQ(Cells(f_.shot(0), 10, 22, 60), std::string(60, ' '));
+  EXPECT_EQ(TextAt(f_.shot(0), 10, 7, 7), "line 6 ");
+  EXPECT_EQ(TextAt(f_.shot(0), 10, 21, 8), "line 20 ");
+  EXPECT_EQ(TextAt(f_.shot(0), 10, 22, 60), std::string(60, ' '));
   EXPECT_EQ(f_.shot(0).cursor().y, 7);  // the row stays
 }
 
@@ -176,7 +177,7 @@ TEST_F(NotePadTest, AltCEmptiesTheLinesButTheFileChangesOnlyWhenSaved) {
   EXPECT_EQ(dir_.Read("N.PAD"), NumberedLines(5));
   ASSERT_EQ(f_.shots(), 1);
   for (int row = 3; row <= 22; ++row)
-    EXPECT_EQ(Cells(f_.shot(0), 10, row, 60), std::string(60, ' '));
+    EXPECT_EQ(TextAt(f_.shot(0), 10, row, 60), std::string(60, ' '));
   EXPECT_EQ(f_.shot(0).cursor().y, 3);
   RunClean("n\r" + kAltC + "new" + kCtrlZ);
   EXPECT_EQ(dir_.Read("N.PAD"), PadText({"new"}));
@@ -234,11 +235,11 @@ TEST_F(NotePadTest, CtrlFSavesAndLoadsAnotherFile) {
   ASSERT_EQ(f_.shots(), 2);
   for (int row = 3; row <= 22; ++row) {
     if (row < 4 || row > 6) {  // the file question's window
-      EXPECT_EQ(Cells(f_.shot(0), 9, row, 63), std::string(63, ' '));
+      EXPECT_EQ(TextAt(f_.shot(0), 9, row, 63), std::string(63, ' '));
     }
   }
-  EXPECT_EQ(Cells(f_.shot(1), 56, 23, 14), "    B.PAD     ");
-  EXPECT_EQ(Cells(f_.shot(1), 10, 4, 4), "beta");
+  EXPECT_EQ(TextAt(f_.shot(1), 56, 23, 14), "    B.PAD     ");
+  EXPECT_EQ(TextAt(f_.shot(1), 10, 4, 4), "beta");
   EXPECT_EQ(f_.shot(1).cursor().y, 3);
 }
 
@@ -247,8 +248,8 @@ TEST_F(NotePadTest, EscAfterCtrlFKeepsThePreviousFile) {
   RunClean("a\r" + kDown + "!" + kCtrlF + "zz" + kEsc + M + "?" + kCtrlZ);
   EXPECT_EQ(dir_.Read("A.PAD"), PadText({"alpha?", "beta!"}));
   ASSERT_EQ(f_.shots(), 1);
-  EXPECT_EQ(Cells(f_.shot(0), 10, 4, 5), "beta!");
-  EXPECT_EQ(Cells(f_.shot(0), 56, 23, 7), " A.PAD ");
+  EXPECT_EQ(TextAt(f_.shot(0), 10, 4, 5), "beta!");
+  EXPECT_EQ(TextAt(f_.shot(0), 56, 23, 7), " A.PAD ");
   EXPECT_EQ(dir_.Listing(), "A.PAD");
 }
 
@@ -271,22 +272,22 @@ TEST_F(NotePadTest, NamesThatAreNotPlainOpenTheChooser) {
   // An empty name opens it too; leaving the chooser asks for the name again.
   RunClean("\r" + kEsc + M + kEsc);
   ASSERT_EQ(f_.shots(), 2);
-  EXPECT_EQ(Cells(f_.shot(1), 20, 5, 25), " Enter notepad filename: ");
+  EXPECT_EQ(TextAt(f_.shot(1), 20, 5, 25), " Enter notepad filename: ");
 }
 
 TEST_F(NotePadTest, HelpListsTheKeysAndClosesOnAKey) {
   RunClean("n\ry" + K(ui::kF1) + M + M + kEsc + "y");
   ASSERT_EQ(f_.shots(), 2);
   const ui::Screen& help = f_.shot(0);
-  EXPECT_EQ(Cells(help, 34, 5, 12), "EDITING KEYS");
+  EXPECT_EQ(TextAt(help, 34, 5, 12), "EDITING KEYS");
   EXPECT_EQ(help.At(34, 5).fg, ui::kYellow);
   EXPECT_EQ(help.At(11, 6).ch, 195);
   EXPECT_EQ(help.At(69, 6).ch, 180);
   EXPECT_EQ(help.At(12, 6).ch, 196);
-  EXPECT_EQ(Cells(help, 14, 7, 53), "Ctrl-BackSpace    : Delete word to right of cursor   ");
-  EXPECT_EQ(Cells(help, 14, 18, 49), "Ctrl-Z or <F10>   : End Input - Save changes/file");
+  EXPECT_EQ(TextAt(help, 14, 7, 53), "Ctrl-BackSpace    : Delete word to right of cursor   ");
+  EXPECT_EQ(TextAt(help, 14, 18, 49), "Ctrl-Z or <F10>   : End Input - Save changes/file");
   EXPECT_EQ(help.At(14, 18).fg, ui::kLightCyan);
-  EXPECT_EQ(Cells(help, 32, 20, 16), "Press any key...");
+  EXPECT_EQ(TextAt(help, 32, 20, 16), "Press any key...");
   EXPECT_FALSE(help.cursor().visible);
   EXPECT_EQ(f_.windows_at(0), 2);
   EXPECT_EQ(f_.windows_at(1), 1);

@@ -18,11 +18,6 @@ namespace tools::testing {
 
 using ui::testing::SnapshotConsole;
 
-// The n characters of row y from column x.
-inline std::string Cells(const ui::Screen& s, int x, int y, int n) {
-  return s.RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(n));
-}
-
 struct ToolFixture {
   explicit ToolFixture(bool colours = true) : console(colours) {
     console.set_terminal(&term);

@@ -15,12 +15,7 @@ namespace {
 using testing::Keys;
 using testing::RecordingFixture;
 using testing::TextAt;
-
-std::string Trim(const std::string& row) {
-  const auto first = row.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return row.substr(first, row.find_last_not_of(' ') - first + 1);
-}
+using testing::Trim;
 
 struct LayoutCase {
   const char* prompt;
