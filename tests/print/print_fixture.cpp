@@ -1,6 +1,5 @@
 #include "tests/print/print_fixture.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <ctime>
@@ -116,19 +115,6 @@ std::string GoldenFile(const std::string& name) {
   const std::string bytes = ReadBytes(fs::path(SAGEKEEP_PRINT_GOLDEN_DIR) / name);
   EXPECT_FALSE(bytes.empty()) << "golden file " << name << " is missing";
   return bytes;
-}
-
-ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
-  if (const char* old = std::getenv(name)) old_ = old;
-  setenv(name, value.c_str(), 1);
-}
-
-ScopedEnv::~ScopedEnv() {
-  if (old_) {
-    setenv(name_, old_->c_str(), 1);
-  } else {
-    unsetenv(name_);
-  }
 }
 
 PrintTest::PrintTest() {

@@ -14,6 +14,7 @@
 #include "os/posix_file_system.h"
 #include "print/print_character_sheet.h"
 #include "tests/support/key_script.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/snapshot_console.h"
 #include "tests/support/temp_directory.h"
@@ -42,18 +43,7 @@ characters::CharacterRecord NearlyEmptyCharacter();
 std::string ReadBytes(const std::filesystem::path& path);
 std::string GoldenFile(const std::string& name);
 
-// Sets an environment variable for the test's lifetime.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value);
-  ~ScopedEnv();
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using os::testing::ScopedEnv;
 
 class PrintTest : public ::testing::Test {
  protected:

@@ -13,6 +13,7 @@
 #include "os/memory_file_system.h"
 #include "os/posix_file_system.h"
 #include "tests/support/key_script.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/temp_directory.h"
 #include "tests/tools/file_size_limit.h"
@@ -23,6 +24,7 @@
 namespace tools {
 namespace {
 
+using os::testing::ScopedEnv;
 using testing::NumberedLines;
 using testing::PadText;
 using testing::ToolFixture;
@@ -294,18 +296,9 @@ TEST_F(NotePadTest, HelpListsTheKeysAndClosesOnAKey) {
   EXPECT_TRUE(f_.shot(1).cursor().visible);
 }
 
-// The print command writes what it is given into a file.
-class ScopedPrintCommand {
- public:
-  explicit ScopedPrintCommand(const std::string& command) {
-    ::setenv("SAGEKEEP_PRINT_COMMAND", command.c_str(), 1);
-  }
-  ~ScopedPrintCommand() { ::unsetenv("SAGEKEEP_PRINT_COMMAND"); }
-};
-
 TEST_F(NotePadTest, AltPPrintsTheNameAnEmptyLineAndTwentyLines) {
   const std::string printed = dir_.File("printed.txt");
-  ScopedPrintCommand command("tee " + printed);
+  ScopedEnv command("SAGEKEEP_PRINT_COMMAND", "tee " + printed);
   RunClean("notes\ry" + std::string("one") + kDown + kDown + "three" + kAltP + kEsc + "y");
   EXPECT_EQ(dir_.Read("printed.txt"), "NOTES.PAD\r\n\r\n" + FormatPadText({"one", "", "three"}));
   EXPECT_TRUE(f_.sound.sequences.empty());
@@ -316,7 +309,7 @@ TEST_F(NotePadTest, AltPPrintsTheNameAnEmptyLineAndTwentyLines) {
 }
 
 TEST_F(NotePadTest, APrinterNotReadyChimesAndPrintsNothing) {
-  ScopedPrintCommand command(dir_.File("no-such-printer"));
+  ScopedEnv command("SAGEKEEP_PRINT_COMMAND", dir_.File("no-such-printer"));
   RunClean("notes\ry" + kAltP + "ok" + kCtrlZ);
   ASSERT_EQ(f_.sound.sequences.size(), 1u);
   EXPECT_EQ(f_.sound.sequences[0], ui::Chime());
@@ -324,7 +317,7 @@ TEST_F(NotePadTest, APrinterNotReadyChimesAndPrintsNothing) {
 }
 
 TEST_F(NotePadTest, AFailingPrintCommandIsShownAndThePadGoesOn) {
-  ScopedPrintCommand command("false");
+  ScopedEnv command("SAGEKEEP_PRINT_COMMAND", "false");
   RunClean("notes\ry" + std::string("kept") + kAltP + M + "!" + kCtrlZ);
   ASSERT_EQ(f_.shots(), 1);
   bool shown = false;

@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_directory.h"
 
 namespace ui {
@@ -23,29 +23,7 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-// Restores an environment variable when the test ends.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using os::testing::ScopedEnv;
 
 // A temporary directory with a fake print command that copies its input to
 // "document" and its arguments, one a line, to "arguments".
@@ -84,7 +62,7 @@ TEST_F(PrintSpoolerTest, CommandFromTheSettingSplitOnBlanks) {
   EXPECT_EQ(SplitPrintCommand(""), std::vector<std::string>{"lp"});
   EXPECT_EQ(SplitPrintCommand(" \t "), std::vector<std::string>{"lp"});
   {
-    ScopedEnv unset("SAGEKEEP_PRINT_COMMAND", nullptr);
+    ScopedEnv unset("SAGEKEEP_PRINT_COMMAND", std::nullopt);
     EXPECT_EQ(PrintCommand(), std::vector<std::string>{"lp"});
   }
   ScopedEnv setting("SAGEKEEP_PRINT_COMMAND", (script_ + " " + dir_.path().string()).c_str());
