@@ -24,6 +24,7 @@ namespace print::testing {
 
 using ui::testing::K;
 using ui::testing::TextAt;
+
 // Picks "File" or "LPT1:" in the destination list.
 inline const std::string kToFile = "F\r";
 inline const std::string kToPrinter = "\r";
