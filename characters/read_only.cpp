@@ -10,8 +10,8 @@ namespace {
 // The read-only open file among data (when `with_data`) and the indexes.
 const db::DataFile* FirstReadOnly(const Database& database, bool with_data) {
   if (with_data && database.CharacterFile.read_only) return &database.CharacterFile;
-  for (const db::IndexFile* index : {&database.NameIndex, &database.RaceIndex,
-                                     &database.ClassIndex, &database.StatusIndex}) {
+  for (const db::IndexFile* index :
+       {&database.NameIndex, &database.RaceIndex, &database.ClassIndex, &database.StatusIndex}) {
     if (index->file.read_only) return &index->file;
   }
   return nullptr;
@@ -27,9 +27,7 @@ bool RefusedForWriting(os::FileSystem& files, const std::string& name) {
 
 }  // namespace
 
-std::string ReadOnlyFile(const Database& database) {
-  return PathOf(FirstReadOnly(database, true));
-}
+std::string ReadOnlyFile(const Database& database) { return PathOf(FirstReadOnly(database, true)); }
 
 std::string ReadOnlyIndexFile(const Database& database) {
   return PathOf(FirstReadOnly(database, false));

@@ -59,7 +59,8 @@ TEST_F(ReadOnlyBrowseTest, SearchStepViewAndListWork) {
   EXPECT_EQ(Message(0), Name("Bob"));
   EXPECT_EQ(Message(1), Name("Carl"));
   bool carl_on_the_sheet = false;
-  for (int y = 1; y <= 25; ++y) carl_on_the_sheet |= SnapText(2, 1, y, 80).find("Carl") != std::string::npos;
+  for (int y = 1; y <= 25; ++y)
+    carl_on_the_sheet |= SnapText(2, 1, y, 80).find("Carl") != std::string::npos;
   EXPECT_TRUE(carl_on_the_sheet);
 
   Type("f" + kSnapKey + "n");
