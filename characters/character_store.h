@@ -6,6 +6,8 @@
 // Every change (Add, Replace, Delete) first makes the change marker durable
 // (change_marker.h) and Flush removes it once the change is on the disk, so
 // that a change cut short is found and repaired at the next open.
+// On a read-only database (read_only.h) each of them takes the fatal path
+// before anything is written.
 //
 // Every call works on an open database through the engine: a failure to
 // read or write a file is fatal (the engine's fatal path), ordinary outcomes

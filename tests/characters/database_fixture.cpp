@@ -17,6 +17,11 @@ os::OpenResult RefusingFileSystem::Open(const std::string& name) {
   return inner().Open(name);
 }
 
+os::OpenResult RefusingFileSystem::OpenForReading(const std::string& name) {
+  if (refused_.contains(name)) return {5, nullptr};
+  return inner().OpenForReading(name);
+}
+
 DatabaseTest::DatabaseTest() {
   engine_.exit_program = [](int status) { throw ProgramEnded{status}; };
   engine_.clock = &log_clock;
