@@ -3,6 +3,10 @@
 // read back from disk.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <string>
+#include <vector>
+
 #include "characters/database.h"
 #include "tests/e2e/database_on_disk.h"
 #include "tests/e2e/tmux_session.h"
@@ -14,9 +18,7 @@ constexpr char kMenuText[] = " Quit to DOS";
 
 class BrowseE2e : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  }
+  void SetUp() override { SAGEKEEP_REQUIRE_TMUX(); }
   void Wait(const std::string& text) { ASSERT_TRUE(tmux.WaitForText(text)) << tmux.Screen(); }
   void WaitForPage(int page) {
     const std::string title = "[ Character Sheet - Page " + std::to_string(page) + " ]";
@@ -48,6 +50,19 @@ class BrowseE2e : public ::testing::Test {
     Wait("Add another character? (Y/N)");
     tmux.Type(another ? "y" : "n");
   }
+  // Creates CAMP from the main menu and starts adding characters.
+  void StartAddingToNewDatabase() {
+    ASSERT_TRUE(tmux.started());
+    Wait(kMenuText);
+    tmux.Type("g");
+    Wait("Enter name of database:");
+    tmux.Type("camp");
+    tmux.SendKeys("Enter");
+    Wait("File does not exist. Create it?");
+    tmux.SendKeys("Enter");
+    Wait("Database:  CAMP.DAT");
+    tmux.Type("a");
+  }
   void Row11Shows(const std::string& text) {
     ASSERT_TRUE(tmux.WaitUntil([&] { return tmux.Rows()[10].find(text) != std::string::npos; }))
         << tmux.Screen();
@@ -59,16 +74,7 @@ class BrowseE2e : public ::testing::Test {
 };
 
 TEST_F(BrowseE2e, FindStepViewEditDeleteAndList) {
-  ASSERT_TRUE(tmux.started());
-  Wait(kMenuText);
-  tmux.Type("g");
-  Wait("Enter name of database:");
-  tmux.Type("camp");
-  tmux.SendKeys("Enter");
-  Wait("File does not exist. Create it?");
-  tmux.SendKeys("Enter");
-  Wait("Database:  CAMP.DAT");
-  tmux.Type("a");
+  StartAddingToNewDatabase();
   AddCharacter("Anna", "pc", "human", true);
   AddCharacter("Bob", "npc", "elf", true);
   AddCharacter("Carl", "npc", "dwarf", false);
@@ -165,6 +171,52 @@ TEST_F(BrowseE2e, FindStepViewEditDeleteAndList) {
               expected[k])
         << definition.extension;
   }
+}
+
+// The character found in the browse, printed to a file under the offered
+// name: two pages with CR LF line ends, each ending in a form feed, the
+// spaced name in the header and the day of printing on line 6.
+TEST_F(BrowseE2e, PrintToTheOfferedFileName) {
+  StartAddingToNewDatabase();
+  AddCharacter("Bob the Bold", "pc", "human", false);
+  Wait(kMenuText);
+  tmux.Type("e");
+  Wait("Select type of search:");
+  tmux.Type("n");
+  Wait("Enter the NAME to search for:");
+  tmux.Type("bob");
+  tmux.SendKeys("Enter");
+  Row11Shows("Bob the Bold");
+  tmux.Type("p");
+  Wait("Output data to:");
+  tmux.SendKeys("Down Enter");
+  Wait("Filename:");
+  EXPECT_NE(tmux.Screen().find("BOB"), std::string::npos) << tmux.Screen();
+  tmux.SendKeys("Enter");
+  Row11Shows("Bob the Bold");  // the browse's screen is back
+  tmux.Type("q");
+  Wait(kMenuText);
+  tmux.Type("q");
+  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Screen();
+
+  const std::string sheet = FileBytes(here.path() / "BOB.PRN");
+  ASSERT_FALSE(sheet.empty());
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = sheet.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    lines.push_back(sheet.substr(at, end - at));
+  }
+  EXPECT_EQ(sheet.substr(at), "\f");   // the last page's form feed, no line end after it
+  ASSERT_EQ(lines.size(), 62u + 58u);  // page 2's last line is the form feed
+  EXPECT_NE(lines[2].find("The Sagekeep"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[3].find("B O B   T H E   B O L D"), std::string::npos) << lines[3];
+  EXPECT_EQ(lines[7].substr(0, 24), "     Name : Bob the Bold");
+  const std::time_t now = std::time(nullptr);
+  char today[9];
+  std::strftime(today, sizeof today, "%m/%d/%y", std::localtime(&now));
+  EXPECT_NE(lines[5].find(std::string("Date: ") + today), std::string::npos) << lines[5];
+  EXPECT_EQ(lines[61], "\f");                         // page 1 ends in a form feed on its own line
+  EXPECT_EQ(lines[62 + 57].substr(0, 7), "     | ");  // page 2's line 58: the maker's notice
 }
 
 }  // namespace
