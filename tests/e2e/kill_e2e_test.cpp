@@ -26,6 +26,9 @@ constexpr int kSeeded = 26;  // every index one full page: the next add splits a
 
 bool StraceWorks() { return RunCommand("strace -o /dev/null true").status == 0; }
 
+// The leak check of a sanitized build cannot run under a tracer.
+const std::vector<std::string> kTracedEnvironment = {"ASAN_OPTIONS=detect_leaks=0"};
+
 // Stored with the engine, as a database the referee already keeps.
 void SeedDatabase(const std::filesystem::path& directory) {
   os::PosixFileSystem files;
@@ -198,7 +201,7 @@ TEST_F(KillE2e, AKillAtAnAimedWriteOfAnAddOrOfTheCloseLeavesIndexesThatAgreeWith
     TempDirectory here;
     ASSERT_NO_FATAL_FAILURE(SeedDatabase(here.path()));
     const std::filesystem::path log = here.path() / "trace.log";
-    TmuxSession tmux(here.path(), {"-S"}, {}, Launch::kInPane, Traced(log, ""));
+    TmuxSession tmux(here.path(), {"-S"}, kTracedEnvironment, Launch::kInPane, Traced(log, ""));
     ASSERT_TRUE(tmux.started());
     int before_add = 0;
     ASSERT_EQ(AddAndQuit(
@@ -232,7 +235,7 @@ TEST_F(KillE2e, AKillAtAnAimedWriteOfAnAddOrOfTheCloseLeavesIndexesThatAgreeWith
     const std::set<std::string> seeded = LiveNames(here.path());
     Reached reached = Reached::kNothing;
     {
-      TmuxSession tmux(here.path(), {"-S"}, {}, Launch::kInPane,
+      TmuxSession tmux(here.path(), {"-S"}, kTracedEnvironment, Launch::kInPane,
                        Traced(here.path() / "trace.log",
                               "inject=pwrite64:signal=SIGKILL:when=" + std::to_string(aim.write)));
       ASSERT_TRUE(tmux.started());
