@@ -11,6 +11,7 @@ namespace app {
 struct DatabaseLink {
   std::function<bool()> is_open;      // DatabaseOpen
   std::function<std::string()> name;  // DatabaseName ("" when none)
+  std::function<bool()> read_only;    // the open database cannot be changed
   // Closes the data file, then the name, race, class and status indexes.
   // Safe to call whether or not they are open.
   std::function<void()> close;
@@ -19,6 +20,7 @@ struct DatabaseLink {
 
   bool IsOpen() const { return is_open && is_open(); }
   std::string Name() const { return name ? name() : std::string(); }
+  bool ReadOnly() const { return IsOpen() && read_only && read_only(); }
   void Close() const {
     if (close) close();
   }

@@ -4,6 +4,7 @@
 #include "app/pad_failure.h"
 #include "browse/list_characters.h"
 #include "browse/search_and_browse.h"
+#include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
 #include "characters/select_database.h"
 #include "print/print_character_sheet.h"
@@ -24,6 +25,7 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   DatabaseLink& link = context.database;
   link.is_open = [&database] { return database.DatabaseOpen; };
   link.name = [&database] { return database.DatabaseName; };
+  link.read_only = [&database] { return !characters::ReadOnlyFile(database).empty(); };
   link.close = [&engine, &database] { characters::CloseDatabase(engine, database); };
   link.open = [&terminal, &engine, &database](const std::string& name) {
     characters::OpenDatabase(terminal, engine, database, name);

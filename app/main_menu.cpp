@@ -58,7 +58,7 @@ void MainMenuCycle(ShellContext& context) {
   ui::Terminal& terminal = context.terminal;
   ui::Screen& screen = terminal.screen();
   DrawBanner(screen);
-  DrawStatusLine(screen, context.database.Name());
+  DrawStatusLine(screen, context.database.Name(), context.database.ReadOnly());
   context.state.clock_shown = true;
   const ui::Menu menu = MainMenu(terminal.IsColourScreen());
   screen.HideCursor();

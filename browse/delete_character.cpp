@@ -5,6 +5,7 @@
 #include "browse/centred_text.h"
 #include "browse/upper_key.h"
 #include "characters/character_store.h"
+#include "characters/read_only.h"
 #include "ui/tones.h"
 
 namespace browse {
@@ -56,6 +57,7 @@ bool KeyDuringPause(ui::Terminal& terminal) {
 }  // namespace
 
 void DeleteCharacter(sheet::SheetContext& context, BrowseState& state) {
+  if (characters::RefuseChangeIfReadOnly(context.terminal, context.database)) return;
   if (!Confirmed(context, state.KeyInMemory)) return;
   RemoveCharacter(context, state);
   ui::Screen& screen = context.screen();

@@ -14,7 +14,8 @@ namespace browse {
 // longer in the index removes nothing. Then "* Poof! *" shows on row 11 for
 // about two seconds, cut short by a key, which is left unread for the
 // browse's command bar; without a key "Your selection?" replaces it.
-// KeyInMemory is empty afterwards.
+// KeyInMemory is empty afterwards. A read-only database refuses with a
+// notice before the question (characters/read_only.h), changing nothing.
 void DeleteCharacter(sheet::SheetContext& context, BrowseState& state);
 
 }  // namespace browse

@@ -9,6 +9,7 @@
 #include "browse/upper_key.h"
 #include "browse/view_character.h"
 #include "characters/character_keys.h"
+#include "characters/read_only.h"
 #include "characters/select_database.h"
 #include "characters/sheet_values.h"
 #include "sheet/sheet_editor.h"
@@ -190,6 +191,7 @@ void ShowStep(sheet::SheetContext& context, BrowseState& state, Direction direct
 }
 
 void EditCharacter(sheet::SheetContext& context, BrowseState& state) {
+  if (characters::RefuseChangeIfReadOnly(context.terminal, context.database)) return;
   sheet::EditCurrentCharacter(context, state.KeyInMemory, state.CurrentRecNo);
   state.KeyInMemory = characters::NameKey(context.character.CurrentRecord);
   DrawSearchBox(context.screen());

@@ -11,7 +11,8 @@ namespace browse {
 // (Down) or previous (Up) match, edits (E), views (V), deletes (D) or prints
 // (P) the current character, starts a new search (S) or leaves (Q). After an
 // end of the database or a deletion there is no current character, and
-// E, V, D and P say so. A failed search offers to search again.
+// E, V, D and P say so. A failed search offers to search again. On a
+// read-only database E and D show a notice and change nothing.
 void SearchAndBrowse(const BrowseContext& context);
 
 }  // namespace browse

@@ -40,13 +40,18 @@ std::int16_t WriteMarker(os::FileSystem& files, const std::string& name, std::ui
   return code;
 }
 
-// True when the data file and the four indexes are open and no failure or
-// cut-short key change has left one of them untrusted.
+bool Writable(const db::DataFile& file) {
+  return file.IsOpen() && file.trusted && !file.read_only;
+}
+
+// True when the data file and the four indexes are open for writing and no
+// failure or cut-short key change has left one of them untrusted. (A
+// read-only database found marked keeps its "1" until it can be rebuilt.)
 bool FilesSound(Database& database) {
-  if (!database.CharacterFile.IsOpen() || !database.CharacterFile.trusted) return false;
+  if (!Writable(database.CharacterFile)) return false;
   for (int k = 0; k < kIndexCount; ++k) {
     const db::IndexFile& index = database.Index(k);
-    if (!index.file.IsOpen() || !index.file.trusted || index.changing) return false;
+    if (!Writable(index.file) || index.changing) return false;
   }
   return true;
 }

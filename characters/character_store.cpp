@@ -2,6 +2,7 @@
 
 #include "characters/change_marker.h"
 #include "characters/character_keys.h"
+#include "characters/read_only.h"
 #include "db/data_file.h"
 #include "db/error_codes.h"
 #include "db/fatal_error.h"
@@ -33,6 +34,7 @@ std::optional<std::int32_t> CharacterStore::FindName(std::string_view name) {
 }
 
 std::int32_t CharacterStore::Add(const CharacterRecord& record) {
+  RequireWritable(engine_, database_);
   MarkChangeBegun(engine_, database_);
   std::int32_t rec_no = 0;
   db::AddRec(engine_, database_.CharacterFile, rec_no, EncodeRecord(record));
@@ -45,6 +47,7 @@ std::int32_t CharacterStore::Add(const CharacterRecord& record) {
 
 void CharacterStore::Replace(std::int32_t rec_no, const CharacterKeys& old_keys,
                              const CharacterRecord& record) {
+  RequireWritable(engine_, database_);
   MarkChangeBegun(engine_, database_);
   db::PutRec(engine_, database_.CharacterFile, rec_no, EncodeRecord(record));
   const CharacterKeys new_keys = KeysOf(record);
@@ -59,6 +62,7 @@ void CharacterStore::Replace(std::int32_t rec_no, const CharacterKeys& old_keys,
 }
 
 void CharacterStore::Delete(std::int32_t rec_no, const CharacterKeys& keys) {
+  RequireWritable(engine_, database_);
   MarkChangeBegun(engine_, database_);
   for (int k = 0; k < kIndexCount; ++k) {
     std::int32_t deleted = rec_no;

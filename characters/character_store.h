@@ -8,6 +8,8 @@
 // that a confirmed change survives a kill or a power loss; the marker stays
 // until the database is settled at close, so that indexes left torn or
 // behind by a stop before then are built again at the next open.
+// On a read-only database (read_only.h) each of them takes the fatal path
+// before anything is written.
 //
 // Every call works on an open database through the engine: a failure to
 // read or write a file is fatal (the engine's fatal path), ordinary outcomes

@@ -4,6 +4,7 @@
 #include "characters/character_keys.h"
 #include "characters/created_files_guard.h"
 #include "characters/open_notices.h"
+#include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
 #include "db/error_codes.h"
 #include "db/header_repair.h"
@@ -16,25 +17,39 @@ bool IsNotFound(std::int16_t code) {
   return code == db::kFileNotFound || code == db::kPathNotFound;
 }
 
-// Opens the data file, or creates it when there is none. An existing file
+// Opens the data file, or creates it when there is none; one that the file
+// system refuses for writing is opened for reading only. An existing file
 // that cannot be opened, or is not sound, is left as it is.
 db::FileCheck OpenOrCreateDataFile(db::Engine& engine, db::DataFile& file, const std::string& name,
                                    CreatedFilesGuard& guard) {
-  const db::FileCheck check = db::OpenCheckedFile(engine, file, name, kCharacterRecordSize);
+  db::FileCheck check = db::OpenCheckedFile(engine, file, name, kCharacterRecordSize);
+  if (check == db::FileCheck::kCannotOpen && engine.DbErrorCode == db::kAccessDenied) {
+    check = db::OpenCheckedFile(engine, file, name, kCharacterRecordSize, db::Access::kReadOnly);
+  }
   if (check != db::FileCheck::kCannotOpen || !IsNotFound(engine.DbErrorCode)) return check;
   guard.Track(file, name);
   db::MakeFile(engine, file, name, kCharacterRecordSize);
   return engine.OK ? db::FileCheck::kSound : db::FileCheck::kCannotOpen;
 }
 
-// Opens index k, creating it when there is none; false when it is damaged
-// (and then not open).
-bool OpenOrCreateIndex(db::Engine& engine, Database& database, int k, CreatedFilesGuard& guard) {
+// Opens index k, creating it when there is none; one that the file system
+// refuses for writing is opened for reading only, and its name kept in
+// `read_only` (the first such). False when it is damaged (and then not
+// open).
+bool OpenOrCreateIndex(db::Engine& engine, Database& database, int k, CreatedFilesGuard& guard,
+                       std::string& read_only) {
   db::IndexFile& index = database.Index(k);
   const std::string& name = database.IndexFileNames[k];
   const IndexDefinition& definition = kIndexDefinitions[k];
-  const db::FileCheck check =
-      db::OpenCheckedIndex(engine, index, name, definition.key_length, definition.allow_duplicates);
+  const auto open = [&](db::Access access) {
+    return db::OpenCheckedIndex(engine, index, name, definition.key_length,
+                                definition.allow_duplicates, access);
+  };
+  db::FileCheck check = open(db::Access::kReadWrite);
+  if (check == db::FileCheck::kCannotOpen && engine.DbErrorCode == db::kAccessDenied) {
+    check = open(db::Access::kReadOnly);
+    if (check != db::FileCheck::kCannotOpen && read_only.empty()) read_only = name;
+  }
   if (check == db::FileCheck::kSound) return true;
   if (check == db::FileCheck::kDamaged) return false;
   if (IsNotFound(engine.DbErrorCode)) guard.Track(index, name);
@@ -45,6 +60,13 @@ bool OpenOrCreateIndex(db::Engine& engine, Database& database, int k, CreatedFil
 void ForgetNames(Database& database) {
   database.DatabaseName.clear();
   database.IndexFileNames = {};
+}
+
+// Leaves no database open, every file as it was.
+bool Refuse(db::Engine& engine, Database& database) {
+  CloseDatabase(engine, database);
+  ForgetNames(database);
+  return false;
 }
 
 // The data file: open, created, or refused; a damaged header is repaired
@@ -64,6 +86,12 @@ bool OpenDataFile(ui::Terminal& terminal, db::Engine& engine, Database& database
       return false;
     case db::FileCheck::kDamaged:
       break;
+  }
+  // The repair writes the data file and the rebuild after it the indexes.
+  const std::string read_only = ReadOnlyFileOnDisk(engine.files, name);
+  if (!read_only.empty()) {
+    ShowCannotRepair(terminal, HeaderDamage(name), read_only);
+    return false;
   }
   const std::string backup = HeaderBackupName(name);
   if (!interrupted && !AskToRepairHeader(terminal, name, backup)) return false;
@@ -117,22 +145,31 @@ bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database
   database.change_marked = interrupted;
   bool rebuild = false;
   if (!OpenDataFile(terminal, engine, database, guard, interrupted, rebuild)) {
-    ForgetNames(database);
-    return false;
+    return Refuse(engine, database);
   }
   std::string damaged;
+  std::string read_only_index;
   for (int k = 0; k < kIndexCount; ++k) {
-    if (!OpenOrCreateIndex(engine, database, k, guard) && damaged.empty()) {
+    if (!OpenOrCreateIndex(engine, database, k, guard, read_only_index) && damaged.empty()) {
       damaged = database.IndexFileNames[k];
     }
   }
-  if (!damaged.empty() && !rebuild && !interrupted && !AskToRebuildIndexes(terminal, damaged)) {
-    CloseDatabase(engine, database);
-    ForgetNames(database);
-    return false;
+  // Building the indexes again replaces every index file.
+  const bool rebuildable = read_only_index.empty();
+  if (!damaged.empty() && !rebuildable) {
+    ShowCannotRepair(terminal, IndexDamage(damaged), read_only_index);
+    return Refuse(engine, database);
   }
-  if (interrupted) ShowInterruptedChange(terminal);
-  if (interrupted || rebuild || !damaged.empty()) RebuildIndexFiles(terminal, engine, database);
+  if (!damaged.empty() && !rebuild && !interrupted && !AskToRebuildIndexes(terminal, damaged)) {
+    return Refuse(engine, database);
+  }
+  if (interrupted && rebuildable) ShowInterruptedChange(terminal);
+  // The marker stays at "1", so the rebuild follows once the files can be
+  // written again.
+  if (interrupted && !rebuildable) ShowInterruptedReadOnly(terminal, read_only_index);
+  if ((interrupted && rebuildable) || rebuild || !damaged.empty()) {
+    RebuildIndexFiles(terminal, engine, database);
+  }
   database.DatabaseOpen = true;
   return true;
 }

@@ -91,9 +91,18 @@ std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database
 //   rebuilds the free chain from the records and then the indexes.
 // - a damaged index file (any failed check, another page size):
 //   " Rebuild the index files now? "; "Y" rebuilds them (RebuildIndexFiles).
-// - the change marker (change_marker.h): "A change was cut short: the
-//   indexes are built again.", a damaged data file header is repaired
-//   without asking, and the indexes are rebuilt.
+// - the change marker (change_marker.h): "Not closed in order: the indexes
+//   are built again.", a damaged data file header is repaired without
+//   asking, and the indexes are rebuilt.
+// - a data or index file that the file system refuses for writing is
+//   opened for reading only and the database is read-only (read_only.h).
+//   A damage that would need a repair or a rebuild written over a
+//   read-only file: "<file> is read-only: no repair can be written.", no
+//   database open. The change marker with a read-only index file: "Not
+//   closed in order, and <file> is read-only:" (searches may miss
+//   characters), the database opened read-only and the marker left for the
+//   next open. A read-only data file beside writable indexes is rebuilt
+//   from as usual: the rebuild only reads the data file.
 // "N" or Esc leaves no database open (DatabaseName empty) and every file as
 // it was. Fatal engine errors (an index that cannot be created, a full
 // disk) end the program; the files this call had created by then are

@@ -47,21 +47,46 @@ void ShowNotADatabase(ui::Terminal& terminal, std::string_view data_file) {
   WaitForKey(terminal);
 }
 
+std::string IndexDamage(std::string_view index_file) {
+  return "Index file " + Shown(index_file) + " is damaged.";
+}
+
+std::string HeaderDamage(std::string_view data_file) {
+  return "The header of " + Shown(data_file) + " is damaged.";
+}
+
 bool AskToRebuildIndexes(ui::Terminal& terminal, std::string_view index_file) {
-  OpenNotice(terminal, "Index file " + Shown(index_file) + " is damaged.",
-             "It can be built again from the data file.");
+  OpenNotice(terminal, IndexDamage(index_file), "It can be built again from the data file.");
   return AskOnNotice(terminal, " Rebuild the index files now? ");
 }
 
 bool AskToRepairHeader(ui::Terminal& terminal, std::string_view data_file,
                        std::string_view backup_file) {
-  OpenNotice(terminal, "The header of " + Shown(data_file) + " is damaged.",
+  OpenNotice(terminal, HeaderDamage(data_file),
              "A copy of it is kept in " + Shown(backup_file) + ".");
   return AskOnNotice(terminal, " Repair it from the records? ");
 }
 
 void ShowInterruptedChange(ui::Terminal& terminal) {
   OpenNotice(terminal, "Not closed in order: the indexes are built again.", "");
+  WaitForKey(terminal);
+}
+
+void ShowCannotRepair(ui::Terminal& terminal, std::string_view damage,
+                      std::string_view read_only_file) {
+  OpenNotice(terminal, damage, Shown(read_only_file) + " is read-only: no repair can be written.");
+  WaitForKey(terminal);
+}
+
+void ShowInterruptedReadOnly(ui::Terminal& terminal, std::string_view read_only_file) {
+  OpenNotice(terminal, "Not closed in order, and " + Shown(read_only_file) + " is read-only:",
+             "searches may miss characters; the listing shows all.");
+  WaitForKey(terminal);
+}
+
+void ShowReadOnly(ui::Terminal& terminal, std::string_view read_only_file,
+                  std::string_view consequence) {
+  OpenNotice(terminal, Shown(read_only_file) + " is read-only.", consequence);
   WaitForKey(terminal);
 }
 

@@ -3,6 +3,7 @@
 // columns 10-70, rows 10-13, and closed again before it returns.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "ui/terminal.h"
@@ -28,5 +29,26 @@ bool AskToRepairHeader(ui::Terminal& terminal, std::string_view data_file,
 
 // "Not closed in order: the indexes are built again." Waits for a key.
 void ShowInterruptedChange(ui::Terminal& terminal);
+
+// A damaged file (`damage`: "Index file <file> is damaged." or "The header
+// of <file> is damaged.") in a database with the read-only file
+// `read_only_file`: "<file> is read-only: no repair can be written." Waits
+// for a key.
+void ShowCannotRepair(ui::Terminal& terminal, std::string_view damage,
+                      std::string_view read_only_file);
+
+// A change cut short in a database whose index file `read_only_file` is
+// read-only, so that the indexes cannot be built again: "Not closed in
+// order, and <file> is read-only:" and "searches may miss characters; the
+// listing shows all." Waits for a key.
+void ShowInterruptedReadOnly(ui::Terminal& terminal, std::string_view read_only_file);
+
+// "<file> is read-only." and `consequence`. Waits for a key.
+void ShowReadOnly(ui::Terminal& terminal, std::string_view read_only_file,
+                  std::string_view consequence);
+
+// The first lines of the damage windows above.
+std::string IndexDamage(std::string_view index_file);
+std::string HeaderDamage(std::string_view data_file);
 
 }  // namespace characters

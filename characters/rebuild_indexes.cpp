@@ -6,6 +6,7 @@
 #include "characters/change_marker.h"
 #include "characters/created_files_guard.h"
 #include "characters/index_files_build.h"
+#include "characters/read_only.h"
 #include "characters/select_database.h"
 #include "db/fatal_error.h"
 
@@ -54,6 +55,7 @@ void ReplaceIndexFiles(db::Engine& engine, Database& database) {
 void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& database) {
   terminal.screen().ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
   if (!EnsureDatabaseOpen(terminal, engine, database)) return;
+  if (RefuseRebuildIfReadOnly(terminal, database)) return;
   RebuildIndexFiles(terminal, engine, database);
 }
 
@@ -64,6 +66,7 @@ void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, Database& dat
 }
 
 void BuildIndexesAnew(db::Engine& engine, Database& database) {
+  RequireWritableIndexes(engine, database);
   std::array<db::IndexFile, kIndexCount> fresh;
   {
     // A fatal error while the new files are made removes them: the old

@@ -8,7 +8,8 @@
 namespace characters {
 
 // Clears the work area and makes sure a database is open (EnsureDatabaseOpen;
-// nothing happens when the referee declines), then RebuildIndexFiles.
+// nothing happens when the referee declines), then RebuildIndexFiles; a
+// database with a read-only index file is refused with a notice instead.
 void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& database);
 
 // BuildIndexesAnew under the "Summoning indexes!" window.
@@ -26,7 +27,8 @@ void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, Database& dat
 // leaves the marker, so the next open builds them again; a fatal error while
 // the new files are built removes them. Of two records with
 // one name key the lower-numbered one has it, the other none; its other keys
-// are there. The data file is only read.
+// are there. The data file is only read. A read-only index file is fatal
+// before anything is written.
 void BuildIndexesAnew(db::Engine& engine, Database& database);
 
 }  // namespace characters

@@ -131,9 +131,12 @@ std::int16_t CreateRecordFile(Engine& engine, DataFile& file, const std::string&
   return created.code;
 }
 
-std::int16_t OpenRecordFile(Engine& engine, DataFile& file, const std::string& name) {
+std::int16_t OpenRecordFile(Engine& engine, DataFile& file, const std::string& name,
+                            Access access) {
   ResetFile(file, name);
-  os::OpenResult opened = engine.files.Open(name);
+  file.read_only = access == Access::kReadOnly;
+  os::OpenResult opened =
+      file.read_only ? engine.files.OpenForReading(name) : engine.files.Open(name);
   file.handle = std::move(opened.file);
   return opened.code;
 }
@@ -221,9 +224,9 @@ void OpenFile(Engine& engine, DataFile& file, const std::string& name, std::uint
 }
 
 FileCheck OpenCheckedFile(Engine& engine, DataFile& file, const std::string& name,
-                          std::uint16_t recSize) {
+                          std::uint16_t recSize, Access access) {
   RoutineScope routine(engine, "OpenFile");
-  engine.DbErrorCode = OpenRecordFile(engine, file, name);
+  engine.DbErrorCode = OpenRecordFile(engine, file, name, access);
   if (engine.DbErrorCode != 0) {
     file.handle.reset();
     engine.OK = false;
@@ -239,7 +242,7 @@ FileCheck OpenCheckedFile(Engine& engine, DataFile& file, const std::string& nam
 void CloseFile(Engine& engine, DataFile& file) {
   if (!file.IsOpen()) return;
   RoutineScope routine(engine, "CloseFile");
-  if (file.trusted) WriteHeader(engine, file);
+  if (file.trusted && !file.read_only) WriteHeader(engine, file);
   std::unique_ptr<os::File> handle = std::move(file.handle);
   engine.DbErrorCode = handle->Close();
   CheckError(engine, file, 0);

@@ -58,8 +58,17 @@ struct DataFile {
   // every write and sync on it succeeded. Closing a file that is not trusted
   // writes nothing.
   bool trusted = false;
+  // Opened for reading only (the file system refused it for writing):
+  // nothing is ever written to it, closing included.
+  bool read_only = false;
 
   bool IsOpen() const { return handle != nullptr; }
+};
+
+// How a checked open asks for the file.
+enum class Access {
+  kReadWrite,
+  kReadOnly,  // the file is marked read_only; its writes fail with code 5
 };
 
 // What opening a file found in it.
@@ -88,10 +97,10 @@ void OpenFile(Engine& engine, DataFile& file, const std::string& name, std::uint
 // closed again without a write and the DataFile is closed. A read that fails
 // is still fatal.
 FileCheck OpenCheckedFile(Engine& engine, DataFile& file, const std::string& name,
-                          std::uint16_t recSize);
+                          std::uint16_t recSize, Access access = Access::kReadWrite);
 
 // Writes the header and closes the file. Does nothing for a closed file; a
-// file that is not trusted is closed without a write.
+// file that is not trusted, or is read-only, is closed without a write.
 void CloseFile(Engine& engine, DataFile& file);
 
 // Writes the header and makes the file's data and length durable.
@@ -143,7 +152,8 @@ inline std::int32_t LiveRecs(const DataFile& file) { return file.SlotCount - fil
 // Creates `file` for MakeIndex: the I/O code of the create (0 on success).
 std::int16_t CreateRecordFile(Engine& engine, DataFile& file, const std::string& name);
 // Opens `file` for OpenIndex: the I/O code of the open (0 on success).
-std::int16_t OpenRecordFile(Engine& engine, DataFile& file, const std::string& name);
+std::int16_t OpenRecordFile(Engine& engine, DataFile& file, const std::string& name,
+                            Access access = Access::kReadWrite);
 // Writes a fresh header with record size `recSize` and makes the new file
 // durable.
 void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize);

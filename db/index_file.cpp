@@ -119,10 +119,10 @@ void OpenIndex(Engine& engine, IndexFile& index, const std::string& name, std::u
 }
 
 FileCheck OpenCheckedIndex(Engine& engine, IndexFile& index, const std::string& name,
-                           std::uint8_t keyLen, bool allowDuplicates) {
+                           std::uint8_t keyLen, bool allowDuplicates, Access access) {
   ResetIndex(engine, index);
   RoutineScope routine(engine, "OpenIndex");
-  engine.DbErrorCode = OpenRecordFile(engine, index.file, name);
+  engine.DbErrorCode = OpenRecordFile(engine, index.file, name, access);
   if (engine.DbErrorCode != 0) {
     index.file.handle.reset();
     engine.OK = false;
@@ -149,7 +149,7 @@ FileCheck OpenCheckedIndex(Engine& engine, IndexFile& index, const std::string& 
 void CloseIndex(Engine& engine, IndexFile& index) {
   RoutineScope routine(engine, "CloseIndex");
   if (!index.file.IsOpen()) return;
-  if (!index.file.trusted || index.changing) {
+  if (!index.file.trusted || index.file.read_only || index.changing) {
     DropIndex(engine, index);
     return;
   }

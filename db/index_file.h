@@ -78,13 +78,15 @@ void OpenIndex(Engine& engine, IndexFile& index, const std::string& name, std::u
 // once). A file shorter than its header, of another page size or failing a
 // check is kDamaged (an index can always be built again from its data
 // file); only kSound leaves the index open, otherwise it is closed again
-// without a write. A read that fails is still fatal.
+// without a write. A read that fails is still fatal. With Access::kReadOnly
+// the index is opened for reading only (searches work, changes are fatal).
 FileCheck OpenCheckedIndex(Engine& engine, IndexFile& index, const std::string& name,
-                           std::uint8_t keyLen, bool allowDuplicates);
+                           std::uint8_t keyLen, bool allowDuplicates,
+                           Access access = Access::kReadWrite);
 
 // Writes back its cached pages and the header, then closes the file. Does nothing for a closed
-// index. An index whose file is not trusted, or whose last change was cut short, is closed without
-// a write: its cached pages are dropped.
+// index. An index whose file is not trusted or is read-only, or whose last change was cut short,
+// is closed without a write: its cached pages are dropped.
 void CloseIndex(Engine& engine, IndexFile& index);
 // Writes back its cached pages and the header, then makes the file durable.
 void FlushIndex(Engine& engine, IndexFile& index);

@@ -4,6 +4,7 @@
 
 #include "characters/character_keys.h"
 #include "characters/character_store.h"
+#include "characters/read_only.h"
 #include "characters/select_database.h"
 #include "sheet/new_character_sheet.h"
 #include "sheet/sheet_forms.h"
@@ -136,6 +137,10 @@ void EditSheetPages(SheetContext& context) {
   ClearWorkArea(context.screen());
   if (!characters::EnsureDatabaseOpen(context.terminal, context.engine, context.database)) return;
   if (context.flags.AddingCharacter) {
+    if (characters::RefuseChangeIfReadOnly(context.terminal, context.database)) {
+      context.flags.SheetAborted = true;
+      return;
+    }
     DrawSheetPage1(context.screen(), false);
     NewCharacterSheet(context.terminal, context.character.SheetFields);
     RunPages(context);

@@ -21,7 +21,8 @@ namespace sheet {
 // Adding (AddingCharacter set): page 1 is drawn, the new character is
 // started (NewCharacterSheet) and pages 1–4 run in turn; after page 4 the
 // sheet is stored into CurrentRecord. An abandoned page returns at once
-// with SheetAborted set.
+// with SheetAborted set. A read-only database refuses the new character
+// with a notice (characters/read_only.h) before page 1, SheetAborted set.
 void EditSheetPages(SheetContext& context);
 
 // The browse's edit command for the character whose name key is

@@ -6,6 +6,8 @@
 #include "characters/character_record.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
+#include "characters/open_notices.h"
+#include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
 #include "os/file_names.h"
 #include "sortx/sort_copy.h"
@@ -144,6 +146,12 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
                   char key) {
   const auto order = SortOrderFor(key);
   if (!order) return;
+  // The sort replaces the data file and every index file.
+  const std::string read_only = characters::ReadOnlyFileOnDisk(engine.files, data_file_name);
+  if (!read_only.empty()) {
+    characters::ShowReadOnly(terminal, read_only, "The database cannot be sorted.");
+    return;
+  }
   characters::Database old_db;
   db::DataFile new_file;
   SortCopy copy(engine, data_file_name, old_db.CharacterFile, new_file);

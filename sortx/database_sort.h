@@ -27,8 +27,9 @@ std::optional<char> ChooseSort(ui::Terminal& terminal, bool after_extraction);
 // file that cannot be renamed, opened or created, a fatal engine error)
 // puts the copy back as the data file, whose old indexes still match it,
 // and says so. A sort copy left by an earlier sort is never touched: the
-// sort is refused with a message naming it. The sort's work file is always
-// removed.
+// sort is refused with a message naming it, and so is a database with a
+// read-only file ("<file> is read-only." "The database cannot be sorted.").
+// The sort's work file is always removed.
 void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string& data_file_name,
                   char key);
 

@@ -82,8 +82,10 @@ bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::st
   terminal.Refresh();
 
   characters::Database source;
-  db::OpenFile(engine, source.CharacterFile, source_name, characters::kCharacterRecordSize);
-  if (!engine.OK) {
+  // The source is only read, so a read-only database can be extracted from.
+  if (db::OpenCheckedFile(engine, source.CharacterFile, source_name,
+                          characters::kCharacterRecordSize,
+                          db::Access::kReadOnly) != db::FileCheck::kSound) {
     ClearWorkArea(screen);
     screen.PutCentred(12, ui::kYellow, ui::kBlack,
                       "Unable to open " + os::NameWithExtension(source_name) + ".");

@@ -32,7 +32,7 @@ std::optional<std::string> AskTargetName(ui::Terminal& terminal, const std::stri
 // opened nor created, "ERROR - Unable to create database!" is shown and the
 // program ends (exit status 0) with every file closed and the terminal
 // restored. False, after telling the referee, when the source cannot be
-// opened.
+// opened (it is opened for reading only) or fails its checks.
 bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::string& source_name,
                        const std::string& target_name, const Criterion& criterion);
 

@@ -80,6 +80,30 @@ TEST(StatusLine, NamesTheDatabaseInCapitalsHoweverItWasChosen) {
   }
 }
 
+// After the name when there is room before "Time: " (a name picked from the
+// chooser can be long).
+TEST(StatusLine, MarksAReadOnlyDatabase) {
+  const struct {
+    std::string database_name;
+    std::string shown;  // columns 16-58
+  } kCases[] = {
+      {"CAMP.DAT", "CAMP.DAT (read-only)"},
+      {std::string(26, 'A') + ".DAT", std::string(26, 'A') + ".DAT (read-only)"},
+      {std::string(27, 'A') + ".DAT", std::string(27, 'A') + ".DAT"},
+  };
+  for (const auto& c : kCases) {
+    Screen screen;
+    DrawStatusLine(screen, c.database_name, true);
+    const std::string row = screen.RowText(24);
+    EXPECT_EQ(Trimmed(row.substr(15, 43)), c.shown) << c.database_name;
+    EXPECT_EQ(row.substr(58, 5), "Time:");
+    const std::size_t mark = row.find("(read-only)");
+    if (mark != std::string::npos) {
+      EXPECT_EQ(screen.At(static_cast<int>(mark) + 1, 24).fg, ui::kLightRed);
+    }
+  }
+}
+
 TEST(StatusLine, NoDatabaseLeavesTheNameEmpty) {
   Screen screen;
   DrawStatusLine(screen, "");

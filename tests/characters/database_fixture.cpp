@@ -19,6 +19,11 @@ os::OpenResult RefusingFileSystem::Open(const std::string& name) {
   return inner().Open(name);
 }
 
+os::OpenResult RefusingFileSystem::OpenForReading(const std::string& name) {
+  if (refused_.contains(name)) return {5, nullptr};
+  return inner().OpenForReading(name);
+}
+
 DatabaseTest::DatabaseTest() {
   previous_directory_ = fs::current_path().string();
   std::string pattern = (fs::temp_directory_path() / "characters-test-XXXXXX").string();

@@ -24,14 +24,16 @@ struct ProgramEnded {
   int status;
 };
 
-// Passes everything through, but can refuse to open a name (as the system
-// refuses a read-only file to a program that wants to write it).
+// Passes everything through, but can refuse to open a name at all, for
+// reading as for writing (as the system refuses a file without read
+// permission).
 class RefusingFileSystem : public os::ForwardingFileSystem {
  public:
   using ForwardingFileSystem::ForwardingFileSystem;
   void RefuseOpen(const std::string& name) { refused_.insert(name); }
 
   os::OpenResult Open(const std::string& name) override;
+  os::OpenResult OpenForReading(const std::string& name) override;
 
  private:
   std::set<std::string> refused_;

@@ -139,6 +139,33 @@ TEST_F(SortAndExtractTest, ALeftoverSortCopyIsNeverTouched) {
   EXPECT_EQ(Bytes("CAMP.DAT"), camp);
 }
 
+// A read-only database can be extracted from, but not sorted: the sort
+// would replace its data file and every index file.
+TEST_F(SortAndExtractTest, AReadOnlyDatabaseIsExtractedFromButNeverSorted) {
+  for (const char* read_only : {"CAMP.DAT", "CAMP.CDX"}) {
+    SCOPED_TRACE(read_only);
+    memory_.SetReadOnly(read_only, true);
+    std::vector<std::vector<std::uint8_t>> before;
+    for (const char* name : {"CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.CDX", "CAMP.SDX"}) {
+      before.push_back(Bytes(name));
+    }
+    VisitUntilWait("sn");
+    EXPECT_TRUE(ShownOnRow(11, std::string(read_only) + " is read-only."));
+    EXPECT_TRUE(ShownOnRow(12, "The database cannot be sorted."));
+    Visit("xNEW\rl\rg\x1bq");
+    EXPECT_EQ(Records("NEW.DAT"), (std::vector<Character>{Zed, Abe, Brun, Mara}));
+    std::size_t i = 0;
+    for (const char* name : {"CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.CDX", "CAMP.SDX"}) {
+      EXPECT_EQ(Bytes(name), before[i++]) << name;
+    }
+    EXPECT_FALSE(Exists("CAMP.@@@"));
+    memory_.SetReadOnly(read_only, false);
+    for (const char* name : {"NEW.DAT", "NEW.NDX", "NEW.RDX", "NEW.CDX", "NEW.SDX", "NEW.CHG"}) {
+      memory_.Remove(name);
+    }
+  }
+}
+
 TEST_F(SortAndExtractTest, AFailedSortPutsTheOldFileBackAndSaysSo) {
   const std::vector<std::uint8_t> camp = Bytes("CAMP.DAT");
   const std::vector<std::uint8_t> names = Bytes("CAMP.NDX");
