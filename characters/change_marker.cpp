@@ -4,6 +4,7 @@
 
 #include "db/error_codes.h"
 #include "db/fatal_error.h"
+#include "db/index_file.h"
 #include "os/file_names.h"
 
 namespace characters {
@@ -39,6 +40,22 @@ std::int16_t WriteMarker(os::FileSystem& files, const std::string& name, std::ui
   return code;
 }
 
+bool Writable(const db::DataFile& file) {
+  return file.IsOpen() && file.trusted && !file.read_only;
+}
+
+// True when the data file and the four indexes are open for writing and no
+// failure or cut-short key change has left one of them untrusted. (A
+// read-only database found marked keeps its "1" until it can be rebuilt.)
+bool FilesSound(Database& database) {
+  if (!Writable(database.CharacterFile)) return false;
+  for (int k = 0; k < kIndexCount; ++k) {
+    const db::IndexFile& index = database.Index(k);
+    if (!Writable(index.file) || index.changing) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string ChangeMarkerName(std::string_view database_name) {
@@ -55,6 +72,7 @@ bool ChangeMarkerFound(os::FileSystem& files, std::string_view database_name) {
 }
 
 void MarkChangeBegun(db::Engine& engine, Database& database) {
+  database.change_in_progress = true;
   if (database.change_marked) return;
   const std::string name = ChangeMarkerName(database.DatabaseName);
   const std::int16_t code = WriteMarker(engine.files, name, kChanging, true);
@@ -62,8 +80,14 @@ void MarkChangeBegun(db::Engine& engine, Database& database) {
   database.change_marked = true;
 }
 
-void MarkChangeFlushed(db::Engine& engine, Database& database) {
-  if (!database.change_marked) return;
+void MarkChangeWhole(Database& database) { database.change_in_progress = false; }
+
+void SettleChange(db::Engine& engine, Database& database) {
+  if (!database.change_marked || database.change_in_progress || !FilesSound(database)) return;
+  // The "0" waits for every file: the index pages of every change since the
+  // "1" were only written, never synced.
+  db::FlushFile(engine, database.CharacterFile);
+  for (int k = 0; k < kIndexCount; ++k) db::FlushIndex(engine, database.Index(k));
   // Not waited for: a settled mark lost to a power loss costs one rebuild.
   WriteMarker(engine.files, ChangeMarkerName(database.DatabaseName), kSettled, false);
   database.change_marked = false;

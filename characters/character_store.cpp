@@ -91,8 +91,8 @@ void CharacterStore::ForEachLive(
 
 void CharacterStore::Flush() {
   db::FlushFile(engine_, database_.CharacterFile);
-  for (int k : {kName, kRace, kStatus, kClass}) db::FlushIndex(engine_, database_.Index(k));
-  MarkChangeFlushed(engine_, database_);
+  for (int k : {kName, kRace, kStatus, kClass}) db::WriteBackIndex(engine_, database_.Index(k));
+  MarkChangeWhole(database_);
 }
 
 }  // namespace characters

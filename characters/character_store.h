@@ -4,8 +4,10 @@
 // command line).
 //
 // Every change (Add, Replace, Delete) first makes the change marker durable
-// (change_marker.h) and Flush removes it once the change is on the disk, so
-// that a change cut short is found and repaired at the next open.
+// (change_marker.h) and Flush makes the change durable in the data file, so
+// that a confirmed change survives a kill or a power loss; the marker stays
+// until the database is settled at close, so that indexes left torn or
+// behind by a stop before then are built again at the next open.
 // On a read-only database (read_only.h) each of them takes the fatal path
 // before anything is written.
 //
@@ -68,8 +70,9 @@ class CharacterStore {
   // Calls `visit` for every live record in record-number order.
   void ForEachLive(const std::function<void(std::int32_t, const CharacterRecord&)>& visit);
 
-  // Makes every change durable: the data file, then the name, race, status
-  // and class indexes; then removes the change marker.
+  // Makes every change durable at the cost of one sync: the data file is
+  // synced, then the name, race, status and class indexes are written back
+  // without a sync (SettleChange syncs them, at close).
   void Flush();
 
  private:

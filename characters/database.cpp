@@ -175,9 +175,11 @@ bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database
 }
 
 void CloseDatabase(db::Engine& engine, Database& database) {
+  SettleChange(engine, database);
   db::CloseFile(engine, database.CharacterFile);
   for (int k = 0; k < kIndexCount; ++k) db::CloseIndex(engine, database.Index(k));
   database.DatabaseOpen = false;
+  database.change_in_progress = false;  // what a failure cut short stays marked
   database.Lock.Release();
 }
 

@@ -55,8 +55,11 @@ struct Database {
   std::string DatabaseName;
   // The index files' names, in the order name, race, class, status.
   std::array<std::string, kIndexCount> IndexFileNames;
-  // True while the change marker (change_marker.h) is on the disk.
+  // True while the change marker (change_marker.h) reads "1" on the disk.
   bool change_marked = false;
+  // True from the start of a change until it is whole on the files: a close
+  // in between leaves the marker for the next open.
+  bool change_in_progress = false;
   // Held while the database is open, so that the command line does not
   // write it at the same time.
   DatabaseLock Lock;
@@ -110,8 +113,9 @@ bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database
 // The name of the copy of a data file's header that a repair keeps.
 std::string HeaderBackupName(std::string_view database_name);
 
-// Closes the data file, then the name, race, class and status indexes (each
-// only when it is open) and marks the database closed. DatabaseName is kept
+// Settles the change marker (SettleChange), then closes the data file, then
+// the name, race, class and status indexes (each only when it is open) and
+// marks the database closed. DatabaseName is kept
 // (the shell reopens the same database after sorting it).
 void CloseDatabase(db::Engine& engine, Database& database);
 

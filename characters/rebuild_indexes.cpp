@@ -46,7 +46,8 @@ void ReplaceIndexFiles(db::Engine& engine, Database& database) {
     db::OpenIndex(engine, database.Index(k), database.IndexFileNames[k],
                   kIndexDefinitions[k].key_length, kIndexDefinitions[k].allow_duplicates);
   }
-  MarkChangeFlushed(engine, database);
+  MarkChangeWhole(database);
+  SettleChange(engine, database);
 }
 
 }  // namespace

@@ -255,6 +255,12 @@ void FlushFile(Engine& engine, DataFile& file) {
   SyncFile(engine, file);
 }
 
+void WriteBackFile(Engine& engine, DataFile& file) {
+  RoutineScope routine(engine, "WriteBackFile");
+  RequireOpen(engine, file, 0);
+  WriteHeader(engine, file);
+}
+
 std::int32_t AllocateRecord(Engine& engine, DataFile& file) {
   if (file.FreeHead == kNoFreeRecord) {
     if (file.FreeCount != 0) ReportDamage(engine, file, 0);

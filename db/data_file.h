@@ -106,6 +106,10 @@ void CloseFile(Engine& engine, DataFile& file);
 // Writes the header and makes the file's data and length durable.
 void FlushFile(Engine& engine, DataFile& file);
 
+// Writes the header without waiting for the disk: after it a kill loses
+// nothing of the file, a power loss still may.
+void WriteBackFile(Engine& engine, DataFile& file);
+
 // Stores `record` (at least RecSize bytes) in a reused free record or at the
 // end, and returns its number in `recNo`.
 void AddRec(Engine& engine, DataFile& file, std::int32_t& recNo,

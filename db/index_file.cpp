@@ -163,4 +163,10 @@ void FlushIndex(Engine& engine, IndexFile& index) {
   FlushFile(engine, index.file);
 }
 
+void WriteBackIndex(Engine& engine, IndexFile& index) {
+  RoutineScope routine(engine, "WriteBackIndex");
+  FlushPageStack(engine, index);
+  WriteBackFile(engine, index.file);
+}
+
 }  // namespace db

@@ -90,6 +90,8 @@ FileCheck OpenCheckedIndex(Engine& engine, IndexFile& index, const std::string& 
 void CloseIndex(Engine& engine, IndexFile& index);
 // Writes back its cached pages and the header, then makes the file durable.
 void FlushIndex(Engine& engine, IndexFile& index);
+// Writes back its cached pages and the header without waiting for the disk.
+void WriteBackIndex(Engine& engine, IndexFile& index);
 
 // Inserts (key, recNo). OK = false, index unchanged, when an equal entry is
 // there (the key alone without duplicates). Clears the position.

@@ -56,15 +56,51 @@ void EngineDatabase::FlushAll() {
   for (db::IndexFile& index : indexes_) db::FlushIndex(engine_, index);
 }
 
+void EngineDatabase::WriteMarker(std::uint8_t state, bool durable) {
+  const std::string name = stem_ + ".CHG";
+  os::OpenResult opened = files_.Open(name);
+  const bool created = !opened.file;
+  if (created) opened = files_.Create(name);
+  if (!opened.file) {
+    std::fprintf(stderr, "cannot write %s\n", name.c_str());
+    std::exit(1);
+  }
+  const std::array<std::uint8_t, 1> byte = {state};
+  opened.file->Write(0, byte);
+  if (durable) opened.file->Sync();
+  opened.file->Close();
+  if (durable && created) files_.SyncDirectoryOf(name);
+}
+
+void EngineDatabase::BeginChange() {
+  if (!durable_ || marked_) return;
+  WriteMarker('1', true);
+  marked_ = true;
+}
+
+void EngineDatabase::MakeChangeDurable() {
+  if (!durable_) return;
+  db::FlushFile(engine_, data_);
+  for (db::IndexFile& index : indexes_) db::WriteBackIndex(engine_, index);
+}
+
+void EngineDatabase::Settle() {
+  FlushAll();
+  if (!marked_) return;
+  WriteMarker('0', false);
+  marked_ = false;
+}
+
 void EngineDatabase::AddRows(std::int64_t first, std::int64_t count) {
   for (std::int64_t n = first; n < first + count; ++n) {
+    BeginChange();
     std::int32_t rec_no = 0;
     db::AddRec(engine_, data_, rec_no, RowBytes(n));
     RowKeys keys = KeysOfRow(n);
     for (int k = 0; k < kKeyCount; ++k) db::AddKey(engine_, indexes_[k], rec_no, keys[k]);
-    if (durable_) FlushAll();
+    MakeChangeDurable();
   }
-  if (!durable_) FlushAll();
+  Settle();
 }
 
 std::int64_t EngineDatabase::LookUpNames(const std::vector<std::string>& names) {
@@ -157,6 +193,7 @@ std::int64_t EngineDatabase::SortByName(std::int64_t limit) {
 void EngineDatabase::DeleteRows(const std::vector<std::int64_t>& rows) {
   std::vector<std::uint8_t> row(kRowSize);
   for (std::int64_t number : rows) {
+    BeginChange();
     const auto rec_no = static_cast<std::int32_t>(number);
     db::GetRec(engine_, data_, rec_no, row);
     RowKeys keys = KeysInRow(row);
@@ -165,9 +202,9 @@ void EngineDatabase::DeleteRows(const std::vector<std::int64_t>& rows) {
       db::DeleteKey(engine_, indexes_[k], removed, keys[k]);
     }
     db::DeleteRec(engine_, data_, rec_no);
-    if (durable_) FlushAll();
+    MakeChangeDurable();
   }
-  if (!durable_) FlushAll();
+  Settle();
 }
 
 }  // namespace bench

@@ -1,7 +1,10 @@
 // The benchmark's work on the program's own engine: a data file of 3350-byte
-// records with the four index files, on real files. Durable mode flushes the
-// data file and the four indexes after every change, as the program does;
-// otherwise they are flushed once at the end of each piece of work. The
+// records with the four index files, on real files. Durable mode makes every
+// change durable as the program does: a change marker made durable before
+// the first change, then per change one sync of the data file with the index
+// pages only written back, and at the end of each piece of work (where the
+// program closes) the four indexes synced and the marker settled. Otherwise
+// the files are flushed once at the end of each piece of work. The
 // rebuild builds the indexes bottom-up from one scan, as the program does.
 #pragma once
 
@@ -43,6 +46,11 @@ class EngineDatabase : public BenchDatabase {
  private:
   void MakeIndexes();
   void FlushAll();
+  // The change marker's steps (see the header comment); durable mode only.
+  void BeginChange();
+  void MakeChangeDurable();
+  void Settle();
+  void WriteMarker(std::uint8_t state, bool durable);
 
   os::PosixFileSystem posix_;
   CountingFileSystem files_{posix_};
@@ -51,6 +59,7 @@ class EngineDatabase : public BenchDatabase {
   const bool durable_;
   db::DataFile data_;
   std::array<db::IndexFile, kKeyCount> indexes_;
+  bool marked_ = false;
 };
 
 }  // namespace bench

@@ -190,9 +190,12 @@ TEST_F(ViewDeleteTest, DeletionsAreDurableAndStepsStartAgainAtTheFirstEntry) {
     ASSERT_EQ(snapshots.size(), 1u);
     EXPECT_EQ(Records().size(), 2u);
     ExpectFilesAgree();
+    // What this run holds, read before the power loss takes its unsynced pages.
+    const RecordList records = Records();
+    const std::array<KeyList, characters::kIndexCount> keys = {Keys(0), Keys(1), Keys(2), Keys(3)};
     const DurableState durable = AfterPowerLoss();
-    EXPECT_EQ(durable.records, Records());
-    for (int k = 0; k < characters::kIndexCount; ++k) EXPECT_EQ(durable.keys[k], Keys(k));
+    EXPECT_EQ(durable.records, records);
+    EXPECT_EQ(durable.keys, keys);
     EXPECT_EQ(Message(0), Name(c.after_down));
     Restore();
   }

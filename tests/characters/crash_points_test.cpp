@@ -1,9 +1,10 @@
 // A failed write or sync at every step of the same changes, followed by the
 // failure handler's closes, and a kill or a power loss at every step that changes the disk during
 // an add that splits every index, an edit that changes three keys, a deletion that merges pages,
-// and a rebuild. After each, the database is opened through the program's own open path: its
-// indexes must hold exactly the keys of its live records, and a change that was confirmed must be
-// there.
+// and a rebuild, and during the close that follows each (where the indexes, only written while
+// the change was made durable, are synced before the change marker is settled). After each, the
+// database is opened through the program's own open path: its indexes must hold exactly the keys
+// of its live records, and a change that was confirmed must be there.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -169,7 +170,28 @@ std::set<std::string> LiveNames(const os::MemoryFileSystem& memory) {
   return names;
 }
 
-enum class Stop { kKill, kPowerLoss };
+// A power loss drops every write not synced; the unlucky one keeps the
+// change marker's last write all the same (the disk may write back in any
+// order), so a "0" written before the indexes were durable is caught.
+enum class Stop { kKill, kPowerLoss, kPowerLossKeepingTheMarker };
+
+std::string StopName(Stop stop) {
+  switch (stop) {
+    case Stop::kKill:
+      return "kill";
+    case Stop::kPowerLoss:
+      return "power loss";
+    case Stop::kPowerLossKeepingTheMarker:
+      return "power loss keeping the marker";
+  }
+  return "";
+}
+
+void CutThePower(os::MemoryFileSystem& memory, Stop stop) {
+  const auto marker = memory.Contents("CAMP.CHG");
+  memory.SimulatePowerLoss();
+  if (stop == Stop::kPowerLossKeepingTheMarker && marker) memory.SetContents("CAMP.CHG", *marker);
+}
 
 class CrashPointsTest : public ::testing::TestWithParam<Operation> {
  protected:
@@ -183,21 +205,34 @@ class CrashPointsTest : public ::testing::TestWithParam<Operation> {
     CloseDatabase(run.engine, run.database);
   }
 
-  // Runs the change with a stop before step `step`; false when it went
-  // through without reaching that step.
-  bool ChangeStoppedAt(os::MemoryFileSystem& memory, int step) {
+  // Runs the change and the close after it with a stop before step `step`;
+  // false when they went through without reaching that step. `confirmed`
+  // tells whether the change had returned (it was confirmed) by then.
+  bool ChangeStoppedAt(os::MemoryFileSystem& memory, int step, bool& confirmed) {
     CrashingFileSystem crashing(memory);
     ProgramRun run(crashing);
+    confirmed = false;
     if (!OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT")) return false;
     crashing.CrashAt(step);
     try {
       GetParam().change(run);
+      confirmed = true;
+      CloseDatabase(run.engine, run.database);
     } catch (const Crash&) {
       return true;
     }
-    crashing.CrashAt(0);
-    CloseDatabase(run.engine, run.database);
     return false;
+  }
+
+  // The live names of the seeded database before the change and after it.
+  void NamesBeforeAndAfter(std::set<std::string>& before, std::set<std::string>& after) {
+    os::MemoryFileSystem memory;
+    Seed(memory);
+    before = LiveNames(memory);
+    bool confirmed = false;
+    ASSERT_FALSE(ChangeStoppedAt(memory, 0, confirmed));
+    ASSERT_TRUE(confirmed);
+    after = LiveNames(memory);
   }
 
   // Opens the database as the program does and checks it.
@@ -224,68 +259,78 @@ class CrashPointsTest : public ::testing::TestWithParam<Operation> {
 
 TEST_P(CrashPointsTest, EveryStopLeavesIndexesThatAgreeWithTheRecords) {
   std::set<std::string> before, after;
-  {
-    os::MemoryFileSystem memory;
-    Seed(memory);
-    before = LiveNames(memory);
-    ASSERT_FALSE(ChangeStoppedAt(memory, 0));
-    after = LiveNames(memory);
-  }
+  ASSERT_NO_FATAL_FAILURE(NamesBeforeAndAfter(before, after));
+  bool confirmed = false;
   int steps = 0;
+  int stops_after_confirming = 0;
   for (int step = 1;; ++step) {
-    for (Stop stop : {Stop::kKill, Stop::kPowerLoss}) {
-      SCOPED_TRACE((stop == Stop::kKill ? "kill before step " : "power loss before step ") +
-                   std::to_string(step));
+    for (Stop stop : {Stop::kKill, Stop::kPowerLoss, Stop::kPowerLossKeepingTheMarker}) {
+      SCOPED_TRACE(StopName(stop) + " before step " + std::to_string(step));
       os::MemoryFileSystem memory;
       Seed(memory);
-      if (!ChangeStoppedAt(memory, step)) {
+      if (!ChangeStoppedAt(memory, step, confirmed)) {
         steps = step - 1;
         continue;
       }
-      if (stop == Stop::kPowerLoss) memory.SimulatePowerLoss();
+      if (stop != Stop::kKill) CutThePower(memory, stop);
       ExpectSoundAfterReopening(memory);
       const std::set<std::string> names = LiveNames(memory);
-      EXPECT_TRUE(names == before || names == after);
+      if (confirmed) {
+        ++stops_after_confirming;
+        EXPECT_EQ(names, after);
+      } else {
+        EXPECT_TRUE(names == before || names == after);
+      }
     }
     if (steps > 0) break;
   }
   EXPECT_GT(steps, 10);
+  EXPECT_GE(stops_after_confirming, 3 * 5);  // at least the five files' closing writes
 }
 
 // The fatal path's handler closes the database whatever state the failed
 // change left it in; reopening must still find the last flush or repair.
 TEST_P(CrashPointsTest, EveryFailedWriteOrSyncThenTheHandlersClosesLeaveASoundDatabase) {
+  std::set<std::string> before, after;
+  ASSERT_NO_FATAL_FAILURE(NamesBeforeAndAfter(before, after));
   int steps = 0;
   for (int step = 1; steps == 0; ++step) {
     for (os::IoKind kind : {os::IoKind::kWrite, os::IoKind::kSync}) {
       SCOPED_TRACE((kind == os::IoKind::kWrite ? "write " : "sync ") + std::to_string(step));
       os::MemoryFileSystem memory;
       Seed(memory);
-      const std::set<std::string> before = LiveNames(memory);
       os::FaultyFileSystem faulty(memory);
       ProgramRun run(faulty);
       ASSERT_TRUE(OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT"));
       run.engine.FatalHandler = [&run] { CloseDatabase(run.engine, run.database); };
       faulty.FailNth(kind, step);
       bool ended = false;
+      bool confirmed = false;
       try {
         GetParam().change(run);
+        confirmed = true;
+        CloseDatabase(run.engine, run.database);
       } catch (const UnexpectedEnd&) {
         ended = true;
       }
-      EXPECT_TRUE(!ended || faulty.FaultHit());
-      if (!ended) {
-        // A fault met only by settling the change marker goes unreported.
+      const bool hit = faulty.FaultHit();
+      faulty.ClearFaults();
+      if (!hit) {
+        EXPECT_FALSE(ended);
         if (kind == os::IoKind::kWrite) steps = step - 1;
-        faulty.ClearFaults();
-        CloseDatabase(run.engine, run.database);
         continue;
       }
-      faulty.ClearFaults();
+      // A fault met only by settling the change marker goes unreported:
+      // the marker stays and the next open rebuilds.
       ExpectSoundAfterReopening(memory);
       const std::set<std::string> names = LiveNames(memory);
-      // The record itself may have reached the disk before the failure.
-      EXPECT_LE(std::max(names.size(), before.size()) - std::min(names.size(), before.size()), 1u);
+      if (confirmed) {
+        EXPECT_EQ(names, after);
+      } else {
+        // The record itself may have reached the disk before the failure.
+        EXPECT_LE(std::max(names.size(), before.size()) - std::min(names.size(), before.size()),
+                  1u);
+      }
     }
   }
   EXPECT_GT(steps, 5);

@@ -77,9 +77,11 @@ enum class Launch {
 class TmuxSession {
  public:
   // Starts the binary with `arguments` in directory `cwd`, with
-  // TERM=xterm-256color and LANG=C.UTF-8 plus `environment` ("NAME=value").
+  // TERM=xterm-256color and LANG=C.UTF-8 plus `environment` ("NAME=value"),
+  // under the command `wrapper` (e.g. a tracer) when one is given.
   TmuxSession(const std::filesystem::path& cwd, const std::vector<std::string>& arguments,
-              const std::vector<std::string>& environment = {}, Launch launch = Launch::kInPane) {
+              const std::vector<std::string>& environment = {}, Launch launch = Launch::kInPane,
+              const std::vector<std::string>& wrapper = {}) {
     static std::atomic<int> sessions{0};
     socket_ = "sagekeep-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(sessions++);
     config_ = std::filesystem::temp_directory_path() / (socket_ + ".conf");
@@ -93,6 +95,7 @@ class TmuxSession {
     // itself does not always collect it in time.
     std::string command = "env TERM=xterm-256color LANG=C.UTF-8";
     for (const std::string& setting : environment) command += " " + Quoted(setting);
+    for (const std::string& word : wrapper) command += " " + Quoted(word);
     command += " " + Quoted(kBinary);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
     command += "; echo $? >" + Quoted(status_file_.string());

@@ -112,11 +112,12 @@ TEST_F(SheetEditorTest, ChangedRaceAndClassReplaceTheirKeysOnly) {
 TEST_F(SheetEditorTest, TheEditedRecordAndItsKeysSurviveAPowerLoss) {
   Type(K(ui::kF1) + K(ui::kDown, 2) + "Human" + K(ui::kF10) + K(ui::kEsc));
   EditBob();
+  const KeyList names = Keys(0);  // before the power loss takes the unsynced pages
   const DurableState durable = AfterPowerLoss();
   ASSERT_EQ(durable.records.size(), 3u);
   EXPECT_EQ(durable.records[1].second.Race.Value(), "Human");
   EXPECT_EQ(durable.keys[1], (KeyList{{"ELF", 3}, {"HUMAN", 1}, {"HUMAN", bob_}}));
-  EXPECT_EQ(durable.keys[0], Keys(0));
+  EXPECT_EQ(durable.keys[0], names);
 }
 
 TEST_F(SheetEditorTest, ChangingOnlyTheCaseOfTheNameKeepsItsKey) {

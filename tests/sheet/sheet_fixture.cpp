@@ -76,6 +76,10 @@ SheetTest::KeyList SheetTest::KeysOf(db::Engine& on, characters::Database& in, i
 
 SheetTest::DurableState SheetTest::AfterPowerLoss() {
   files.SimulatePowerLoss();
+  // This run ends with the power: its cached pages and headers go unwritten.
+  database.CharacterFile.trusted = false;
+  for (int k = 0; k < characters::kIndexCount; ++k) database.Index(k).file.trusted = false;
+  characters::CloseDatabase(engine, database);
   db::Engine fresh(files);
   fresh.exit_program = engine.exit_program;
   fresh.available_memory = engine.available_memory;
@@ -92,6 +96,7 @@ SheetTest::DurableState SheetTest::AfterPowerLoss() {
     state.keys[static_cast<std::size_t>(k)] = KeysOf(fresh, reopened, k);
   }
   characters::CloseDatabase(fresh, reopened);
+  OpenDatabase();
   return state;
 }
 

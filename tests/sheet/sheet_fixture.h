@@ -57,7 +57,8 @@ class SheetTest : public ::testing::Test {
   KeyList Keys(int k) { return KeysOf(engine, database, k); }
 
   // What a power loss leaves: the records and the four indexes' keys a fresh
-  // engine finds on reopening the files.
+  // engine finds on reopening the files. This run's database is then open
+  // again on what was left, as after a restart.
   struct DurableState {
     RecordList records;
     std::array<KeyList, characters::kIndexCount> keys;
