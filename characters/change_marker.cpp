@@ -40,9 +40,7 @@ std::int16_t WriteMarker(os::FileSystem& files, const std::string& name, std::ui
   return code;
 }
 
-bool Writable(const db::DataFile& file) {
-  return file.IsOpen() && file.trusted && !file.read_only;
-}
+bool Writable(const db::DataFile& file) { return file.IsOpen() && file.trusted && !file.read_only; }
 
 // True when the data file and the four indexes are open for writing and no
 // failure or cut-short key change has left one of them untrusted. (A
