@@ -9,13 +9,10 @@
 #include "db/error_codes.h"
 #include "db/header_repair.h"
 #include "os/file_names.h"
+#include "os/io_codes.h"
 
 namespace characters {
 namespace {
-
-bool IsNotFound(std::int16_t code) {
-  return code == db::kFileNotFound || code == db::kPathNotFound;
-}
 
 // Opens the data file, or creates it when there is none; one that the file
 // system refuses for writing is opened for reading only. An existing file
@@ -26,7 +23,7 @@ db::FileCheck OpenOrCreateDataFile(db::Engine& engine, db::DataFile& file, const
   if (check == db::FileCheck::kCannotOpen && engine.DbErrorCode == db::kAccessDenied) {
     check = db::OpenCheckedFile(engine, file, name, kCharacterRecordSize, db::Access::kReadOnly);
   }
-  if (check != db::FileCheck::kCannotOpen || !IsNotFound(engine.DbErrorCode)) return check;
+  if (check != db::FileCheck::kCannotOpen || !os::IsNotFound(engine.DbErrorCode)) return check;
   guard.Track(file, name);
   db::MakeFile(engine, file, name, kCharacterRecordSize);
   return engine.OK ? db::FileCheck::kSound : db::FileCheck::kCannotOpen;
@@ -52,7 +49,7 @@ bool OpenOrCreateIndex(db::Engine& engine, Database& database, int k, CreatedFil
   }
   if (check == db::FileCheck::kSound) return true;
   if (check == db::FileCheck::kDamaged) return false;
-  if (IsNotFound(engine.DbErrorCode)) guard.Track(index, name);
+  if (os::IsNotFound(engine.DbErrorCode)) guard.Track(index, name);
   db::MakeIndex(engine, index, name, definition.key_length, definition.allow_duplicates);
   return true;
 }
@@ -119,7 +116,7 @@ db::IndexFile& Database::Index(int k) {
 bool FileExists(os::FileSystem& files, const std::string& name) {
   os::OpenResult opened = files.Open(name);
   if (opened.file) opened.file->Close();
-  return !IsNotFound(opened.code);
+  return !os::IsNotFound(opened.code);
 }
 
 std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database_name) {

@@ -7,14 +7,11 @@
 #include "db/fatal_error.h"
 #include "db/index_file.h"
 #include "os/file_names.h"
+#include "os/io_codes.h"
 #include "os/posix_file_system.h"
 
 namespace cli {
 namespace {
-
-bool IsNotFound(std::int16_t code) {
-  return code == db::kFileNotFound || code == db::kPathNotFound;
-}
 
 void CreateDatabase(db::Engine& engine, characters::Database& database, const std::string& name) {
   characters::CreatedFilesGuard guard(engine);
@@ -84,9 +81,10 @@ WriteAccess OpenForWriting(db::Engine& engine, characters::Database& database,
                     characters::kIndexDefinitions[k].key_length,
                     characters::kIndexDefinitions[k].allow_duplicates);
       if (engine.OK) continue;
-      message = index_name + ": cannot be opened (" +
-                std::string(IsNotFound(engine.DbErrorCode) ? "file not found" : "access denied") +
-                "); \"sagekeep rebuild " + name + "\" makes new index files";
+      message =
+          index_name + ": cannot be opened (" +
+          std::string(os::IsNotFound(engine.DbErrorCode) ? "file not found" : "access denied") +
+          "); \"sagekeep rebuild " + name + "\" makes new index files";
       characters::CloseDatabase(engine, database);
       return WriteAccess::kRefused;
     }

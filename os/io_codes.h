@@ -18,4 +18,9 @@ inline constexpr std::int16_t kCannotRenameAcrossDrives = 17;
 inline constexpr std::int16_t kDiskReadError = 100;
 inline constexpr std::int16_t kDiskWriteError = 101;
 
+// True for the codes that say nothing is there under the name.
+constexpr bool IsNotFound(std::int16_t code) {
+  return code == kFileNotFound || code == kPathNotFound;
+}
+
 }  // namespace os

@@ -2,12 +2,12 @@
 // every record without a match, and a whole forward listing with its page
 // stops.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/support/headless_program.h"
+#include "bench/support/work_directory.h"
 #include "browse/browse_search.h"
 #include "browse/list_characters.h"
 #include "characters/character_record.h"
@@ -15,17 +15,10 @@
 #include "characters/database.h"
 #include "db/engine.h"
 #include "forms/form_engine.h"
-#include "os/clock.h"
-#include "os/posix_file_system.h"
 #include "sheet/sheet_context.h"
-#include "ui/headless_console.h"
-#include "ui/random_source.h"
-#include "ui/sound.h"
-#include "ui/terminal.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr int kCharacters = 50000;
 
 // kCharacters live characters of levels 1–20, in a directory of its own that
@@ -33,12 +26,7 @@ constexpr int kCharacters = 50000;
 class BenchDatabase {
  public:
   BenchDatabase() {
-    std::string pattern = (fs::temp_directory_path() / "browse-bench-XXXXXX").string();
-    directory_ = mkdtemp(pattern.data());
-    previous_ = fs::current_path();
-    fs::current_path(directory_);
-    db::StartEngine(engine);
-    characters::OpenDatabase(terminal, engine, database, "BENCH.DAT");
+    characters::OpenDatabase(program.terminal, program.engine, program.database, "BENCH.DAT");
     for (int i = 0; i < kCharacters; ++i) {
       characters::CharacterRecord record = characters::NewCharacter();
       record.Name.Assign("Hero " + std::to_string(i));
@@ -47,33 +35,21 @@ class BenchDatabase {
       record.PCStatus.Assign("NPC");
       record.Level = static_cast<std::uint8_t>(1 + i % 20);
       std::int32_t rec_no = 0;
-      db::AddRec(engine, database.CharacterFile, rec_no, characters::EncodeRecord(record));
+      db::AddRec(program.engine, program.database.CharacterFile, rec_no,
+                 characters::EncodeRecord(record));
     }
-    db::FlushFile(engine, database.CharacterFile);
+    db::FlushFile(program.engine, program.database.CharacterFile);
   }
-  ~BenchDatabase() {
-    characters::CloseDatabase(engine, database);
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
-  }
+  ~BenchDatabase() { characters::CloseDatabase(program.engine, program.database); }
 
-  os::PosixFileSystem files;
-  db::Engine engine{files};
-  ui::HeadlessConsole console;
-  os::ManualClock clock;
-  ui::SilentSound sound;
-  ui::RandomSource random{1};
-  ui::Terminal terminal{console, clock, sound, random};
-  forms::FormEngine forms{terminal};
-  characters::Database database;
+  bench::WorkDirectory directory{"browse-bench"};
+  bench::HeadlessProgram program;
+  forms::FormEngine forms{program.terminal};
   characters::CurrentCharacter character;
   sheet::SheetFlags flags;
   std::vector<std::string> none;
-  sheet::SheetContext context{terminal, forms, engine, database, character, flags, none, none, {}};
-
- private:
-  fs::path directory_;
-  fs::path previous_;
+  sheet::SheetContext context{
+      program.terminal, forms, program.engine, program.database, character, flags, none, none, {}};
 };
 
 BenchDatabase& Database() {
@@ -96,7 +72,7 @@ void BM_WholeForwardListing(benchmark::State& state) {
   BenchDatabase& bench = Database();
   const std::string stops(kCharacters / 19, ' ');
   for (auto _ : state) {
-    bench.console.Type("f" + stops + "n");
+    bench.program.console.Type("f" + stops + "n");
     browse::ListCharacters(bench.context);
   }
   state.counters["records"] = kCharacters;

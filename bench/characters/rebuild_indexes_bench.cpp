@@ -1,27 +1,20 @@
 // Rebuilding the four indexes of a 50,000-character database, against one
 // sequential read of the same data file through the engine.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 
+#include "bench/support/headless_program.h"
+#include "bench/support/work_directory.h"
 #include "characters/character_record.h"
 #include "characters/database.h"
 #include "characters/rebuild_indexes.h"
 #include "db/data_file.h"
 #include "db/engine.h"
-#include "os/clock.h"
-#include "os/posix_file_system.h"
-#include "ui/headless_console.h"
-#include "ui/random_source.h"
-#include "ui/sound.h"
-#include "ui/terminal.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr int kCharacters = 50000;
 
 // A database of kCharacters live characters with distinct names in random
@@ -29,31 +22,18 @@ constexpr int kCharacters = 50000;
 class BenchDatabase {
  public:
   BenchDatabase() {
-    std::string pattern = (fs::temp_directory_path() / "rebuild-bench-XXXXXX").string();
-    directory_ = mkdtemp(pattern.data());
-    previous_ = fs::current_path();
-    fs::current_path(directory_);
-    db::StartEngine(engine);
-    characters::OpenDatabase(terminal, engine, database, "BENCH.DAT");
+    characters::OpenDatabase(program.terminal, program.engine, program.database, "BENCH.DAT");
     Fill();
   }
-  ~BenchDatabase() {
-    characters::CloseDatabase(engine, database);
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
-  }
+  ~BenchDatabase() { characters::CloseDatabase(program.engine, program.database); }
 
-  os::PosixFileSystem files;
-  db::Engine engine{files};
-  ui::HeadlessConsole console;
-  os::ManualClock clock;
-  ui::SilentSound sound;
-  ui::RandomSource random{1};
-  ui::Terminal terminal{console, clock, sound, random};
-  characters::Database database;
+  bench::WorkDirectory directory{"rebuild-bench"};
+  bench::HeadlessProgram program;
 
  private:
   void Fill() {
+    db::Engine& engine = program.engine;
+    characters::Database& database = program.database;
     const char* races[] = {"Human", "Elf", "Dwarf", "Halfling", "Gnome", "Half-elf", "Half-orc"};
     const char* classes[] = {"Fighter", "Mage", "Cleric", "Thief", "Ranger", "Paladin", "Druid"};
     std::mt19937 generator(42);
@@ -70,9 +50,6 @@ class BenchDatabase {
     }
     db::FlushFile(engine, database.CharacterFile);
   }
-
-  fs::path directory_;
-  fs::path previous_;
 };
 
 BenchDatabase& Database() {
@@ -83,7 +60,8 @@ BenchDatabase& Database() {
 void BM_RebuildIndexes(benchmark::State& state) {
   BenchDatabase& bench = Database();
   for (auto _ : state) {
-    characters::RebuildIndexes(bench.terminal, bench.engine, bench.database);
+    characters::RebuildIndexes(bench.program.terminal, bench.program.engine,
+                               bench.program.database);
   }
   state.counters["records"] = kCharacters;
 }
@@ -92,7 +70,7 @@ BENCHMARK(BM_RebuildIndexes)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_SequentialRead(benchmark::State& state) {
   BenchDatabase& bench = Database();
   for (auto _ : state) {
-    db::ScanRecords(bench.engine, bench.database.CharacterFile, 1,
+    db::ScanRecords(bench.program.engine, bench.program.database.CharacterFile, 1,
                     [](std::int32_t, std::span<const std::uint8_t> bytes) {
                       benchmark::DoNotOptimize(bytes.data());
                     });

@@ -1,11 +1,11 @@
 // sagekeep check and export on a database of 50,000 characters.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench/support/work_directory.h"
 #include "characters/character_store.h"
 #include "cli/command_engine.h"
 #include "cli/commands.h"
@@ -19,10 +19,8 @@ constexpr int kCharacters = 50'000;
 // The database, made once for every benchmark of the run.
 const std::string& Database() {
   static const std::string name = [] {
-    std::string directory =
-        (std::filesystem::temp_directory_path() / "sagekeep-bench-XXXXXX").string();
-    if (!mkdtemp(directory.data())) std::abort();
-    const std::string data_file = directory + "/CAMP.DAT";
+    static const bench::WorkDirectory directory("cli-bench");
+    const std::string data_file = (directory.path() / "CAMP.DAT").string();
     cli::CommandEngine command;
     characters::Database database;
     std::string message;

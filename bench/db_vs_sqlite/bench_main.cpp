@@ -27,6 +27,7 @@
 #include "bench/db_vs_sqlite/character_rows.h"
 #include "bench/db_vs_sqlite/engine_database.h"
 #include "bench/db_vs_sqlite/sqlite_database.h"
+#include "bench/support/work_directory.h"
 #include "db/external_sort.h"
 
 namespace bench {
@@ -55,26 +56,6 @@ std::int64_t RowsFromArguments(int argc, char** argv) {
   }
   return rows;
 }
-
-// A new temporary directory that is the current directory while it lives.
-class WorkDirectory {
- public:
-  WorkDirectory() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sagekeep-db-vs-sqlite-XXXXXX");
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
-    std::filesystem::current_path(path_);
-  }
-  ~WorkDirectory() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(path_);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
 
 double SecondsFor(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -224,7 +205,7 @@ void AddSlice(BenchDatabase& database, std::int64_t first, std::int64_t count, i
 }
 
 bool RunAll(const Sizes& sizes) {
-  WorkDirectory directory;
+  bench::WorkDirectory directory("sagekeep-db-vs-sqlite");
   std::printf("%lld rows of %zu bytes in %s\n", static_cast<long long>(sizes.rows), kRowSize,
               directory.path().c_str());
   Report report;
