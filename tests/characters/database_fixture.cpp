@@ -23,7 +23,7 @@ os::OpenResult RefusingFileSystem::OpenForReading(const std::string& name) {
 }
 
 DatabaseTest::DatabaseTest() {
-  engine_.exit_program = [](int status) { throw ProgramEnded{status}; };
+  engine_.exit_program = db::testing::ThrowProgramEnded;
   engine_.clock = &log_clock;
   engine_.available_memory = [] { return std::uint64_t{1} << 30; };
   db::StartEngine(engine_);

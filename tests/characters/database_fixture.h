@@ -16,14 +16,14 @@
 #include "os/faulty_file_system.h"
 #include "os/forwarding_file_system.h"
 #include "os/posix_file_system.h"
+#include "tests/support/program_end.h"
 #include "tests/support/temp_directory.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace characters::testing {
 
-struct ProgramEnded {
-  int status;
-};
+using db::testing::EndsProgram;
+using db::testing::ProgramEnded;
 
 // Passes everything through, but can refuse to open a name at all, for
 // reading as for writing (as the system refuses a file without read
@@ -44,17 +44,6 @@ class DatabaseTest : public ::testing::Test {
  protected:
   DatabaseTest();
   ~DatabaseTest() override;
-
-  // Runs `action`; true when it ended the program.
-  template <typename Action>
-  bool EndsProgram(Action&& action) {
-    try {
-      action();
-    } catch (const ProgramEnded&) {
-      return true;
-    }
-    return false;
-  }
 
   // Names in the temporary directory, sorted (the error log left out).
   std::vector<std::string> Files() const;

@@ -27,7 +27,7 @@ EngineHarness::EngineHarness() {
   engine.display = &display;
   engine.clock = &log_clock;
   engine.available_memory = [] { return std::uint64_t{1} << 30; };
-  engine.exit_program = [](int status) { throw ProgramEnded{status}; };
+  engine.exit_program = db::testing::ThrowProgramEnded;
   db::StartEngine(engine);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,11 @@
 #include "os/clock.h"
 #include "os/faulty_file_system.h"
 #include "os/memory_file_system.h"
+#include "tests/support/program_end.h"
 
 namespace db_test {
 
-struct ProgramEnded {
-  int status;
-};
+using db::testing::ProgramEnded;
 
 class RecordingDisplay : public db::FatalDisplay {
  public:
@@ -43,16 +43,13 @@ class RecordingDisplay : public db::FatalDisplay {
 struct EngineHarness {
   EngineHarness();
 
-  // Runs `action`; true when it ended the program (with status 0).
+  // Runs `action`; true when it ended the program (its status in
+  // last_status).
   template <typename Action>
   bool EndsProgram(Action&& action) {
-    try {
-      action();
-    } catch (const ProgramEnded& ended) {
-      last_status = ended.status;
-      return true;
-    }
-    return false;
+    const std::optional<int> status = db::testing::EndStatusOf(static_cast<Action&&>(action));
+    if (status) last_status = *status;
+    return status.has_value();
   }
 
   // The lines of MORVANE.ERR, or nothing when it was not written.

@@ -10,11 +10,11 @@
 namespace sheet::testing {
 
 SheetTest::SheetTest(bool colour_screen) : ui(colour_screen) {
-  engine.exit_program = [](int status) { throw ProgramEnded{status}; };
+  engine.exit_program = db::testing::ThrowProgramEnded;
   engine.clock = &log_clock;
   engine.available_memory = [] { return std::uint64_t{1} << 30; };
   db::StartEngine(engine);
-  forms.SetExitProgram([](int status) { throw ProgramEnded{status}; });
+  forms.SetExitProgram(db::testing::ThrowProgramEnded);
   forms.SetMemoryProbe([] { return std::size_t{1} << 30; });
   ui.term.SetKeyHook([this](ui::Key& key) {
     cursors.push_back(ui.screen().cursor());

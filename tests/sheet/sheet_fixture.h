@@ -19,10 +19,14 @@
 #include "os/memory_file_system.h"
 #include "sheet/sheet_context.h"
 #include "tests/support/key_script.h"
+#include "tests/support/program_end.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace sheet::testing {
+
+using db::testing::EndsProgram;
+using db::testing::ProgramEnded;
 
 // The key that takes a snapshot of the screen; the form then sees key 0,
 // which it ignores (and which ends a message as any key does).
@@ -30,10 +34,6 @@ inline constexpr ui::Key kSnap = ui::kF9;
 
 using ui::testing::K;
 using ui::testing::TextAt;
-
-struct ProgramEnded {
-  int status;
-};
 
 class SheetTest : public ::testing::Test {
  protected:

@@ -123,7 +123,7 @@ TEST(SortFaultLoop, AFailedReadWriteSyncOrRenameLosesNothing) {
       bench.faulty_.FailNth(kind, n);
       bench.ui.console.Type(" ");  // for a message that waits
       const bool ended =
-          bench.EndsProgram([&] { SortDatabase(bench.ui.term, bench.engine_, "CAMP.DAT", 'N'); });
+          EndsProgram([&] { SortDatabase(bench.ui.term, bench.engine_, "CAMP.DAT", 'N'); });
       const bool hit = bench.faulty_.FaultHit();
       bench.faulty_.ClearFaults();
       db::StartEngine(bench.engine_);

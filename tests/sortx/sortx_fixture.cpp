@@ -20,7 +20,7 @@ characters::CharacterRecord RecordOf(const Character& character) {
 }
 
 Bench::Bench() {
-  engine_.exit_program = [](int status) { throw ProgramEnded{status}; };
+  engine_.exit_program = db::testing::ThrowProgramEnded;
   engine_.clock = &log_clock_;
   engine_.available_memory = [] { return std::uint64_t{1} << 30; };
   db::StartEngine(engine_);

@@ -14,13 +14,13 @@
 #include "os/clock.h"
 #include "os/faulty_file_system.h"
 #include "os/memory_file_system.h"
+#include "tests/support/program_end.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace sortx::testing {
 
-struct ProgramEnded {
-  int status;
-};
+using db::testing::EndsProgram;
+using db::testing::ProgramEnded;
 
 struct Character {
   std::string name{};
@@ -53,17 +53,6 @@ class Bench {
 
   bool Exists(const std::string& name) const { return memory_.Exists(name); }
   std::vector<std::uint8_t> Bytes(const std::string& name) const;
-
-  // Runs `action`; true when it ended the program.
-  template <typename Action>
-  bool EndsProgram(Action&& action) {
-    try {
-      action();
-    } catch (const ProgramEnded&) {
-      return true;
-    }
-    return false;
-  }
 
   std::string Shown(int y) const { return ui.console.shown().RowText(y); }
   // True when the last screen shown holds `text` somewhere on row y.
