@@ -10,18 +10,6 @@ namespace print::testing {
 
 namespace fs = std::filesystem;
 
-std::chrono::system_clock::time_point LocalTime(int year, int month, int day, int h, int m, int s) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = h;
-  t.tm_min = m;
-  t.tm_sec = s;
-  t.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&t));
-}
-
 characters::CharacterRecord FullCharacter() {
   using characters::Real48;
   characters::CharacterRecord r = characters::NewCharacter();
@@ -123,7 +111,7 @@ PrintTest::PrintTest() {
   prompt.filler = ' ';
   prompt.cursor_at_start = true;
   prompt.first_key_erases = true;
-  clock_.Set(LocalTime(2026, 3, 7, 21, 5, 9));
+  clock_.Set(os::FromLocalTime({2026, 3, 7, 21, 5, 9}));
   // No printer unless a test installs one.
   command_.emplace("SAGEKEEP_PRINT_COMMAND", (dir_.path() / "no-printer").string());
 }

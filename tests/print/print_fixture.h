@@ -31,9 +31,6 @@ inline const std::string kToPrinter = "\r";
 // The snapshot marker: a key every dialog here ignores or takes as "any key".
 inline const std::string kSnap = K(ui::kF9);
 
-// A moment in local time.
-std::chrono::system_clock::time_point LocalTime(int year, int month, int day, int h, int m, int s);
-
 // Every field filled: the longest name, texts cut at odd widths and filled to
 // their widths, a code page 437 letter, numbers at their limits, reals of
 // 1e12 and fractions, negative and zero gear weights.

@@ -65,7 +65,7 @@ TEST_F(PrintTest, PrinterNotReadySoundsTheToneAndWaits) {
 
 TEST_F(PrintTest, ReadyPrinterGetsTheSheetOnItsInputAndNothingOfItInItsArguments) {
   UsePrinter();
-  clock_.Set(LocalTime(2009, 12, 31, 0, 0, 0));
+  clock_.Set(os::FromLocalTime({2009, 12, 31, 0, 0, 0}));
   EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToPrinter + kSnap + "r" + "P"));
   EXPECT_EQ(ReadBytes(dir_.path() / "document"), GoldenFile("AL.PRN"));
   EXPECT_EQ(ReadBytes(dir_.path() / "arguments"), dir_.path().string() + "\n");

@@ -17,7 +17,7 @@ TEST_F(PrintTest, FullCharacterWrittenToItsFileMatchesTheGoldenSheet) {
 }
 
 TEST_F(PrintTest, NearlyEmptyCharacterMatchesTheGoldenSheet) {
-  clock_.Set(LocalTime(2009, 12, 31, 0, 0, 0));
+  clock_.Set(os::FromLocalTime({2009, 12, 31, 0, 0, 0}));
   EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToFile + "\r"));
   EXPECT_EQ(ReadBytes(dir_.path() / "AL.PRN"), GoldenFile("AL.PRN"));
 }

@@ -8,7 +8,7 @@
 namespace print::testing {
 namespace {
 
-const auto kMoment = LocalTime(2026, 3, 7, 12, 0, 0);
+const auto kMoment = os::FromLocalTime({2026, 3, 7, 12, 0, 0});
 
 TEST(PageNotation, CentringAndCutting) {
   const struct {

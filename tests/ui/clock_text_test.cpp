@@ -5,22 +5,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "os/clock.h"
 #include "ui/tones.h"
 
 namespace ui {
 namespace {
-
-std::chrono::system_clock::time_point LocalAt(int year, int month, int day, int h, int m, int s) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = h;
-  t.tm_min = m;
-  t.tm_sec = s;
-  t.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&t));
-}
 
 TEST(ClockText, TimeTextHalvesTheDay) {
   struct Case {
@@ -30,13 +19,13 @@ TEST(ClockText, TimeTextHalvesTheDay) {
   for (const Case& c : {Case{0, 5, 9, " 0:05:09 a.m."}, Case{9, 30, 0, " 9:30:00 a.m."},
                         Case{11, 59, 59, "11:59:59 a.m."}, Case{12, 0, 0, "12:00:00 p.m."},
                         Case{13, 1, 2, " 1:01:02 p.m."}, Case{23, 10, 0, "11:10:00 p.m."}}) {
-    EXPECT_EQ(TimeText(LocalAt(2026, 12, 30, c.h, c.m, c.s)), c.text);
+    EXPECT_EQ(TimeText(os::FromLocalTime({2026, 12, 30, c.h, c.m, c.s})), c.text);
   }
 }
 
 TEST(ClockText, DateTextIsMonthDayYearWithZeros) {
-  EXPECT_EQ(DateText(LocalAt(2026, 3, 7, 12, 0, 0)), "03/07/26");
-  EXPECT_EQ(DateText(LocalAt(2009, 12, 31, 12, 0, 0)), "12/31/09");
+  EXPECT_EQ(DateText(os::FromLocalTime({2026, 3, 7, 12, 0, 0})), "03/07/26");
+  EXPECT_EQ(DateText(os::FromLocalTime({2009, 12, 31, 12, 0, 0})), "12/31/09");
 }
 
 TEST(Tones, Sequences) {
