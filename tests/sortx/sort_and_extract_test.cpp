@@ -4,6 +4,7 @@
 
 #include "characters/interrupted_sort.h"
 #include "tests/sortx/sortx_fixture.h"
+#include "tests/support/snapshot_console.h"
 #include "ui/headless_console.h"
 #include "ui/tones.h"
 
@@ -36,6 +37,84 @@ class SortAndExtractTest : public SortxTest {
                  ui::HeadlessConsole::ScriptExhausted);
   }
 };
+
+// A visit on a terminal that keeps every screen it shows, for the counts
+// and progress lines that stand only a moment.
+class ShownLinesTest : public SortAndExtractTest {
+ protected:
+  void VisitShowingAll(std::string_view keys, const std::string& database = "CAMP.DAT") {
+    console_.set_every_present(true);
+    console_.Type(keys);
+    SortAndExtract(term_, engine_, database);
+  }
+  // The first screen shown with `text` centred on `row`, `fg` on black;
+  // -1 when none was.
+  int FirstShowing(int row, std::string_view text, int fg) const {
+    const int x = 40 - static_cast<int>(text.size()) / 2;
+    const auto& shots = console_.shots();
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+      const ui::Screen& screen = shots[i].screen;
+      if (screen.RowText(row).substr(x - 1, text.size()) == text && screen.At(x, row).fg == fg &&
+          screen.At(x, row).bg == ui::kBlack) {
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  }
+
+  ui::testing::SnapshotConsole console_{true};
+  ui::Terminal term_{console_, ui.clock, ui.sound, ui.random};
+};
+
+TEST_F(ShownLinesTest, TheSortCountsTheLiveRecordsAndShowsEveryRecordNumber) {
+  VisitShowingAll("snq");
+  const int reading = FirstShowing(10, "Reading 4 record(s).", ui::kWhite);
+  const int sorted = FirstShowing(12, "4 record(s) sorted.", ui::kWhite);
+  const int writing = FirstShowing(12, "Writing 4 record(s).", ui::kYellow);
+  const int indexes = FirstShowing(12, "Summoning index files. Please wait.", ui::kLightCyan);
+  const int done = FirstShowing(12, "Done with database sort.", ui::kYellow);
+  EXPECT_GE(reading, 0);
+  EXPECT_LT(reading, sorted);
+  EXPECT_LT(sorted, writing);
+  EXPECT_LT(writing, indexes);
+  EXPECT_LT(indexes, done);
+  // Free records 2 and 5 are counted through too, and nothing past the file.
+  for (int rec_no = 1; rec_no <= 6; ++rec_no) {
+    SCOPED_TRACE(rec_no);
+    const int shown = FirstShowing(12, "Record #: " + std::to_string(rec_no) + "  ", ui::kYellow);
+    EXPECT_GE(shown, reading);
+    EXPECT_LT(shown, sorted);
+  }
+  EXPECT_EQ(FirstShowing(12, "Record #: 7  ", ui::kYellow), -1);
+}
+
+// With free records only, and with no records at all.
+TEST_F(ShownLinesTest, SortingNoLiveRecordsCountsZeroAndIsDone) {
+  MakeDatabase("FREED.DAT", {{"a"}, {"b"}}, {1, 2});
+  MakeDatabase("VOID.DAT", {});
+  for (const char* database : {"FREED.DAT", "VOID.DAT"}) {
+    SCOPED_TRACE(database);
+    VisitShowingAll("snq", database);
+    EXPECT_GE(FirstShowing(10, "Reading 0 record(s).", ui::kWhite), 0);
+    EXPECT_GE(FirstShowing(12, "0 record(s) sorted.", ui::kWhite), 0);
+    EXPECT_GE(FirstShowing(12, "Writing 0 record(s).", ui::kYellow), 0);
+    EXPECT_GE(FirstShowing(12, "Done with database sort.", ui::kYellow), 0);
+  }
+}
+
+TEST_F(ShownLinesTest, TheExtractionShowsEveryRecordNumber) {
+  VisitShowingAll("xNEW\rnZED\r\x1bq");
+  const int opening = FirstShowing(20, "Opening files.", ui::kWhite);
+  const int extracting = FirstShowing(20, "Extracting characters.", ui::kWhite);
+  EXPECT_GE(opening, 0);
+  EXPECT_LT(opening, extracting);
+  for (int rec_no = 1; rec_no <= 6; ++rec_no) {
+    SCOPED_TRACE(rec_no);
+    EXPECT_GE(FirstShowing(12, "Record #: " + std::to_string(rec_no) + "  ", ui::kYellow),
+              extracting);
+  }
+  EXPECT_EQ(Records("NEW.DAT"), (std::vector<Character>{Zed}));
+}
 
 TEST_F(SortAndExtractTest, SortKeepsExactlyTheLiveRecordsInTheChosenOrder) {
   const struct {
