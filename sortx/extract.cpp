@@ -8,6 +8,7 @@
 #include "characters/character_record.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
+#include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
 #include "db/fatal_display.h"
 #include "os/file_names.h"
@@ -96,7 +97,17 @@ bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::st
   const bool index_missing = AnyIndexMissing(engine.files, target_name);
   characters::Database target;
   if (!characters::OpenDatabase(terminal, engine, target, target_name)) {
-    EndProgram(engine, source);
+    // A target that could not be made ends the program; one that exists but
+    // was refused (not a database, a repair declined) has been explained by
+    // the opening and leaves every file as it was.
+    if (!target_existed) EndProgram(engine, source);
+    db::CloseFile(engine, source.CharacterFile);
+    return false;
+  }
+  if (characters::RefuseChangeIfReadOnly(terminal, target)) {
+    db::CloseFile(engine, source.CharacterFile);
+    characters::CloseDatabase(engine, target);
+    return false;
   }
   if (target_existed && index_missing) characters::BuildIndexesAnew(engine, target);
 

@@ -31,8 +31,11 @@ std::optional<std::string> AskTargetName(ui::Terminal& terminal, const std::stri
 // file is closed and flushed afterwards. When the target can be neither
 // opened nor created, "ERROR - Unable to create database!" is shown and the
 // program ends (exit status 0) with every file closed and the terminal
-// restored. False, after telling the referee, when the source cannot be
-// opened (it is opened for reading only) or fails its checks.
+// restored when the target did not exist; an existing target that the
+// opening refused (not a database, a repair declined) or that is read-only
+// gives false with nothing written. False, after telling the referee, when
+// the source cannot be opened (it is opened for reading only) or fails its
+// checks.
 bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::string& source_name,
                        const std::string& target_name, const Criterion& criterion);
 

@@ -264,6 +264,34 @@ TEST_F(SortAndExtractTest, ATargetThatCannotBeCreatedEndsTheProgram) {
   EXPECT_EQ(Records("CAMP.DAT").size(), 6u);
 }
 
+// An existing target that cannot take the characters (not a database, or
+// read-only) is explained, left byte for byte as it was, and the visit goes
+// on at the operation menu instead of ending the program.
+TEST_F(SortAndExtractTest, AnExistingTargetThatIsRefusedIsLeftAloneAndTheVisitGoesOn) {
+  const struct {
+    const char* name;
+    bool database;  // a sound database that is read-only, or a text file
+    const char* shown;
+  } cases[] = {{"TEXT", false, "ERROR - TEXT.DAT is not a database!"},
+               {"LOCKED", true, "LOCKED.DAT is read-only."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string data_file = std::string(c.name) + ".DAT";
+    if (c.database) {
+      MakeDatabase(data_file, {{"Ivo", "Human", "Thief", "PC", 2}});
+      memory_.SetReadOnly(data_file, true);
+    } else {
+      memory_.SetContents(data_file, {'n', 'o', 't', 'e', 's', '\n'});
+    }
+    const std::vector<std::uint8_t> before = Bytes(data_file);
+    ui.console.Type(std::string("x") + c.name + "\rl\rg");
+    VisitUntilWait("");
+    EXPECT_TRUE(ShownOnRow(11, c.shown)) << Shown(11);
+    Visit(" q");  // the key for the notice, then Quit: no end of the program
+    EXPECT_EQ(Bytes(data_file), before);
+  }
+}
+
 TEST_F(SortAndExtractTest, ALeftoverSortCopyIsNeverTouched) {
   memory_.SetContents("CAMP.@@@", {1, 2, 3});
   const std::vector<std::uint8_t> camp = Bytes("CAMP.DAT");
