@@ -103,15 +103,19 @@ TEST_F(PrintTest, EscInTheDestinationListReturnsAtOnce) {
   EXPECT_FALSE(Print(FullCharacter(), K(ui::kEsc)));
   EXPECT_EQ(dir_.Listing(), "");
   EXPECT_EQ(banners_drawn_, 0);
+  for (int y = 6; y <= 25; ++y) EXPECT_EQ(term_.screen().RowText(y), std::string(80, ' '));
 }
 
 TEST_F(PrintTest, DestinationListAsksWhereTheOutputGoes) {
   EXPECT_FALSE(Print(FullCharacter(), kSnap + K(ui::kEsc)));
   const ui::Screen& s = shot(0);
   EXPECT_EQ(TextAt(s, 33, 9, 15), "Output data to:");
-  EXPECT_NE(s.RowText(12).find("LPT1:"), std::string::npos);
-  EXPECT_NE(s.RowText(13).find("File"), std::string::npos);
-  EXPECT_EQ(s.RowText(12).find("LPT1:"), s.RowText(13).find("File"));
+  EXPECT_EQ(s.At(33, 9).fg, ui::kWhite);
+  EXPECT_EQ(s.At(33, 9).bg, ui::kBlack);
+  EXPECT_EQ(TextAt(s, 34, 11, 1), "\xDA") << "the list's corner";
+  EXPECT_EQ(TextAt(s, 33, 11, 1), " ");
+  EXPECT_EQ(TextAt(s, 36, 12, 5), "LPT1:");
+  EXPECT_EQ(TextAt(s, 36, 13, 4), "File");
 }
 
 TEST_F(PrintTest, OverwriteQuestionYesNoEsc) {
@@ -131,9 +135,12 @@ TEST_F(PrintTest, OverwriteQuestionYesNoEsc) {
     dir_.Write("AL.PRN", old);
     const int shots_before = shots();
     EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToFile + "\r" + kSnap + c.answer));
-    EXPECT_NE(shot(shots_before).RowText(11).find(question), std::string::npos);
+    EXPECT_EQ(TextAt(shot(shots_before), 20, 11, 37), question);
     EXPECT_EQ(ReadBytes(dir_.path() / "AL.PRN") == old, !c.replaced) << c.answer;
     EXPECT_EQ(dir_.Listing(), "AL.PRN");
+    if (!c.replaced) {  // left with Esc: the work area is cleared
+      for (int y = 6; y <= 25; ++y) EXPECT_EQ(term_.screen().RowText(y), std::string(80, ' '));
+    }
   }
 }
 

@@ -2,6 +2,9 @@
 // the command.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/print/print_fixture.h"
 #include "ui/tones.h"
 
@@ -37,7 +40,11 @@ TEST_F(PrintTest, PrinterDialogShowsTheReminderThenTheChoices) {
   for (const auto& [x, y, fg] : {std::tuple{32, 12, ui::kWhite},
                                  {33, 12, ui::kLightMagenta},
                                  {34, 12, ui::kWhite},
+                                 {33, 13, ui::kLightMagenta},
                                  {33, 14, ui::kLightMagenta},
+                                 {32, 16, ui::kWhite},
+                                 {33, 16, ui::kLightMagenta},
+                                 {34, 16, ui::kLightMagenta},
                                  {35, 16, ui::kLightMagenta},
                                  {36, 16, ui::kWhite}}) {
     EXPECT_EQ(choices.At(x, y).fg, fg) << x << "," << y;
@@ -61,6 +68,26 @@ TEST_F(PrintTest, PrinterNotReadySoundsTheToneAndWaits) {
   EXPECT_EQ(message.At(24, 18).fg, ui::kLightCyan);
   EXPECT_EQ(message.At(24, 18).bg, ui::kMagenta);
   EXPECT_EQ(TextAt(shot(2), 11, 18, 59), std::string(59, ' ')) << "the message is cleared";
+}
+
+// The printer is looked at again once the message is gone: one that came
+// on line meanwhile prints without another P.
+TEST_F(PrintTest, PrinterThatComesOnLineWhileNotReadyIsShownPrintsAtOnce) {
+  struct SwitchOnAtTheTone final : ui::Sound {
+    std::function<void()> switch_on;
+    void Play(const std::vector<ui::Tone>&) override { switch_on(); }
+  } sound;
+  const fs::path document = dir_.path() / "document";
+  sound.switch_on = [&] { WriteScript("no-printer", "cat > '" + document.string() + "'\n"); };
+  ui::Terminal term{console_, clock_, sound, random_};
+  PrintContext context{term, files_, nullptr};
+  clock_.Set(os::FromLocalTime({2009, 12, 31, 0, 0, 0}));
+
+  console_.Type(kToPrinter + kSnap + "p" + kSnap);
+  EXPECT_FALSE(PrintCharacterSheet(context, NearlyEmptyCharacter()));
+  EXPECT_TRUE(console_.ScriptDone());
+  EXPECT_EQ(TextAt(shot(1), 24, 18, 33), " PRINTER NOT READY - Press a key ");
+  EXPECT_EQ(ReadBytes(document), GoldenFile("AL.PRN"));
 }
 
 TEST_F(PrintTest, ReadyPrinterGetsTheSheetOnItsInputAndNothingOfItInItsArguments) {

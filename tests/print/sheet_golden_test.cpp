@@ -22,6 +22,17 @@ TEST_F(PrintTest, NearlyEmptyCharacterMatchesTheGoldenSheet) {
   EXPECT_EQ(ReadBytes(dir_.path() / "AL.PRN"), GoldenFile("AL.PRN"));
 }
 
+TEST_F(PrintTest, SheetIsDatedAndTimedWhenItIsPrinted) {
+  // A minute passes with every key: the dialogs end on the next day.
+  clock_.Set(os::FromLocalTime({2026, 3, 7, 23, 58, 30}));
+  term_.SetKeyHook([this](ui::Key&) { clock_.Advance(60'000); });
+  EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToFile + "\r"));
+  const std::string text = ReadBytes(dir_.path() / "AL.PRN");
+  const std::string line6 = "\r\n" + std::string(12, ' ') + "Date: 03/08/26" +
+                            std::string(21, ' ') + "Time:  0:01:30 a.m.\r\n";
+  EXPECT_NE(text.find(line6), std::string::npos) << text.substr(0, 400);
+}
+
 TEST_F(PrintTest, ProgressBoxNamesTheCharacterAndStays) {
   EXPECT_FALSE(Print(FullCharacter(), kToFile + "\r"));
   const ui::Screen& s = term_.screen();
