@@ -52,8 +52,10 @@ TEST_F(SearchTest, NameWalkRunsOffTheEndAndStartsAgainAtTheFirstName) {
   Flush();
   Type("n" + std::string("bo") + kEnter + kSnapKey);
   for (int i = 0; i < 4; ++i) Type(kDown + kSnapKey);
-  Type("q");
+  Type("x" + kEsc + "q");  // other keys are ignored without a sound
   ASSERT_TRUE(Browse());
+  EXPECT_TRUE(ui.console.ScriptDone());
+  EXPECT_TRUE(ui.sound.sequences.empty());
   EXPECT_EQ(Messages(), (std::vector<std::string>{Name("BOB"), Name("BOBBY"), Name("CARL"),
                                                   Dotted(" End of Database "), Name("BOB")}));
   const ui::Screen& s = snapshots[0];
@@ -241,10 +243,68 @@ TEST_F(SearchTest, TypeMenuRefusesOtherKeysAndEscLeaves) {
 TEST_F(SearchTest, EscAtTheTextGoesBackToTheTypeMenu) {
   AddStored("Anna");
   Flush();
-  Type("c" + kEsc + "n" + "a" + kEnter + kSnapKey + "s" + kEsc);
+  Type("c" + kEsc + "n" + "a" + kEnter + kSnapKey + "q");
   ASSERT_TRUE(Browse());
+  EXPECT_TRUE(ui.console.ScriptDone());
   ASSERT_EQ(snapshots.size(), 1u);
   EXPECT_EQ(Message(0), Name("Anna"));
+}
+
+TEST_F(SearchTest, SearchAtTheCommandBarStartsANewSearchOfAnyType) {
+  AddStored("Anna", "Human");
+  AddStored("Bob", "Elf");
+  Flush();
+  Type("n" + std::string("a") + kEnter + "s" + kSnapKey + "r" + "el" + kEnter + kSnapKey + "q");
+  ASSERT_TRUE(Browse());
+  EXPECT_TRUE(ui.console.ScriptDone());
+  ASSERT_EQ(snapshots.size(), 2u);
+  EXPECT_EQ(SnapText(0, 49, 11, 22), "Select type of search:");
+  EXPECT_EQ(Message(1), Name("Bob"));
+}
+
+TEST_F(SearchTest, WithoutADatabaseDecliningToChooseOneReturnsAtOnce) {
+  characters::CloseDatabase(engine, database);
+  flags.AddingCharacter = true;
+  Type("n" + kEnter);
+  ASSERT_TRUE(Browse());
+  EXPECT_TRUE(ui.console.ScriptDone());
+  EXPECT_EQ(banners, 0);  // no search type menu
+  EXPECT_EQ(ui.term.OpenWindows(), 0);
+  for (int y = 6; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' ')) << y;
+  EXPECT_TRUE(flags.AddingCharacter);  // nothing ran
+}
+
+// What the referee sees while typing a level and choosing how to compare.
+TEST_F(SearchTest, LevelTextBoxAndModeWindow) {
+  AddLevels({4});
+  flags.AddingCharacter = true;  // left over from adding characters
+  Type("l" + kSnapKey + "4" + kEnter + kSnapKey + "x" + kEsc + "g" + "q");
+  ASSERT_TRUE(Browse());
+  EXPECT_FALSE(flags.AddingCharacter);  // the edit forms offer no pick lists
+  ASSERT_EQ(snapshots.size(), 2u);
+  const ui::Screen& box = snapshots[0];
+  EXPECT_EQ(SnapText(0, 15, 10, 51), "\xC7" + std::string(49, '\xC4') + "\xB6");
+  EXPECT_EQ(box.At(15, 10).fg, ui::kWhite);
+  EXPECT_EQ(box.At(65, 10).bg, ui::kMagenta);
+  EXPECT_EQ(SnapText(0, 25, 9, 30), "Enter the LEVEL to search for:");
+  EXPECT_EQ(box.At(25, 9).fg, ui::kLightCyan);
+  EXPECT_EQ(box.At(25, 9).bg, ui::kMagenta);
+
+  const ui::Screen& modes = snapshots[1];
+  EXPECT_EQ(SnapText(1, 35, 11, 11), "SELECT ONE:");
+  EXPECT_EQ(modes.At(35, 11).fg, ui::kYellow);
+  EXPECT_EQ(modes.At(35, 11).bg, ui::kBlue);
+  const char* const lines[] = {"G)reater than or equal to", "L)ess than or equal to", "E)qual to"};
+  for (int i = 0; i < 3; ++i) {
+    const int y = 13 + i;
+    EXPECT_EQ(SnapText(1, 28, y, std::string(lines[i]).size()), lines[i]);
+    EXPECT_EQ(modes.At(28, y).fg, ui::kYellow) << y;  // the letter to press
+    EXPECT_EQ(modes.At(29, y).fg, ui::kWhite) << y;
+    EXPECT_EQ(modes.At(29, y).bg, ui::kBlue) << y;
+  }
+  // x and Esc were no answer, and said nothing.
+  EXPECT_TRUE(ui.sound.sequences.empty());
+  EXPECT_EQ(ui.term.OpenWindows(), 0);
 }
 
 // E, V, D and P with no character in memory only say so.
@@ -262,6 +322,8 @@ TEST_F(SearchTest, CommandsWithoutACharacterAreRefused) {
       EXPECT_EQ(Row(10).substr(39, 39).find("Please select one."), 10u);
       EXPECT_EQ(Row(11).substr(39, 39).find(" [ Press any key ] "), 10u);
       EXPECT_EQ(ui.screen().At(48, 9).bg, ui::kRed);
+      EXPECT_EQ(ui.screen().At(50, 10).fg, ui::kYellow);
+      EXPECT_EQ(ui.screen().At(52, 11).fg, ui::kWhite);
       while (ui.term.OpenWindows() > 0) ui.term.CloseWindow();
       if (before == after_delete) {
         characters::CharacterRecord anna = characters::NewCharacter();
