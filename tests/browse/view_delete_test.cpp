@@ -175,18 +175,21 @@ TEST_F(ViewDeleteTest, PrintHandsTheRecordToThePrintoutAndRestoresTheScreen) {
 }
 
 TEST_F(ViewDeleteTest, DeleteAsksFirstAndNKeepsTheCharacterCurrent) {
-  Type("n" + std::string("b") + kEnter + "d" + kSnapKey + "x" + "n" + "dy" + "x" + "q");
+  Type("n" + std::string("b") + kEnter + kSnapKey + "d" + kSnapKey + "x" + "n" + kSnapKey + "dy" +
+       "x" + "q");
   ASSERT_TRUE(Browse());
-  ASSERT_EQ(snapshots.size(), 1u);
-  EXPECT_EQ(SnapText(0, 1, 11, 80).find("Are you SURE that you want to delete BOB?"), 19u);
-  EXPECT_EQ(snapshots[0].At(30, 11).fg, ui::kYellow);
-  EXPECT_EQ(snapshots[0].At(30, 11).bg, ui::kRed);
+  ASSERT_EQ(snapshots.size(), 3u);
+  EXPECT_EQ(SnapText(1, 1, 11, 80).find("Are you SURE that you want to delete BOB?"), 19u);
+  EXPECT_EQ(snapshots[1].At(30, 11).fg, ui::kYellow);
+  EXPECT_EQ(snapshots[1].At(30, 11).bg, ui::kRed);
   // The question's window: a double frame from (2, 10) to (78, 12), shadowed.
-  EXPECT_EQ(snapshots[0].At(2, 10).ch, 201);
-  EXPECT_EQ(snapshots[0].At(78, 12).ch, 188);
-  EXPECT_EQ(snapshots[0].At(2, 10).bg, ui::kRed);
-  EXPECT_EQ(snapshots[0].At(40, 13).bg, ui::kBlack);  // the shadow over the command bar
-  EXPECT_NE(snapshots[0].At(1, 11).bg, ui::kRed);
+  EXPECT_EQ(snapshots[1].At(2, 10).ch, 201);
+  EXPECT_EQ(snapshots[1].At(78, 12).ch, 188);
+  EXPECT_EQ(snapshots[1].At(2, 10).bg, ui::kRed);
+  EXPECT_EQ(snapshots[1].At(40, 13).bg, ui::kBlack);  // the shadow over the command bar
+  EXPECT_NE(snapshots[1].At(1, 11).bg, ui::kRed);
+  // N closed the window and left the browse's screen as it was.
+  EXPECT_EQ(snapshots[2], snapshots[0]);
   EXPECT_EQ(ui.term.OpenWindows(), 0);
   EXPECT_EQ(ui.sound.sequences[0], ui::AlarmTone(1));
   EXPECT_EQ(ui.sound.sequences[1], ui::ErrorTone());  // the snapshot key
