@@ -159,6 +159,9 @@ TEST_F(ListTest, DecliningToChooseADatabaseReturnsWithTheWorkAreaClear) {
   EXPECT_TRUE(ui.console.ScriptDone());
   ASSERT_EQ(snapshots.size(), 1u);
   EXPECT_EQ(SnapText(0, 19, 12, 40), " No database selected.  Choose one now? ");
+  // The question comes on a cleared work area.
+  EXPECT_EQ(snapshots[0].At(40, 20).bg, ui::kBlack);
+  EXPECT_EQ(snapshots[0].At(40, 4).bg, ui::kRed);
   // The rows above the work area keep the menu's screen; no header is drawn.
   for (int y = 1; y <= 5; ++y) EXPECT_EQ(ui.screen().At(40, y).bg, ui::kRed) << y;
   for (int y = 6; y <= 25; ++y) {
