@@ -143,6 +143,21 @@ TEST_F(ListTest, PgUpGoesBack37RecordsForwardAndBackward) {
   }
 }
 
+// With record 30 deleted the second stop comes at record 39 forward and at
+// record 22 backward, where going back by 38 just reaches the first (last)
+// record: the listing still resumes 37 records away.
+TEST_F(ListTest, PgUpThatJustReachesAnEndStillGoesBack37Records) {
+  AddNumbered(60);
+  Remove(30);
+  for (const auto& [order, resumed] : {std::pair{"f", "C2"}, std::pair{"b", "C59"}}) {
+    snapshots.clear();
+    Type(std::string(order) + kSnapKey + K(ui::kPgUp) + kSnapKey + "q");
+    ListCharacters(context);
+    ASSERT_EQ(snapshots.size(), 2u);
+    EXPECT_EQ(NameAt(1, 6), resumed) << order;
+  }
+}
+
 TEST_F(ListTest, QAtAStopLeavesWithoutATotal) {
   AddNumbered(19);
   Type("f" + std::string("q"));
