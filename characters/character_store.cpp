@@ -72,21 +72,22 @@ void CharacterStore::Delete(std::int32_t rec_no, const CharacterKeys& keys) {
   db::DeleteRec(engine_, database_.CharacterFile, rec_no);
 }
 
-void ForEachLiveRecord(db::Engine& engine, db::DataFile& file,
-                       const std::function<void(std::int32_t, const CharacterRecord&)>& visit) {
+void ForEachLiveRecord(db::Engine& engine, db::DataFile& file, const RecordVisit& visit,
+                       const std::function<void(std::int32_t)>& reached) {
   if (file.RecSize != kCharacterRecordSize) {
     db::FailWith(engine, db::kDataRecordSizeDiffers, file, 0);
   }
   db::ScanRecords(engine, file, 1,
-                  [&visit](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
+                  [&visit, &reached](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
+                    if (reached) reached(rec_no);
                     const auto record = bytes.first<kCharacterRecordSize>();
                     if (IsLiveRecord(record)) visit(rec_no, DecodeRecord(record));
                   });
 }
 
-void CharacterStore::ForEachLive(
-    const std::function<void(std::int32_t, const CharacterRecord&)>& visit) {
-  ForEachLiveRecord(engine_, database_.CharacterFile, visit);
+void CharacterStore::ForEachLive(const RecordVisit& visit,
+                                 const std::function<void(std::int32_t)>& reached) {
+  ForEachLiveRecord(engine_, database_.CharacterFile, visit, reached);
 }
 
 void CharacterStore::Flush() {

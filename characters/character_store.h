@@ -35,9 +35,12 @@ using CharacterKeys = std::array<std::string, kIndexCount>;
 CharacterKeys KeysOf(const CharacterRecord& record);
 
 // Calls `visit` for every live record of the character data file `file`
-// in record-number order, reading the file in one sequential pass.
-void ForEachLiveRecord(db::Engine& engine, db::DataFile& file,
-                       const std::function<void(std::int32_t, const CharacterRecord&)>& visit);
+// in record-number order, reading the file in one sequential pass. When
+// given, `reached` is first called with the number of every record, live or
+// free (a progress count over the whole file).
+using RecordVisit = std::function<void(std::int32_t, const CharacterRecord&)>;
+void ForEachLiveRecord(db::Engine& engine, db::DataFile& file, const RecordVisit& visit,
+                       const std::function<void(std::int32_t)>& reached = nullptr);
 
 class CharacterStore {
  public:
@@ -67,8 +70,10 @@ class CharacterStore {
   // and status indexes, in that order, then frees the record.
   void Delete(std::int32_t rec_no, const CharacterKeys& keys);
 
-  // Calls `visit` for every live record in record-number order.
-  void ForEachLive(const std::function<void(std::int32_t, const CharacterRecord&)>& visit);
+  // Calls `visit` for every live record in record-number order, and
+  // `reached` (when given) for every record before, as ForEachLiveRecord.
+  void ForEachLive(const RecordVisit& visit,
+                   const std::function<void(std::int32_t)>& reached = nullptr);
 
   // Makes every change durable at the cost of one sync: the data file is
   // synced, then the name, race, status and class indexes are written back

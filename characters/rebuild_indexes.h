@@ -16,7 +16,8 @@ void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& databa
 void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, Database& database);
 
 // Builds the four indexes again from the data file of `database` (which must
-// be open, with IndexFileNames set; its indexes may be open or not), without
+// be open, with DatabaseName and IndexFileNames set: the change marker lies
+// beside DatabaseName; its indexes may be open or not), without
 // a screen: the keys of every live record, in one pass over records
 // 1 … TotalRecs − 1 (free records, RecStatus not 0, are skipped), go into new
 // index files under temporary names (<index name>.NEW), built bottom-up

@@ -89,11 +89,13 @@ std::int16_t SortRecords(ui::Terminal& terminal, db::Engine& engine, characters:
   const auto feed = [&] {
     ClearWorkArea(screen);
     screen.PutCentred(10, ui::kWhite, ui::kBlack, CountLine("Reading ", live, " record(s)."));
+    terminal.Refresh();
     characters::CharacterStore(engine, old_db)
-        .ForEachLive([&](std::int32_t rec_no, const characters::CharacterRecord& record) {
-          ShowRecordNumber(terminal, rec_no);
-          sort.FeedItem(characters::EncodeRecord(record).data());
-        });
+        .ForEachLive(
+            [&](std::int32_t, const characters::CharacterRecord& record) {
+              sort.FeedItem(characters::EncodeRecord(record).data());
+            },
+            [&](std::int32_t rec_no) { ShowRecordNumber(terminal, rec_no); });
     ClearWorkArea(screen);
     screen.PutCentred(12, ui::kWhite, ui::kBlack, CountLine("", live, " record(s) sorted."));
     terminal.Refresh();

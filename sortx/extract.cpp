@@ -102,12 +102,14 @@ bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::st
 
   screen.ClearRow(20, ui::kWhite, ui::kBlack);
   screen.PutCentred(20, ui::kWhite, ui::kBlack, "Extracting characters.");
+  terminal.Refresh();
   characters::CharacterStore from(engine, source);
   characters::CharacterStore to(engine, target);
-  from.ForEachLive([&](std::int32_t rec_no, const characters::CharacterRecord& record) {
-    ShowRecordNumber(terminal, rec_no);
-    if (Matches(criterion, record) && !to.FindName(record.Name.Value())) to.Add(record);
-  });
+  from.ForEachLive(
+      [&](std::int32_t, const characters::CharacterRecord& record) {
+        if (Matches(criterion, record) && !to.FindName(record.Name.Value())) to.Add(record);
+      },
+      [&](std::int32_t rec_no) { ShowRecordNumber(terminal, rec_no); });
   to.Flush();
   db::CloseFile(engine, source.CharacterFile);
   characters::CloseDatabase(engine, target);

@@ -22,22 +22,28 @@ namespace {
 
 using os::testing::TempWorkingDirectory;
 
-// Opens the wired note pad on "DIR.PAD", a directory; returns only when the
-// failure did not reach the trap.
-void OpenPadOnDirectory() {
-  InstallErrorTrap({"Sagekeep 6.01", nullptr, {}, nullptr});
+// The program's parts with every feature wired, over a scripted terminal.
+struct WiredProgram {
+  WiredProgram() { ConnectFeatures(f.context, {engine, database, sheet}); }
+
   testing::ShellFixture f;
   os::PosixFileSystem files;
-  db::Engine engine(files);
-  forms::FormEngine forms(f.term);
+  db::Engine engine{files};
+  forms::FormEngine forms{f.term};
   characters::Database database;
   characters::CurrentCharacter character;
   sheet::SheetFlags flags;
   std::vector<std::string> none;
   sheet::SheetContext sheet{f.term, forms, engine, database, character, flags, none, none, [] {}};
-  ConnectFeatures(f.context, {engine, database, sheet});
-  f.console.Type("dir\r");
-  f.context.features.show_note_pad();
+};
+
+// Opens the wired note pad on "DIR.PAD", a directory; returns only when the
+// failure did not reach the trap.
+void OpenPadOnDirectory() {
+  InstallErrorTrap({"Sagekeep 6.01", nullptr, {}, nullptr});
+  WiredProgram program;
+  program.f.console.Type("dir\r");
+  program.f.context.features.show_note_pad();
 }
 
 TEST(FeatureWiringDeathTest, PadThatCannotBeReadEndsThroughTheTrap) {
@@ -55,22 +61,19 @@ TEST(FeatureWiringDeathTest, PadThatCannotBeReadEndsThroughTheTrap) {
   EXPECT_NE(text.str().find("    Code    = 5\n"), std::string::npos) << text.str();
 }
 
-// " Sort and Extract " with no database open asks for one first.
-TEST(FeatureWiringTest, SortAndExtractWithoutADatabaseAsksForOne) {
-  testing::ShellFixture f;
-  os::PosixFileSystem files;
-  db::Engine engine(files);
-  forms::FormEngine forms(f.term);
-  characters::Database database;
-  characters::CurrentCharacter character;
-  sheet::SheetFlags flags;
-  std::vector<std::string> none;
-  sheet::SheetContext sheet{f.term, forms, engine, database, character, flags, none, none, [] {}};
-  ConnectFeatures(f.context, {engine, database, sheet});
-  f.console.Type("s");
-  EXPECT_THROW(MainMenuCycle(f.context), ui::HeadlessConsole::ScriptExhausted);
-  EXPECT_NE(f.Shown(12).find(" No database selected.  Choose one now? "), std::string::npos)
-      << f.Shown(12);
+// Every menu item that works on characters asks for a database first when
+// none is open (" Edit/Delete/Print Character ", " Add a Character ",
+// " List Characters ", " Sort and Extract ", " Rebuild Index Files ").
+TEST(FeatureWiringTest, CharacterFeaturesWithoutADatabaseAskForOne) {
+  for (const char* item : {"e", "a", "l", "s", "r"}) {
+    SCOPED_TRACE(item);
+    WiredProgram program;
+    program.f.console.Type(item);
+    EXPECT_THROW(MainMenuCycle(program.f.context), ui::HeadlessConsole::ScriptExhausted);
+    EXPECT_NE(program.f.Shown(12).find(" No database selected.  Choose one now? "),
+              std::string::npos)
+        << program.f.Shown(12);
+  }
 }
 
 }  // namespace

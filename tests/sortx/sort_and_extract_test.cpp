@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "characters/interrupted_sort.h"
 #include "tests/sortx/sortx_fixture.h"
+#include "tests/support/snapshot_console.h"
 #include "ui/headless_console.h"
 #include "ui/tones.h"
 
@@ -36,6 +39,137 @@ class SortAndExtractTest : public SortxTest {
                  ui::HeadlessConsole::ScriptExhausted);
   }
 };
+
+// A visit on a terminal that keeps every screen it shows, for the counts
+// and progress lines that stand only a moment.
+class ShownLinesTest : public SortAndExtractTest {
+ protected:
+  void VisitShowingAll(std::string_view keys, const std::string& database = "CAMP.DAT") {
+    console_.set_every_present(true);
+    console_.Type(keys);
+    SortAndExtract(term_, engine_, database);
+  }
+  // The first screen shown with `text` centred on `row`, `fg` on black;
+  // -1 when none was.
+  int FirstShowing(int row, std::string_view text, int fg) const {
+    const int x = 40 - static_cast<int>(text.size()) / 2;
+    const auto& shots = console_.shots();
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+      const ui::Screen& screen = shots[i].screen;
+      if (screen.RowText(row).substr(x - 1, text.size()) == text && screen.At(x, row).fg == fg &&
+          screen.At(x, row).bg == ui::kBlack) {
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  }
+
+  ui::testing::SnapshotConsole console_{true};
+  ui::Terminal term_{console_, ui.clock, ui.sound, ui.random};
+};
+
+TEST_F(ShownLinesTest, TheSortCountsTheLiveRecordsAndShowsEveryRecordNumber) {
+  VisitShowingAll("snq");
+  const int reading = FirstShowing(10, "Reading 4 record(s).", ui::kWhite);
+  const int sorted = FirstShowing(12, "4 record(s) sorted.", ui::kWhite);
+  const int writing = FirstShowing(12, "Writing 4 record(s).", ui::kYellow);
+  const int indexes = FirstShowing(12, "Summoning index files. Please wait.", ui::kLightCyan);
+  const int done = FirstShowing(12, "Done with database sort.", ui::kYellow);
+  EXPECT_GE(reading, 0);
+  EXPECT_LT(reading, sorted);
+  EXPECT_LT(sorted, writing);
+  EXPECT_LT(writing, indexes);
+  EXPECT_LT(indexes, done);
+  // Free records 2 and 5 are counted through too, and nothing past the file.
+  for (int rec_no = 1; rec_no <= 6; ++rec_no) {
+    SCOPED_TRACE(rec_no);
+    const int shown = FirstShowing(12, "Record #: " + std::to_string(rec_no) + "  ", ui::kYellow);
+    EXPECT_GE(shown, reading);
+    EXPECT_LT(shown, sorted);
+  }
+  EXPECT_EQ(FirstShowing(12, "Record #: 7  ", ui::kYellow), -1);
+}
+
+// With free records only, and with no records at all.
+TEST_F(ShownLinesTest, SortingNoLiveRecordsCountsZeroAndIsDone) {
+  MakeDatabase("FREED.DAT", {{"a"}, {"b"}}, {1, 2});
+  MakeDatabase("VOID.DAT", {});
+  for (const char* database : {"FREED.DAT", "VOID.DAT"}) {
+    SCOPED_TRACE(database);
+    VisitShowingAll("snq", database);
+    EXPECT_GE(FirstShowing(10, "Reading 0 record(s).", ui::kWhite), 0);
+    EXPECT_GE(FirstShowing(12, "0 record(s) sorted.", ui::kWhite), 0);
+    EXPECT_GE(FirstShowing(12, "Writing 0 record(s).", ui::kYellow), 0);
+    EXPECT_GE(FirstShowing(12, "Done with database sort.", ui::kYellow), 0);
+  }
+}
+
+TEST_F(ShownLinesTest, TheExtractionShowsEveryRecordNumber) {
+  VisitShowingAll("xNEW\rnZED\r\x1bq");
+  const int opening = FirstShowing(20, "Opening files.", ui::kWhite);
+  const int extracting = FirstShowing(20, "Extracting characters.", ui::kWhite);
+  EXPECT_GE(opening, 0);
+  EXPECT_LT(opening, extracting);
+  for (int rec_no = 1; rec_no <= 6; ++rec_no) {
+    SCOPED_TRACE(rec_no);
+    EXPECT_GE(FirstShowing(12, "Record #: " + std::to_string(rec_no) + "  ", ui::kYellow),
+              extracting);
+  }
+  EXPECT_EQ(Records("NEW.DAT"), (std::vector<Character>{Zed}));
+}
+
+TEST_F(ShownLinesTest, TheMenuAndQuestionsStandWhereTheyShould) {
+  const auto type = [&](std::string_view keys) {
+    console_.Type(keys);
+    console_.Press(ui::kF9);
+  };
+  console_.set_terminal(&term_);
+  type("");
+  type("x");
+  type("NEW\r");
+  type("l");
+  type("\r");
+  console_.Type("g\x1bq");
+  SortAndExtract(term_, engine_, "CAMP.DAT");
+  const auto& shots = console_.shots();
+  ASSERT_EQ(shots.size(), 5u);
+  const auto centred = [&](int shot, int row, std::string_view text, int fg, int bg) {
+    const ui::Screen& screen = shots[shot].screen;
+    const int x = 40 - static_cast<int>(text.size()) / 2;
+    return screen.RowText(row).substr(x - 1, text.size()) == text && screen.At(x, row).fg == fg &&
+           screen.At(x, row).bg == bg;
+  };
+  const auto cell = [&](int shot, int x, int y) { return shots[shot].screen.At(x, y); };
+  // The operation menu: its divider, its lines and the white letters.
+  EXPECT_TRUE(centred(0, 11, "Type of operation to be done:", ui::kYellow, ui::kBlue));
+  EXPECT_EQ(cell(0, 10, 12).ch, 204);
+  EXPECT_EQ(cell(0, 71, 12).ch, 185);
+  EXPECT_TRUE(centred(0, 13, "X - Extract and sort", ui::kWhite, ui::kBlue));
+  EXPECT_TRUE(centred(0, 14, "S - Sort database   ", ui::kWhite, ui::kBlue));
+  EXPECT_TRUE(centred(0, 15, "Q - Quit            ", ui::kWhite, ui::kBlue));
+  EXPECT_EQ(cell(0, 31, 13).fg, ui::kLightGreen);
+  // The target name, with ".DAT" after its field.
+  EXPECT_TRUE(centred(1, 11, "Enter database name to extract players to:", ui::kYellow, ui::kBlue));
+  EXPECT_EQ(shots[1].screen.RowText(13).substr(41, 4), ".DAT");
+  EXPECT_EQ(cell(1, 42, 13).bg, ui::kRed);
+  // "Extract by:" with its letters in yellow.
+  EXPECT_TRUE(centred(2, 8, "Extract by: (N)ame, (R)ace, (C)lass, (P)CStatus, (L)evel?",
+                      ui::kLightCyan, ui::kBlack));
+  for (const int x : {25, 33, 41, 50, 62}) EXPECT_EQ(cell(2, x, 8).fg, ui::kYellow) << x;
+  EXPECT_EQ(cell(2, 26, 8).fg, ui::kLightCyan);
+  // The level question, then the level test in a window over it.
+  EXPECT_TRUE(centred(3, 10, "Extract characters with LEVEL of:", ui::kYellow, ui::kBlue));
+  EXPECT_EQ(shots[3].windows, 1);
+  EXPECT_TRUE(centred(4, 11, "SELECT ONE:", ui::kYellow, ui::kBlue));
+  const char* tests[] = {"G)reater than or equal to", "L)ess than or equal to", "E)qual to"};
+  for (int row = 13; row <= 15; ++row) {
+    EXPECT_EQ(shots[4].screen.RowText(row).substr(27, std::strlen(tests[row - 13])),
+              tests[row - 13]);
+    EXPECT_EQ(cell(4, 28, row).fg, ui::kYellow);
+    EXPECT_EQ(cell(4, 29, row).fg, ui::kWhite);
+  }
+  EXPECT_EQ(shots[4].windows, 2);
+}
 
 TEST_F(SortAndExtractTest, SortKeepsExactlyTheLiveRecordsInTheChosenOrder) {
   const struct {
