@@ -48,9 +48,12 @@ TEST_F(ListTest, LineLayout) {
 
 TEST_F(ListTest, TwentyCharactersStopAfterNineteen) {
   AddNumbered(20);
-  Type("x" + kSnapKey + "f" + kSnapKey + kSnapKey + "n");
+  Type("x" + kSnapKey + "f" + kSnapKey + kSnapKey + "x" + "n");
   ListCharacters(context);
   ASSERT_EQ(snapshots.size(), 3u);
+  // Keys other than the questions' answers are ignored without a sound.
+  EXPECT_TRUE(ui.sound.sequences.empty());
+  EXPECT_EQ(ui.console.bells(), 0);
   // The order question.
   EXPECT_EQ(SnapText(0, 15, 6, 50), " List in which order? [ (F)orward or (B)ackward ] ");
   EXPECT_EQ(snapshots[0].At(40, 6).fg, ui::kLightCyan);
@@ -66,13 +69,19 @@ TEST_F(ListTest, TwentyCharactersStopAfterNineteen) {
   }
   EXPECT_EQ(SnapText(1, 1, 25, 79),
             CentredIn("[ <Q>uit  <PgUp>  Other = Continue ]", 79, kDottedFill));
+  EXPECT_EQ(snapshots[1].At(1, 25).fg, ui::kWhite);
+  EXPECT_EQ(snapshots[1].At(1, 25).bg, ui::kBlack);
+  EXPECT_FALSE(snapshots[1].cursor().visible);
   // After a key: line 20 scrolled in, and the total.
   EXPECT_EQ(NameAt(2, 23), "C19");
   EXPECT_EQ(NameAt(2, 24), "C20");
   EXPECT_EQ(ColourAt(2, 24), ui::kYellow);
   EXPECT_EQ(SnapText(2, 1, 25, 79), CentredIn("[ Total Players: 20 ]", 79, kDottedFill));
   EXPECT_EQ(snapshots[2].At(1, 25).bg, ui::kRed);
+  EXPECT_EQ(snapshots[2].At(79, 25).fg, ui::kWhite);
   EXPECT_EQ(SnapText(2, 1, 5, 80), CentredIn("[ View list again? ]", 80, kDottedFill));
+  EXPECT_EQ(snapshots[2].At(1, 5).fg, ui::kWhite);
+  EXPECT_EQ(snapshots[2].At(80, 5).bg, ui::kRed);
   // N: the listing leaves rows 5–25 clear.
   for (int y = 5; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' ')) << y;
 }
@@ -134,12 +143,46 @@ TEST_F(ListTest, PgUpGoesBack37RecordsForwardAndBackward) {
   }
 }
 
+// With record 30 deleted the second stop comes at record 39 forward and at
+// record 22 backward, where going back by 38 just reaches the first (last)
+// record: the listing still resumes 37 records away.
+TEST_F(ListTest, PgUpThatJustReachesAnEndStillGoesBack37Records) {
+  AddNumbered(60);
+  Remove(30);
+  for (const auto& [order, resumed] : {std::pair{"f", "C2"}, std::pair{"b", "C59"}}) {
+    snapshots.clear();
+    Type(std::string(order) + kSnapKey + K(ui::kPgUp) + kSnapKey + "q");
+    ListCharacters(context);
+    ASSERT_EQ(snapshots.size(), 2u);
+    EXPECT_EQ(NameAt(1, 6), resumed) << order;
+  }
+}
+
 TEST_F(ListTest, QAtAStopLeavesWithoutATotal) {
   AddNumbered(19);
   Type("f" + std::string("q"));
   ListCharacters(context);
   EXPECT_TRUE(ui.console.ScriptDone());
   for (int y = 6; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' ')) << y;
+}
+
+TEST_F(ListTest, DecliningToChooseADatabaseReturnsWithTheWorkAreaClear) {
+  ui.screen().ClearArea(1, 1, 80, 25, ui::kWhite, ui::kRed);  // what the menu showed
+  characters::CloseDatabase(engine, database);
+  Type(kSnapKey + "n" + K(ui::kEnter));
+  ListCharacters(context);
+  EXPECT_TRUE(ui.console.ScriptDone());
+  ASSERT_EQ(snapshots.size(), 1u);
+  EXPECT_EQ(SnapText(0, 19, 12, 40), " No database selected.  Choose one now? ");
+  // The question comes on a cleared work area.
+  EXPECT_EQ(snapshots[0].At(40, 20).bg, ui::kBlack);
+  EXPECT_EQ(snapshots[0].At(40, 4).bg, ui::kRed);
+  // The rows above the work area keep the menu's screen; no header is drawn.
+  for (int y = 1; y <= 5; ++y) EXPECT_EQ(ui.screen().At(40, y).bg, ui::kRed) << y;
+  for (int y = 6; y <= 25; ++y) {
+    EXPECT_EQ(Row(y), std::string(80, ' ')) << y;
+    EXPECT_EQ(ui.screen().At(40, y).bg, ui::kBlack) << y;
+  }
 }
 
 TEST_F(ListTest, AnEmptyDatabaseShowsATotalOfNoneAndYListsAgain) {

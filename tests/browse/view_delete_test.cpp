@@ -8,6 +8,8 @@
 #include "characters/character_store.h"
 #include "characters/sheet_values.h"
 #include "db/index_file.h"
+#include "sheet/page_values.h"
+#include "sheet/sheet_pages.h"
 #include "tests/browse/browse_fixture.h"
 #include "ui/tones.h"
 
@@ -103,6 +105,43 @@ TEST_F(ViewDeleteTest, ViewerKeysPerPage) {
   }
 }
 
+// Each page is its sheet page with every value filled in (page 2's experience
+// total, page 3's weight total), its key line over the bottom border, and no
+// edit footer; keys that are not the page's are ignored without a sound.
+TEST_F(ViewDeleteTest, EachPageShowsItsValuesAndIgnoresOtherKeysSilently) {
+  character.CurrentRecord = characters::CharacterStore(engine, database).Read(bob_);
+  characters::LoadSheet(character.CurrentRecord, character.SheetFields);
+  character.SheetFields.XPBonus = 10;
+  character.SheetFields.CombatXP = 1000;
+  character.SheetFields.GearWeight[0] = 25;
+  flags.SheetViewMode = true;
+  using Draw = void (*)(ui::Screen&, bool);
+  using Show = void (*)(ui::Screen&, const characters::SheetValues&, bool);
+  const struct {
+    Draw draw;
+    Show show;
+    std::string keys;
+  } pages[] = {
+      {sheet::DrawSheetPage1, sheet::ShowSheetValues1, "x" + kPgUp + K(ui::kF10)},
+      {sheet::DrawSheetPage2, sheet::ShowSheetValues2, kPgDn + "x" + K(ui::kF10)},
+      {sheet::DrawSheetPage3, sheet::ShowSheetValues3, kPgDn + kPgDn + "x" + K(ui::kEnter)},
+      {sheet::DrawSheetPage4, sheet::ShowSheetValues4, kPgDn + kPgDn + kPgDn},
+  };
+  for (std::size_t i = 0; i < std::size(pages); ++i) {
+    SCOPED_TRACE(i + 1);
+    Type(pages[i].keys);
+    EXPECT_THROW(ViewCharacter(context), ui::HeadlessConsole::ScriptExhausted);
+    ui::Screen expected;
+    pages[i].draw(expected, true);
+    pages[i].show(expected, character.SheetFields, true);
+    expected.PutText(2, 25, ui::kWhite, ui::kRed, CentredIn(kFooters[i], 78, kDottedFill));
+    expected.set_cursor(ui.screen().cursor());  // the cursor is the pages' own business
+    EXPECT_EQ(ui.screen(), expected);
+  }
+  EXPECT_TRUE(ui.sound.sequences.empty());
+  EXPECT_EQ(ui.console.bells(), 0);
+}
+
 TEST_F(ViewDeleteTest, AHundredRoundTripsThroughThePagesKeepWorking) {
   character.CurrentRecord = characters::CharacterStore(engine, database).Read(bob_);
   characters::LoadSheet(character.CurrentRecord, character.SheetFields);
@@ -136,12 +175,22 @@ TEST_F(ViewDeleteTest, PrintHandsTheRecordToThePrintoutAndRestoresTheScreen) {
 }
 
 TEST_F(ViewDeleteTest, DeleteAsksFirstAndNKeepsTheCharacterCurrent) {
-  Type("n" + std::string("b") + kEnter + "d" + kSnapKey + "x" + "n" + "dy" + "x" + "q");
+  Type("n" + std::string("b") + kEnter + kSnapKey + "d" + kSnapKey + "x" + "n" + kSnapKey + "dy" +
+       "x" + "q");
   ASSERT_TRUE(Browse());
-  ASSERT_EQ(snapshots.size(), 1u);
-  EXPECT_EQ(SnapText(0, 1, 11, 80).find("Are you SURE that you want to delete BOB?"), 19u);
-  EXPECT_EQ(snapshots[0].At(30, 11).fg, ui::kYellow);
-  EXPECT_EQ(snapshots[0].At(30, 11).bg, ui::kRed);
+  ASSERT_EQ(snapshots.size(), 3u);
+  EXPECT_EQ(SnapText(1, 1, 11, 80).find("Are you SURE that you want to delete BOB?"), 19u);
+  EXPECT_EQ(snapshots[1].At(30, 11).fg, ui::kYellow);
+  EXPECT_EQ(snapshots[1].At(30, 11).bg, ui::kRed);
+  // The question's window: a double frame from (2, 10) to (78, 12), shadowed.
+  EXPECT_EQ(snapshots[1].At(2, 10).ch, 201);
+  EXPECT_EQ(snapshots[1].At(78, 12).ch, 188);
+  EXPECT_EQ(snapshots[1].At(2, 10).bg, ui::kRed);
+  EXPECT_EQ(snapshots[1].At(40, 13).bg, ui::kBlack);  // the shadow over the command bar
+  EXPECT_NE(snapshots[1].At(1, 11).bg, ui::kRed);
+  // N closed the window and left the browse's screen as it was.
+  EXPECT_EQ(snapshots[2], snapshots[0]);
+  EXPECT_EQ(ui.term.OpenWindows(), 0);
   EXPECT_EQ(ui.sound.sequences[0], ui::AlarmTone(1));
   EXPECT_EQ(ui.sound.sequences[1], ui::ErrorTone());  // the snapshot key
   EXPECT_EQ(ui.sound.sequences[2], ui::ErrorTone());  // x
@@ -165,6 +214,12 @@ TEST_F(ViewDeleteTest, TheKeyThatEndsThePauseIsTheNextCommand) {
     ASSERT_TRUE(Browse());
     ASSERT_EQ(snapshots.size(), 2u);
     EXPECT_EQ(Message(0), Name(c.shown)) << c.idle_polls;
+    for (int x : {25, 40, 54}) {
+      EXPECT_EQ(snapshots[0].At(x, 11).fg, ui::kYellow) << x;
+      EXPECT_EQ(snapshots[0].At(x, 11).bg, ui::kBlue) << x;
+    }
+    EXPECT_NE(snapshots[0].At(24, 11).bg, ui::kBlue);
+    EXPECT_NE(snapshots[0].At(55, 11).bg, ui::kBlue);
     // After the deletion the name index starts again at its first entry.
     EXPECT_EQ(Message(1), Name("Anna"));
     ExpectFilesAgree();
@@ -206,12 +261,14 @@ TEST_F(ViewDeleteTest, ANameMissingFromTheNameIndexRemovesNothing) {
   std::string key = "BOB";
   db::DeleteKey(engine, database.NameIndex, number, key);
   Flush();
-  Type("r" + std::string("el") + kEnter + "dy" + kSnapKey + "q");
-  ASSERT_TRUE(Browse());
+  Type("r" + std::string("el") + kEnter + "dy" + kSnapKey + "e");
+  EXPECT_FALSE(Browse());  // the refusal waits for a key
   ASSERT_EQ(snapshots.size(), 1u);
   EXPECT_EQ(Message(0), Name("* Poof! *"));
   EXPECT_TRUE(Live(bob_));
   EXPECT_EQ(Keys(1).size(), 3u);
+  // The name in memory is gone all the same.
+  EXPECT_EQ(Row(9).substr(39, 39).find("No player name in memory."), 7u);
 }
 
 TEST_F(ViewDeleteTest, EditFromTheBrowseReplacesTheChangedKeysAndShowsTheKeyInMemory) {
