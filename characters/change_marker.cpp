@@ -80,15 +80,22 @@ void MarkChangeBegun(db::Engine& engine, Database& database) {
 
 void MarkChangeWhole(Database& database) { database.change_in_progress = false; }
 
+void ClearChangeMarker(db::Engine& engine, Database& database) {
+  WriteMarker(engine.files, ChangeMarkerName(database.DatabaseName), kSettled, false);
+  database.change_marked = false;
+}
+
 void SettleChange(db::Engine& engine, Database& database) {
-  if (!database.change_marked || database.change_in_progress || !FilesSound(database)) return;
+  if (!database.change_marked || database.change_in_progress || database.open_changes > 0 ||
+      !FilesSound(database)) {
+    return;
+  }
   // The "0" waits for every file: the index pages of every change since the
   // "1" were only written, never synced.
   db::FlushFile(engine, database.CharacterFile);
   for (int k = 0; k < kIndexCount; ++k) db::FlushIndex(engine, database.Index(k));
   // Not waited for: a settled mark lost to a power loss costs one rebuild.
-  WriteMarker(engine.files, ChangeMarkerName(database.DatabaseName), kSettled, false);
-  database.change_marked = false;
+  ClearChangeMarker(engine, database);
 }
 
 }  // namespace characters

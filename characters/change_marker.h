@@ -39,7 +39,12 @@ void MarkChangeBegun(db::Engine& engine, Database& database);
 // synced, the index pages written.
 void MarkChangeWhole(Database& database);
 
-// Settles a marked database: when no change is in progress and every file
+// Sets the marker back to "0" without syncing any file: for a change that
+// was wholly taken back, its files as they were before it.
+void ClearChangeMarker(db::Engine& engine, Database& database);
+
+// Settles a marked database: when no change is in progress (nor a Change
+// scope, change.h, open) and every file
 // is open and trusted (none left by a failure), syncs the data file and the
 // name, race, class and status indexes, and only then sets the marker back
 // to "0". Otherwise the marker stays and the next open rebuilds the indexes.

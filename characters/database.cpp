@@ -1,56 +1,284 @@
 #include "characters/database.h"
 
+#include <algorithm>
+
+#include "characters/change.h"
 #include "characters/change_marker.h"
+#include "characters/database_check.h"
 #include "characters/character_keys.h"
 #include "characters/created_files_guard.h"
 #include "characters/open_notices.h"
+#include "characters/open_policy.h"
 #include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
+#include "characters/screen_open_decisions.h"
 #include "db/error_codes.h"
+#include "db/external_sort.h"
 #include "db/header_repair.h"
+#include "os/exact_name.h"
 #include "os/file_names.h"
 #include "os/io_codes.h"
 
 namespace characters {
 namespace {
 
-// Opens the data file, or creates it when there is none; one that the file
-// system refuses for writing is opened for reading only. An existing file
-// that cannot be opened, or is not sound, is left as it is.
-db::FileCheck OpenOrCreateDataFile(db::Engine& engine, db::DataFile& file, const std::string& name,
-                                   CreatedFilesGuard& guard) {
-  db::FileCheck check = db::OpenCheckedFile(engine, file, name, kCharacterRecordSize);
-  if (check == db::FileCheck::kCannotOpen && engine.DbErrorCode == db::kAccessDenied) {
-    check = db::OpenCheckedFile(engine, file, name, kCharacterRecordSize, db::Access::kReadOnly);
-  }
-  if (check != db::FileCheck::kCannotOpen || !os::IsNotFound(engine.DbErrorCode)) return check;
-  guard.Track(file, name);
-  db::MakeFile(engine, file, name, kCharacterRecordSize);
-  return engine.OK ? db::FileCheck::kSound : db::FileCheck::kCannotOpen;
+constexpr std::string_view kNewSuffix = ".NEW";
+
+// Read-only is decided by the mode bits, so that it holds for every user;
+// a file the system refuses for writing is read-only too (below).
+db::Access AccessFor(os::FileSystem& files, const std::string& name, bool read_only_open) {
+  if (read_only_open) return db::Access::kReadOnly;
+  const os::StatResult found = files.Stat(name);
+  return found.code == 0 && !found.info.writable ? db::Access::kReadOnly : db::Access::kReadWrite;
 }
 
-// Opens index k, creating it when there is none; one that the file system
-// refuses for writing is opened for reading only, and its name kept in
-// `read_only` (the first such). False when it is damaged (and then not
+// The steps of one open and what they found.
+class Opening {
+ public:
+  Opening(db::Engine& engine, Database& database, OpenDecisions& decisions,
+          const OpenOptions& options)
+      : engine_(engine),
+        files_(engine.files),
+        database_(database),
+        decisions_(decisions),
+        options_(options),
+        guard_(engine) {}
+
+  bool Run();
+
+ private:
+  bool TakeLock();
+  void RemoveLeftovers();
+  bool OpenDataFile();
+  bool MakeDataFile(bool afresh);
+  bool RepairHeader();
+  void OpenIndexes();
+  bool OpenIndex(int k);
+  bool DecideOnIndexes();
+  void Mend();
+
+  void Tell(OpenFinding finding, std::string file = {}, std::string detail = {}) {
+    decisions_.Tell({finding, std::move(file), std::move(detail)});
+  }
+  bool Agree(OpenFinding finding, std::string file = {}, std::string detail = {}) {
+    return decisions_.Agree({finding, std::move(file), std::move(detail)});
+  }
+  const std::string& name() const { return database_.DatabaseName; }
+
+  db::Engine& engine_;
+  os::FileSystem& files_;
+  Database& database_;
+  OpenDecisions& decisions_;
+  const OpenOptions& options_;
+  CreatedFilesGuard guard_;
+  bool held_elsewhere_ = false;
+  bool interrupted_ = false;
+  bool rebuild_ = false;
+  bool created_ = false;
+  std::string damaged_index_;
+  std::string missing_index_;
+  std::string read_only_index_;
+  CheckReport check_;
+};
+
+bool Opening::TakeLock() {
+  if (database_.Lock.Acquire(files_, name()) != LockOutcome::kHeldElsewhere) return true;
+  if (!Agree(OpenFinding::kHeldElsewhere, name())) return false;
+  held_elsewhere_ = true;
+  return true;
+}
+
+void Opening::RemoveLeftovers() {
+  for (const std::string& index : database_.IndexFileNames) {
+    const std::string leftover = index + std::string(kNewSuffix);
+    if (os::ExistsExactly(files_, leftover)) files_.Remove(leftover);
+  }
+  files_.Remove(std::string(db::kSortWorkFileName));
+}
+
+bool Opening::MakeDataFile(bool afresh) {
+  if (!afresh) guard_.Track(database_.CharacterFile, name());
+  db::MakeFile(engine_, database_.CharacterFile, name(), kCharacterRecordSize);
+  if (!engine_.OK) {
+    Tell(OpenFinding::kCannotCreate, name());
+    return false;
+  }
+  created_ = true;
+  database_.Lock.Acquire(files_, name());
+  if (afresh) Tell(OpenFinding::kMadeAfresh, name());
+  return true;
+}
+
+bool Opening::RepairHeader() {
+  // The repair writes the data file and the rebuild after it the indexes.
+  const std::string read_only = ReadOnlyFileOnDisk(files_, name());
+  if (held_elsewhere_ || !read_only.empty()) {
+    Tell(OpenFinding::kCannotRepair, held_elsewhere_ ? name() : read_only, HeaderDamage(name()));
+    return false;
+  }
+  const std::string backup = HeaderBackupName(name());
+  if (!interrupted_ && !Agree(OpenFinding::kHeaderDamaged, name(), backup)) return false;
+  Change change(engine_, database_);
+  db::RepairDataFileHeader(engine_, name(), kCharacterRecordSize, backup);
+  db::OpenFile(engine_, database_.CharacterFile, name(), kCharacterRecordSize);
+  change.Done();
+  rebuild_ = true;
+  return true;
+}
+
+bool Opening::OpenDataFile() {
+  const os::StatResult found = files_.Stat(name());
+  const bool exists = !os::IsNotFound(found.code);
+  // A data file shorter than its header holds nothing: a database whose
+  // making was cut short.
+  if (exists && !held_elsewhere_ && found.code == 0 &&
+      found.info.kind == os::FileInfo::Kind::kRegular && found.info.writable &&
+      found.info.size < kCharacterRecordSize) {
+    return MakeDataFile(true);
+  }
+  if (!exists && !options_.may_create) {
+    Tell(OpenFinding::kCannotCreate, name());
+    return false;
+  }
+  if (!exists) return MakeDataFile(false);
+  db::DataFile& file = database_.CharacterFile;
+  const db::Access access = AccessFor(files_, name(), held_elsewhere_);
+  db::FileCheck check = db::OpenCheckedFile(engine_, file, name(), kCharacterRecordSize, access);
+  if (check == db::FileCheck::kCannotOpen && engine_.DbErrorCode == db::kAccessDenied &&
+      access == db::Access::kReadWrite) {
+    check = db::OpenCheckedFile(engine_, file, name(), kCharacterRecordSize, db::Access::kReadOnly);
+  }
+  switch (check) {
+    case db::FileCheck::kSound:
+      return true;
+    case db::FileCheck::kCannotOpen:
+      Tell(OpenFinding::kCannotCreate, name());
+      return false;
+    case db::FileCheck::kForeign:
+      Tell(OpenFinding::kNotADatabase, name());
+      return false;
+    case db::FileCheck::kDamaged:
+      return RepairHeader();
+  }
+  return false;
+}
+
+// Opens index k, creating it when there is none (noted, as the indexes must
+// then be built from the records); false when it is damaged (and then not
 // open).
-bool OpenOrCreateIndex(db::Engine& engine, Database& database, int k, CreatedFilesGuard& guard,
-                       std::string& read_only) {
-  db::IndexFile& index = database.Index(k);
-  const std::string& name = database.IndexFileNames[k];
+bool Opening::OpenIndex(int k) {
+  db::IndexFile& index = database_.Index(k);
+  const std::string& index_name = database_.IndexFileNames[k];
   const IndexDefinition& definition = kIndexDefinitions[k];
   const auto open = [&](db::Access access) {
-    return db::OpenCheckedIndex(engine, index, name, definition.key_length,
+    return db::OpenCheckedIndex(engine_, index, index_name, definition.key_length,
                                 definition.allow_duplicates, access);
   };
-  db::FileCheck check = open(db::Access::kReadWrite);
-  if (check == db::FileCheck::kCannotOpen && engine.DbErrorCode == db::kAccessDenied) {
+  const db::Access access = AccessFor(files_, index_name, held_elsewhere_);
+  db::FileCheck check = open(access);
+  if (check == db::FileCheck::kCannotOpen && engine_.DbErrorCode == db::kAccessDenied &&
+      access == db::Access::kReadWrite) {
     check = open(db::Access::kReadOnly);
-    if (check != db::FileCheck::kCannotOpen && read_only.empty()) read_only = name;
+  }
+  if (check != db::FileCheck::kCannotOpen && index.file.read_only && read_only_index_.empty()) {
+    read_only_index_ = index_name;
   }
   if (check == db::FileCheck::kSound) return true;
-  if (check == db::FileCheck::kDamaged) return false;
-  if (os::IsNotFound(engine.DbErrorCode)) guard.Track(index, name);
-  db::MakeIndex(engine, index, name, definition.key_length, definition.allow_duplicates);
+  if (check == db::FileCheck::kDamaged || held_elsewhere_) return false;
+  if (os::IsNotFound(engine_.DbErrorCode)) {
+    guard_.Track(index, index_name);
+    if (missing_index_.empty()) missing_index_ = index_name;
+  }
+  db::MakeIndex(engine_, index, index_name, definition.key_length, definition.allow_duplicates);
+  return true;
+}
+
+void Opening::OpenIndexes() {
+  for (int k = 0; k < kIndexCount; ++k) {
+    if (!OpenIndex(k) && damaged_index_.empty()) damaged_index_ = database_.IndexFileNames[k];
+  }
+}
+
+// Decides whether the indexes are built again; false when the database
+// cannot be opened.
+bool Opening::DecideOnIndexes() {
+  // Building the indexes again replaces every index file.
+  const bool rebuildable = read_only_index_.empty() && !held_elsewhere_;
+  if (!damaged_index_.empty() && !rebuildable) {
+    Tell(OpenFinding::kCannotRepair, held_elsewhere_ ? name() : read_only_index_,
+         IndexDamage(damaged_index_));
+    return false;
+  }
+  if (held_elsewhere_) return true;  // what the holder writes is not this program's to judge
+  if (!damaged_index_.empty() && !rebuild_ && !interrupted_ &&
+      !Agree(OpenFinding::kIndexDamaged, damaged_index_)) {
+    return false;
+  }
+  if (interrupted_ && !rebuildable) {
+    // The marker stays at "1", so the rebuild follows once the files can be
+    // written again.
+    Tell(OpenFinding::kInterruptedReadOnly, read_only_index_);
+    return true;
+  }
+  // A data file with records beside a new empty index: built from it.
+  if (!missing_index_.empty() && db::LiveRecs(database_.CharacterFile) > 0) rebuild_ = true;
+  if (interrupted_ || rebuild_ || !damaged_index_.empty()) {
+    rebuild_ = true;
+    return true;
+  }
+  if (created_) return true;
+  // The indexes are trusted only when they hold exactly the records' keys.
+  check_ = CheckDatabase(files_, name());
+  if (!check_.disagreeing_index.empty()) {
+    if (!rebuildable) {
+      Tell(OpenFinding::kCannotRepair, read_only_index_, IndexDamage(check_.disagreeing_index));
+      return false;
+    }
+    if (!Agree(OpenFinding::kIndexesDisagree, check_.disagreeing_index)) return false;
+    rebuild_ = true;
+  }
+  if (check_.unchained_free > 0 || check_.blank_records > 0) rebuild_ = true;
+  return true;
+}
+
+// Builds the indexes again, first putting on the free chain the records it
+// lost and the empty slots of an append cut short (the data file allowing).
+void Opening::Mend() {
+  Change change(engine_, database_);
+  const bool mend_chain = !database_.CharacterFile.read_only &&
+                          (check_.unchained_free > 0 || check_.blank_records > 0);
+  if (mend_chain) {
+    db::CloseFile(engine_, database_.CharacterFile);
+    db::RebuildFreeChain(engine_, name(), kCharacterRecordSize, IsEmptySlot);
+    db::OpenFile(engine_, database_.CharacterFile, name(), kCharacterRecordSize);
+  }
+  decisions_.RebuildBegins();
+  BuildIndexesAnew(engine_, database_);
+  decisions_.RebuildEnds();
+  change.Done();
+}
+
+bool Opening::Run() {
+  if (!TakeLock()) return false;
+  if (!held_elsewhere_) RemoveLeftovers();
+  // The holder's marker says only that it is working.
+  interrupted_ = !held_elsewhere_ && ChangeMarkerFound(files_, name());
+  database_.change_marked = interrupted_;
+  if (!OpenDataFile()) return false;
+  OpenIndexes();
+  if (!DecideOnIndexes()) return false;
+  if (interrupted_ && rebuild_) {
+    // Empty slots of an append cut short are freed by the rebuild.
+    check_ = CheckDatabase(files_, name());
+    Tell(OpenFinding::kInterruptedChange, {},
+         check_.blank_records == 0
+             ? std::string()
+             : std::to_string(check_.blank_records) +
+                   (check_.blank_records == 1 ? " empty record was freed."
+                                              : " empty records were freed."));
+  }
+  if (rebuild_) Mend();
+  database_.DatabaseOpen = true;
   return true;
 }
 
@@ -59,46 +287,11 @@ void ForgetNames(Database& database) {
   database.IndexFileNames = {};
 }
 
-// Leaves no database open, every file as it was.
-bool Refuse(db::Engine& engine, Database& database) {
-  CloseDatabase(engine, database);
-  ForgetNames(database);
-  return false;
-}
-
-// The data file: open, created, or refused; a damaged header is repaired
-// when the referee agrees, or at once after a change cut short. Sets
-// `rebuild` after a repair; false when no database can be opened.
-bool OpenDataFile(ui::Terminal& terminal, db::Engine& engine, Database& database,
-                  CreatedFilesGuard& guard, bool interrupted, bool& rebuild) {
-  const std::string& name = database.DatabaseName;
-  switch (OpenOrCreateDataFile(engine, database.CharacterFile, name, guard)) {
-    case db::FileCheck::kSound:
-      return true;
-    case db::FileCheck::kCannotOpen:
-      ShowCannotCreate(terminal);
-      return false;
-    case db::FileCheck::kForeign:
-      ShowNotADatabase(terminal, name);
-      return false;
-    case db::FileCheck::kDamaged:
-      break;
-  }
-  // The repair writes the data file and the rebuild after it the indexes.
-  const std::string read_only = ReadOnlyFileOnDisk(engine.files, name);
-  if (!read_only.empty()) {
-    ShowCannotRepair(terminal, HeaderDamage(name), read_only);
-    return false;
-  }
-  const std::string backup = HeaderBackupName(name);
-  if (!interrupted && !AskToRepairHeader(terminal, name, backup)) return false;
-  db::RepairDataFileHeader(engine, name, kCharacterRecordSize, backup);
-  db::OpenFile(engine, database.CharacterFile, name, kCharacterRecordSize);
-  rebuild = true;
-  return true;
-}
-
 }  // namespace
+
+bool IsEmptySlot(std::span<const std::uint8_t> bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
+}
 
 db::IndexFile& Database::Index(int k) {
   switch (k) {
@@ -131,44 +324,22 @@ std::string HeaderBackupName(std::string_view database_name) {
   return os::PathWithoutExtension(database_name) + ".HDR";
 }
 
+bool OpenDatabase(db::Engine& engine, Database& database, const std::string& name,
+                  OpenDecisions& decisions, const OpenOptions& options) {
+  CloseDatabase(engine, database);
+  database.DatabaseName = name;
+  database.IndexFileNames = IndexFileNamesFor(name);
+  database.open_changes = 0;
+  if (Opening(engine, database, decisions, options).Run()) return true;
+  CloseDatabase(engine, database);
+  ForgetNames(database);
+  return false;
+}
+
 bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database,
                   const std::string& name) {
-  CloseDatabase(engine, database);
-  CreatedFilesGuard guard(engine);
-  database.DatabaseName = name;
-  database.Lock.Acquire(name);
-  database.IndexFileNames = IndexFileNamesFor(name);
-  const bool interrupted = ChangeMarkerFound(engine.files, name);
-  database.change_marked = interrupted;
-  bool rebuild = false;
-  if (!OpenDataFile(terminal, engine, database, guard, interrupted, rebuild)) {
-    return Refuse(engine, database);
-  }
-  std::string damaged;
-  std::string read_only_index;
-  for (int k = 0; k < kIndexCount; ++k) {
-    if (!OpenOrCreateIndex(engine, database, k, guard, read_only_index) && damaged.empty()) {
-      damaged = database.IndexFileNames[k];
-    }
-  }
-  // Building the indexes again replaces every index file.
-  const bool rebuildable = read_only_index.empty();
-  if (!damaged.empty() && !rebuildable) {
-    ShowCannotRepair(terminal, IndexDamage(damaged), read_only_index);
-    return Refuse(engine, database);
-  }
-  if (!damaged.empty() && !rebuild && !interrupted && !AskToRebuildIndexes(terminal, damaged)) {
-    return Refuse(engine, database);
-  }
-  if (interrupted && rebuildable) ShowInterruptedChange(terminal);
-  // The marker stays at "1", so the rebuild follows once the files can be
-  // written again.
-  if (interrupted && !rebuildable) ShowInterruptedReadOnly(terminal, read_only_index);
-  if ((interrupted && rebuildable) || rebuild || !damaged.empty()) {
-    RebuildIndexFiles(terminal, engine, database);
-  }
-  database.DatabaseOpen = true;
-  return true;
+  ScreenOpenDecisions decisions(terminal);
+  return OpenDatabase(engine, database, name, decisions);
 }
 
 void CloseDatabase(db::Engine& engine, Database& database) {

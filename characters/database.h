@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,8 @@ struct Database {
   // True from the start of a change until it is whole on the files: a close
   // in between leaves the marker for the next open.
   bool change_in_progress = false;
+  // The Change scopes (change.h) begun and not yet ended.
+  int open_changes = 0;
   // Held while the database is open, so that the command line does not
   // write it at the same time.
   DatabaseLock Lock;
@@ -76,39 +79,26 @@ bool FileExists(os::FileSystem& files, const std::string& name);
 // followed by each index's extension.
 std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database_name);
 
-// Opens the data file `name` (creating it when it does not exist) and then
-// the four index files beside it (creating each that is missing, empty);
-// files of `database` still open are closed first. Sets DatabaseName,
-// IndexFileNames and DatabaseOpen; returns DatabaseOpen. Nothing is written
-// into a file that has not passed its checks unless the referee agrees:
+// OpenDatabase (open_policy.h) with the full-screen program's windows for
+// what it finds (screen_open_decisions.h):
 //
 // - a data file that can be neither opened nor created: "ERROR - Unable to
-//   create database!"; one too short for a header or of another record
-//   size: "ERROR - <file> is not a database!". Either waits for a key and
-//   leaves no database open, the files untouched.
-// - a data file whose header is damaged (its free chain cannot be right):
-//   " Repair it from the records? "; "Y" copies the header to <name>.HDR,
-//   rebuilds the free chain from the records and then the indexes.
-// - a damaged index file (any failed check, another page size):
-//   " Rebuild the index files now? "; "Y" rebuilds them (RebuildIndexFiles).
-// - the change marker (change_marker.h): "Not closed in order: the indexes
-//   are built again.", a damaged data file header is repaired without
-//   asking, and the indexes are rebuilt.
-// - a data or index file that the file system refuses for writing is
-//   opened for reading only and the database is read-only (read_only.h).
-//   A damage that would need a repair or a rebuild written over a
-//   read-only file: "<file> is read-only: no repair can be written.", no
-//   database open. The change marker with a read-only index file: "Not
-//   closed in order, and <file> is read-only:" (searches may miss
-//   characters), the database opened read-only and the marker left for the
-//   next open. A read-only data file beside writable indexes is rebuilt
-//   from as usual: the rebuild only reads the data file.
-// "N" or Esc leaves no database open (DatabaseName empty) and every file as
-// it was. Fatal engine errors (an index that cannot be created, a full
-// disk) end the program; the files this call had created by then are
-// removed first, so no half-made database is left behind.
+//   create database!"; one of another record size: "ERROR - <file> is not
+//   a database!". Either waits for a key and leaves no database open.
+// - a damaged header: " Repair it from the records? "; a damaged index or
+//   indexes that disagree with the records: " Rebuild the index files
+//   now? "; "N" or Esc leaves no database open and every file as it was.
+// - a database another program holds: " Open it read-only? ".
+// - the change marker: "Not closed in order: the indexes are built again."
+// - a read-only file that a repair would have to write: "<file> is
+//   read-only: no repair can be written."
 bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database,
                   const std::string& name);
+
+// True for a record slot of zero bytes: what an append cut short leaves
+// where the record should be. No character is ever stored so (its name is
+// never empty).
+bool IsEmptySlot(std::span<const std::uint8_t> bytes);
 
 // The name of the copy of a data file's header that a repair keeps.
 std::string HeaderBackupName(std::string_view database_name);

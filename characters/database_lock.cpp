@@ -1,35 +1,17 @@
 #include "characters/database_lock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "os/posix_file_system.h"
+#include "os/io_codes.h"
 
 namespace characters {
 
-LockOutcome DatabaseLock::Acquire(const std::string& data_file_name) {
+LockOutcome DatabaseLock::Acquire(os::FileSystem& files, const std::string& data_file_name) {
   Release();
-  // Non-blocking and read-only: the lock never waits on a FIFO and never
-  // needs write access.
-  const std::string path = os::ResolvePathCase(data_file_name);
-  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return LockOutcome::kUnavailable;
-  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    const bool held = errno == EWOULDBLOCK;
-    close(descriptor);
-    return held ? LockOutcome::kHeldElsewhere : LockOutcome::kUnavailable;
+  os::LockResult taken = files.Lock(data_file_name);
+  if (taken.lock) {
+    lock_ = std::move(taken.lock);
+    return LockOutcome::kTaken;
   }
-  descriptor_ = descriptor;
-  return LockOutcome::kTaken;
-}
-
-void DatabaseLock::Release() {
-  if (descriptor_ < 0) return;
-  close(descriptor_);
-  descriptor_ = -1;
+  return taken.code == os::kLockHeld ? LockOutcome::kHeldElsewhere : LockOutcome::kUnavailable;
 }
 
 }  // namespace characters

@@ -34,6 +34,10 @@ bool AskOnNotice(ui::Terminal& terminal, std::string_view question) {
 
 std::string Shown(std::string_view path) { return os::NameWithExtension(path); }
 
+std::string HeldElsewhere(std::string_view data_file) {
+  return Shown(data_file) + " is open in another Sagekeep program.";
+}
+
 }  // namespace
 
 void ShowCannotCreate(ui::Terminal& terminal) {
@@ -67,8 +71,8 @@ bool AskToRepairHeader(ui::Terminal& terminal, std::string_view data_file,
   return AskOnNotice(terminal, " Repair it from the records? ");
 }
 
-void ShowInterruptedChange(ui::Terminal& terminal) {
-  OpenNotice(terminal, "Not closed in order: the indexes are built again.", "");
+void ShowInterruptedChange(ui::Terminal& terminal, std::string_view detail) {
+  OpenNotice(terminal, "Not closed in order: the indexes are built again.", detail);
   WaitForKey(terminal);
 }
 
@@ -87,6 +91,35 @@ void ShowInterruptedReadOnly(ui::Terminal& terminal, std::string_view read_only_
 void ShowReadOnly(ui::Terminal& terminal, std::string_view read_only_file,
                   std::string_view consequence) {
   OpenNotice(terminal, Shown(read_only_file) + " is read-only.", consequence);
+  WaitForKey(terminal);
+}
+
+void ShowRebuildWindow(ui::Terminal& terminal) {
+  terminal.OpenWindow(10, 8, 70, 11, ui::kWhite, ui::kMagenta, 6);
+  terminal.screen().PutCentred(9, ui::kLightCyan, ui::kMagenta, "Summoning indexes!");
+  terminal.screen().PutCentred(10, ui::kWhite, ui::kMagenta, "[ Please wait ]");
+  terminal.Refresh();
+}
+
+void ShowHeldElsewhere(ui::Terminal& terminal, std::string_view data_file,
+                       std::string_view consequence) {
+  OpenNotice(terminal, HeldElsewhere(data_file), consequence);
+  WaitForKey(terminal);
+}
+
+bool AskToOpenHeldReadOnly(ui::Terminal& terminal, std::string_view data_file) {
+  OpenNotice(terminal, HeldElsewhere(data_file), "It can be searched and viewed, not changed.");
+  return AskOnNotice(terminal, " Open it read-only? ");
+}
+
+bool AskToRebuildDisagreeing(ui::Terminal& terminal, std::string_view index_file) {
+  OpenNotice(terminal, "Index file " + Shown(index_file) + " does not agree with the records.",
+             "It can be built again from the data file.");
+  return AskOnNotice(terminal, " Rebuild the index files now? ");
+}
+
+void ShowMadeAfresh(ui::Terminal& terminal, std::string_view data_file) {
+  OpenNotice(terminal, Shown(data_file) + " held no records: a new database was made.", "");
   WaitForKey(terminal);
 }
 

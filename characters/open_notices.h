@@ -27,8 +27,9 @@ bool AskToRebuildIndexes(ui::Terminal& terminal, std::string_view index_file);
 bool AskToRepairHeader(ui::Terminal& terminal, std::string_view data_file,
                        std::string_view backup_file);
 
-// "Not closed in order: the indexes are built again." Waits for a key.
-void ShowInterruptedChange(ui::Terminal& terminal);
+// "Not closed in order: the indexes are built again." with `detail` (what
+// else was mended) below it. Waits for a key.
+void ShowInterruptedChange(ui::Terminal& terminal, std::string_view detail);
 
 // A damaged file (`damage`: "Index file <file> is damaged." or "The header
 // of <file> is damaged.") in a database with the read-only file
@@ -46,6 +47,27 @@ void ShowInterruptedReadOnly(ui::Terminal& terminal, std::string_view read_only_
 // "<file> is read-only." and `consequence`. Waits for a key.
 void ShowReadOnly(ui::Terminal& terminal, std::string_view read_only_file,
                   std::string_view consequence);
+
+// "<file> is open in another Sagekeep program." and `consequence`. Waits
+// for a key.
+void ShowHeldElsewhere(ui::Terminal& terminal, std::string_view data_file,
+                       std::string_view consequence);
+
+// "<file> is open in another Sagekeep program." and " Open it read-only? "
+// ("Y" preset); true on "Y".
+bool AskToOpenHeldReadOnly(ui::Terminal& terminal, std::string_view data_file);
+
+// "Index file <file> does not agree with the records." and " Rebuild the
+// index files now? " ("Y" preset); true on "Y".
+bool AskToRebuildDisagreeing(ui::Terminal& terminal, std::string_view index_file);
+
+// "<file> held no records: a new database was made in its place." Waits
+// for a key.
+void ShowMadeAfresh(ui::Terminal& terminal, std::string_view data_file);
+
+// The "Summoning indexes!" window (white on magenta, rows 8-11), left open
+// while the indexes are built again; the caller closes it.
+void ShowRebuildWindow(ui::Terminal& terminal);
 
 // The first lines of the damage windows above.
 std::string IndexDamage(std::string_view index_file);

@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
+#include "characters/change.h"
 #include "characters/change_marker.h"
 #include "characters/created_files_guard.h"
 #include "characters/index_files_build.h"
+#include "characters/open_notices.h"
 #include "characters/read_only.h"
 #include "characters/select_database.h"
 #include "db/fatal_error.h"
@@ -14,13 +16,6 @@ namespace characters {
 namespace {
 
 constexpr int kName = 0, kRace = 1, kClass = 2, kStatus = 3;
-
-void ShowWorkingWindow(ui::Terminal& terminal) {
-  terminal.OpenWindow(10, 8, 70, 11, ui::kWhite, ui::kMagenta, 6);
-  terminal.screen().PutCentred(9, ui::kLightCyan, ui::kMagenta, "Summoning indexes!");
-  terminal.screen().PutCentred(10, ui::kWhite, ui::kMagenta, "[ Please wait ]");
-  terminal.Refresh();
-}
 
 std::string NewIndexName(const Database& database, int k) {
   return database.IndexFileNames[k] + ".NEW";
@@ -34,7 +29,7 @@ void CheckRenamed(db::Engine& engine, std::int16_t code, const std::string& name
 
 // Puts the new index files in the place of the old ones and opens them.
 void ReplaceIndexFiles(db::Engine& engine, Database& database) {
-  MarkChangeBegun(engine, database);
+  Change change(engine, database);
   for (int k = 0; k < kIndexCount; ++k) db::CloseIndex(engine, database.Index(k));
   for (int k = 0; k < kIndexCount; ++k) {
     CheckRenamed(engine, engine.files.Rename(NewIndexName(database, k), database.IndexFileNames[k]),
@@ -46,8 +41,7 @@ void ReplaceIndexFiles(db::Engine& engine, Database& database) {
     db::OpenIndex(engine, database.Index(k), database.IndexFileNames[k],
                   kIndexDefinitions[k].key_length, kIndexDefinitions[k].allow_duplicates);
   }
-  MarkChangeWhole(database);
-  SettleChange(engine, database);
+  change.Done();
 }
 
 }  // namespace
@@ -60,7 +54,7 @@ void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& databa
 }
 
 void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, Database& database) {
-  ShowWorkingWindow(terminal);
+  ShowRebuildWindow(terminal);
   BuildIndexesAnew(engine, database);
   terminal.CloseWindow();
 }
@@ -81,6 +75,7 @@ void BuildIndexesAnew(db::Engine& engine, Database& database) {
     for (db::IndexFile& index : fresh) db::CloseIndex(engine, index);
   }
   ReplaceIndexFiles(engine, database);
+  SettleChange(engine, database);
 }
 
 }  // namespace characters

@@ -1,15 +1,17 @@
+#include "characters/database_check.h"
 #include "cli/commands.h"
-#include "cli/database_check.h"
 #include "cli/database_files.h"
+#include "os/posix_file_system.h"
 
 namespace cli {
 
 int RunCheck(const std::string& database, const Output& output) {
   const std::string name = DataFileName(database);
-  const CheckReport report = CheckDatabase(name);
+  os::PosixFileSystem files;
+  const characters::CheckReport report = characters::CheckDatabase(files, name);
   for (const std::string& problem : report.problems)
     std::fprintf(output.out, "%s\n", problem.c_str());
-  std::fprintf(output.out, "%s\n", CheckSummary(name, report).c_str());
+  std::fprintf(output.out, "%s\n", characters::CheckSummary(name, report).c_str());
   if (report.unreadable) return kStatusUsage;
   return report.Sound() ? kStatusSuccess : kStatusProblem;
 }

@@ -62,7 +62,7 @@ WriteAccess OpenForWriting(db::Engine& engine, characters::Database& database,
     return WriteAccess::kRefused;
   }
   if (exists) {
-    if (database.Lock.Acquire(name) == characters::LockOutcome::kHeldElsewhere) {
+    if (database.Lock.Acquire(engine.files, name) == characters::LockOutcome::kHeldElsewhere) {
       message = LockedMessage(name);
       return WriteAccess::kLocked;
     }
@@ -70,7 +70,7 @@ WriteAccess OpenForWriting(db::Engine& engine, characters::Database& database,
     db::CheckError(engine, database.CharacterFile, 0);
   } else {
     CreateDatabase(engine, database, name);
-    database.Lock.Acquire(name);
+    database.Lock.Acquire(engine.files, name);
     database.DatabaseOpen = true;
     return WriteAccess::kOpen;
   }

@@ -3,15 +3,16 @@
 
 #include "characters/character_keys.h"
 #include "characters/character_store.h"
+#include "characters/database_check.h"
 #include "cli/character_json.h"
 #include "cli/command_engine.h"
 #include "cli/commands.h"
 #include "cli/csv.h"
-#include "cli/database_check.h"
 #include "cli/database_files.h"
 #include "cli/export_format.h"
 #include "cli/pc_text.h"
 #include "cli/read_only_file.h"
+#include "os/posix_file_system.h"
 
 namespace cli {
 namespace {
@@ -180,7 +181,8 @@ int RunImport(const ImportOptions& options, const Output& output) {
 
   const bool exists = DataFileExists(name);
   if (exists) {
-    const CheckReport report = CheckDatabase(name);
+    os::PosixFileSystem files;
+    const characters::CheckReport report = characters::CheckDatabase(files, name);
     if (!report.Sound()) {
       std::fprintf(output.err, "%s: the database has problems; see \"sagekeep check %s\"\n",
                    name.c_str(), name.c_str());

@@ -42,22 +42,14 @@ void WriteBackup(Engine& engine, const std::vector<std::uint8_t>& header,
   if (engine.DbErrorCode != 0) FatalError(engine, 0, backup_name);
 }
 
-}  // namespace
-
-void RepairDataFileHeader(Engine& engine, const std::string& name, std::uint16_t recSize,
-                          const std::string& backup_name) {
-  RoutineScope routine(engine, "RepairHeader");
-  DataFile file;
-  OpenForRepair(engine, file, name, recSize);
-  std::vector<std::uint8_t> record(recSize);
-  GetRec(engine, file, 0, record);
-  WriteBackup(engine, record, backup_name);
-  file.RootRef = LoadInt32(record, 8);
-
+// Chains every free (or unused) record of the open `file` in ascending
+// order, links durable before the header, and closes the file.
+void RelinkFreeRecords(Engine& engine, DataFile& file, std::vector<std::uint8_t>& record,
+                       const UnusedSlot& unused) {
   std::vector<std::int32_t> free_records;
   for (std::int32_t rec_no = 1; rec_no < file.SlotCount; ++rec_no) {
     GetRec(engine, file, rec_no, record);
-    if (LoadInt32(record, 0) != 0) free_records.push_back(rec_no);
+    if (LoadInt32(record, 0) != 0 || (unused && unused(record))) free_records.push_back(rec_no);
   }
   for (std::size_t i = 0; i < free_records.size(); ++i) {
     GetRec(engine, file, free_records[i], record);
@@ -70,6 +62,31 @@ void RepairDataFileHeader(Engine& engine, const std::string& name, std::uint16_t
   file.trusted = true;
   FlushFile(engine, file);
   CloseFile(engine, file);
+}
+
+}  // namespace
+
+void RebuildFreeChain(Engine& engine, const std::string& name, std::uint16_t recSize,
+                      const UnusedSlot& unused) {
+  RoutineScope routine(engine, "RebuildFreeChain");
+  DataFile file;
+  OpenForRepair(engine, file, name, recSize);
+  std::vector<std::uint8_t> record(recSize);
+  GetRec(engine, file, 0, record);
+  file.RootRef = LoadInt32(record, 8);
+  RelinkFreeRecords(engine, file, record, unused);
+}
+
+void RepairDataFileHeader(Engine& engine, const std::string& name, std::uint16_t recSize,
+                          const std::string& backup_name) {
+  RoutineScope routine(engine, "RepairHeader");
+  DataFile file;
+  OpenForRepair(engine, file, name, recSize);
+  std::vector<std::uint8_t> record(recSize);
+  GetRec(engine, file, 0, record);
+  WriteBackup(engine, record, backup_name);
+  file.RootRef = LoadInt32(record, 8);
+  RelinkFreeRecords(engine, file, record, nullptr);
 }
 
 }  // namespace db

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "db/engine.h"
@@ -20,5 +22,18 @@ namespace db {
 // file closed; any I/O failure is fatal.
 void RepairDataFileHeader(Engine& engine, const std::string& name, std::uint16_t recSize,
                           const std::string& backup_name);
+
+// Tells a record slot that no writer ever stored (such as one of zero bytes
+// left by an append cut short) from a record.
+using UnusedSlot = std::function<bool(std::span<const std::uint8_t>)>;
+
+// Rebuilds the free chain of the closed data file `name` from its records,
+// as RepairDataFileHeader does but without a copy of the header: every
+// record marked free, and every live one that `unused` (when given) calls
+// unused, goes on the chain, in ascending order. Mends a chain that lost
+// records (a delete or a reusing add cut short) and frees empty slots.
+// Leaves the file closed; any I/O failure is fatal.
+void RebuildFreeChain(Engine& engine, const std::string& name, std::uint16_t recSize,
+                      const UnusedSlot& unused);
 
 }  // namespace db

@@ -190,6 +190,7 @@ DataFileCheck CheckDataFile(
     return result;
   }
   result.slot_count = static_cast<std::int32_t>(slots);
+  result.trailing_bytes = size % rec_size;
   std::vector<std::uint8_t> on_chain(static_cast<std::size_t>(slots), 0);
   const std::int32_t free_count = LoadInt32(record, kFreeCountAt);
   const std::string chain = WalkFreeChain(
@@ -223,6 +224,7 @@ DataFileCheck CheckDataFile(
       if (is_live && on_chain[rec_no] == 0) {
         live(rec_no, bytes_of);
       } else if (!is_live && on_chain[rec_no] == 0 && chain.empty()) {
+        ++result.unchained_free;
         result.problems.push_back(RecordText(rec_no) +
                                   "is marked free but is not on the free chain");
       }

@@ -38,6 +38,11 @@ struct DataFileCheck {
   std::vector<std::string> problems;
   std::int32_t slot_count = 0;  // records including the header
   std::int32_t free_count = 0;  // records on a sound free chain
+  // Records marked free but not on a sound chain (among the problems): a
+  // free chain that lost them, which rebuilding the chain mends.
+  std::int32_t unchained_free = 0;
+  // Bytes after the last whole record: a record whose write was cut short.
+  std::int64_t trailing_bytes = 0;
 };
 
 // Checks the data file `file` of records of `rec_size` bytes. Calls `live`

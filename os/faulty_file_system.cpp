@@ -118,6 +118,11 @@ OpenResult FaultyFileSystem::Create(const std::string& name) {
   return Wrap(inner().Create(name));
 }
 
+OpenResult FaultyFileSystem::CreateNew(const std::string& name, const std::string& like) {
+  if (Names(state_->refused_creates, name)) return {kAccessDenied, nullptr};
+  return Wrap(inner().CreateNew(name, like));
+}
+
 std::int16_t FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
   if (state_->ShouldFail(IoKind::kRename)) return kAccessDenied;
   if (Names(state_->refused_renames, to)) return kAccessDenied;

@@ -35,6 +35,7 @@ class FaultyFileSystem : public ForwardingFileSystem {
   OpenResult Open(const std::string& name) override;
   OpenResult OpenForReading(const std::string& name) override;
   OpenResult Create(const std::string& name) override;
+  OpenResult CreateNew(const std::string& name, const std::string& like) override;
   std::int16_t Rename(const std::string& from, const std::string& to) override;
   std::int16_t SyncDirectoryOf(const std::string& name) override;
   ReplacementResult CreateReplacement(const std::string& name) override;

@@ -75,6 +75,21 @@ struct ReplacementResult {
   std::string target;          // the name to rename it to (a symbolic link's target)
 };
 
+// An advisory lock on a file that marks it as in use by one program. Two
+// locks on one file exclude each other, also within one program; the lock
+// ends with the object (and with the program, however it ends).
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+struct LockResult {
+  // 0 when taken; kLockHeld when another holder has the file; else why the
+  // file could not be opened or locked.
+  std::int16_t code = 0;
+  std::unique_ptr<FileLock> lock;  // set when taken
+};
+
 // Names are paths with "/" as separator. When a path component does not exist
 // under its exact name, a directory entry that matches it case-insensitively
 // is used instead.
@@ -89,6 +104,12 @@ class FileSystem {
   virtual OpenResult OpenForReading(const std::string& name) = 0;
   // Creates a file, or empties an existing one, open for reading and writing.
   virtual OpenResult Create(const std::string& name) = 0;
+  // Creates a file that does not exist under exactly this name (the last
+  // component is never matched without regard to case, so another file whose
+  // name differs only in case is left alone); kAccessDenied when it exists.
+  // It gets the permissions of the existing file `like` when one is named
+  // (the file it is made to take the place of), else those of a new file.
+  virtual OpenResult CreateNew(const std::string& name, const std::string& like) = 0;
   virtual std::int16_t Rename(const std::string& from, const std::string& to) = 0;
   virtual std::int16_t Remove(const std::string& name) = 0;
   // Makes the directory entry of `name` (creation, rename) durable.
@@ -101,6 +122,9 @@ class FileSystem {
   // target of a symbolic link), with the permissions of the file it replaces
   // or, when there is none, those of a new file.
   virtual ReplacementResult CreateReplacement(const std::string& name) = 0;
+  // Takes the advisory lock of the existing file `name` without waiting and
+  // without needing write access.
+  virtual LockResult Lock(const std::string& name) = 0;
 };
 
 }  // namespace os

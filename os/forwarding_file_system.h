@@ -17,6 +17,9 @@ class ForwardingFileSystem : public FileSystem {
     return inner_.OpenForReading(name);
   }
   OpenResult Create(const std::string& name) override { return inner_.Create(name); }
+  OpenResult CreateNew(const std::string& name, const std::string& like) override {
+    return inner_.CreateNew(name, like);
+  }
   std::int16_t Rename(const std::string& from, const std::string& to) override {
     return inner_.Rename(from, to);
   }
@@ -29,6 +32,7 @@ class ForwardingFileSystem : public FileSystem {
   ReplacementResult CreateReplacement(const std::string& name) override {
     return inner_.CreateReplacement(name);
   }
+  LockResult Lock(const std::string& name) override { return inner_.Lock(name); }
 
  protected:
   FileSystem& inner() { return inner_; }

@@ -15,6 +15,8 @@ inline constexpr std::int16_t kAccessDenied = 5;
 inline constexpr std::int16_t kInvalidHandle = 6;
 inline constexpr std::int16_t kNotEnoughMemory = 8;
 inline constexpr std::int16_t kCannotRenameAcrossDrives = 17;
+// Another program holds the file's lock.
+inline constexpr std::int16_t kLockHeld = 33;
 inline constexpr std::int16_t kDiskReadError = 100;
 inline constexpr std::int16_t kDiskWriteError = 101;
 

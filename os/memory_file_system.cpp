@@ -54,6 +54,21 @@ class MemoryFile : public File {
   bool writable_;
 };
 
+// Holds a node's lock: the lock goes with the file through renames, as a
+// lock on an open file does.
+class MemoryFileLock : public FileLock {
+ public:
+  explicit MemoryFileLock(std::shared_ptr<MemoryFileSystem::Node> node) : node_(std::move(node)) {
+    node_->locked = true;
+  }
+  ~MemoryFileLock() override { node_->locked = false; }
+  MemoryFileLock(const MemoryFileLock&) = delete;
+  MemoryFileLock& operator=(const MemoryFileLock&) = delete;
+
+ private:
+  std::shared_ptr<MemoryFileSystem::Node> node_;
+};
+
 std::string DirectoryOf(const std::string& name) {
   const std::size_t slash = name.rfind('/');
   return slash == std::string::npos ? "." : name.substr(0, slash);
@@ -103,6 +118,20 @@ OpenResult MemoryFileSystem::Create(const std::string& name) {
   auto node = std::make_shared<Node>();
   entries_[name] = node;
   return {0, std::make_unique<MemoryFile>(node, true)};
+}
+
+OpenResult MemoryFileSystem::CreateNew(const std::string& name, const std::string&) {
+  if (entries_.count(name) != 0) return {kAccessDenied, nullptr};
+  auto node = std::make_shared<Node>();
+  entries_[name] = node;
+  return {0, std::make_unique<MemoryFile>(node, true)};
+}
+
+LockResult MemoryFileSystem::Lock(const std::string& name) {
+  auto found = Find(name);
+  if (found == entries_.end()) return {kFileNotFound, nullptr};
+  if (found->second->locked) return {kLockHeld, nullptr};
+  return {0, std::make_unique<MemoryFileLock>(found->second)};
 }
 
 std::int16_t MemoryFileSystem::Rename(const std::string& from, const std::string& to) {

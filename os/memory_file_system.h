@@ -19,6 +19,7 @@ class MemoryFileSystem : public FileSystem {
   OpenResult Open(const std::string& name) override;
   OpenResult OpenForReading(const std::string& name) override;
   OpenResult Create(const std::string& name) override;
+  OpenResult CreateNew(const std::string& name, const std::string& like) override;
   std::int16_t Rename(const std::string& from, const std::string& to) override;
   std::int16_t Remove(const std::string& name) override;
   std::int16_t SyncDirectoryOf(const std::string& name) override;
@@ -27,6 +28,8 @@ class MemoryFileSystem : public FileSystem {
   // a directory exists while some name lies under it.
   ListResult List(const std::string& directory) override;
   ReplacementResult CreateReplacement(const std::string& name) override;
+  // Locks exclude each other as flock(2) locks on separate opens do.
+  LockResult Lock(const std::string& name) override;
 
   // Drops every change not made durable: names created, renamed or removed
   // since the last directory sync, and bytes written since each file's last
@@ -46,6 +49,7 @@ class MemoryFileSystem : public FileSystem {
     std::vector<std::uint8_t> data;
     std::vector<std::uint8_t> durable;
     bool read_only = false;
+    bool locked = false;
   };
 
  private:

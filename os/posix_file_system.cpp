@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,10 +124,22 @@ class PosixFile : public File {
   bool writable_;
 };
 
-// Opens a regular file. O_NONBLOCK keeps the open of a FIFO from waiting for
-// a writer; it is refused below, and regular files ignore the flag.
-OpenResult OpenWithFlags(const std::string& name, int flags) {
-  const std::string path = ResolvePathCase(name);
+// A flock(2) lock on a descriptor of its own.
+class PosixFileLock : public FileLock {
+ public:
+  explicit PosixFileLock(int descriptor) : descriptor_(descriptor) {}
+  ~PosixFileLock() override { close(descriptor_); }
+  PosixFileLock(const PosixFileLock&) = delete;
+  PosixFileLock& operator=(const PosixFileLock&) = delete;
+
+ private:
+  int descriptor_;
+};
+
+// Opens the regular file `path` (already resolved). O_NONBLOCK keeps the
+// open of a FIFO from waiting for a writer; it is refused below, and regular
+// files ignore the flag.
+OpenResult OpenPathWithFlags(const std::string& path, int flags) {
   int descriptor;
   do {
     descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
@@ -138,6 +151,10 @@ OpenResult OpenWithFlags(const std::string& name, int flags) {
     return {kAccessDenied, nullptr};
   }
   return {0, std::make_unique<PosixFile>(descriptor, (flags & O_ACCMODE) != O_RDONLY)};
+}
+
+OpenResult OpenWithFlags(const std::string& name, int flags) {
+  return OpenPathWithFlags(ResolvePathCase(name), flags);
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -246,6 +263,23 @@ OpenResult PosixFileSystem::Create(const std::string& name) {
   return OpenWithFlags(name, O_RDWR | O_CREAT | O_TRUNC);
 }
 
+OpenResult PosixFileSystem::CreateNew(const std::string& name, const std::string& like) {
+  const std::size_t slash = name.rfind('/');
+  const std::string path = slash == std::string::npos
+                               ? name
+                               : ResolvePathCase(name.substr(0, slash)) + name.substr(slash);
+  OpenResult created = OpenPathWithFlags(path, O_RDWR | O_CREAT | O_EXCL);
+  struct stat model;
+  if (!created.file || like.empty() || stat(ResolvePathCase(like).c_str(), &model) != 0) {
+    return created;
+  }
+  if (chmod(path.c_str(), model.st_mode & 07777) == 0) return created;
+  const std::int16_t code = CodeFromErrno(errno, kAccessDenied);
+  created.file->Close();
+  unlink(path.c_str());
+  return {code, nullptr};
+}
+
 std::int16_t PosixFileSystem::Rename(const std::string& from, const std::string& to) {
   if (std::rename(ResolvePathCase(from).c_str(), ResolvePathCase(to).c_str()) != 0) {
     return CodeFromErrno(errno, kAccessDenied);
@@ -301,6 +335,21 @@ ListResult PosixFileSystem::List(const std::string& directory) {
   if (errno != 0) result = {CodeFromErrno(errno, kDiskReadError), {}};
   closedir(dir);
   return result;
+}
+
+LockResult PosixFileSystem::Lock(const std::string& name) {
+  // Read-only and non-blocking: the lock never needs write access and never
+  // waits on a FIFO.
+  const std::string path = ResolvePathCase(name);
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return {CodeFromErrno(errno, kAccessDenied), nullptr};
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const std::int16_t code =
+        errno == EWOULDBLOCK ? kLockHeld : CodeFromErrno(errno, kAccessDenied);
+    close(descriptor);
+    return {code, nullptr};
+  }
+  return {0, std::make_unique<PosixFileLock>(descriptor)};
 }
 
 ReplacementResult PosixFileSystem::CreateReplacement(const std::string& name) {

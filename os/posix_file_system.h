@@ -13,12 +13,14 @@ class PosixFileSystem : public FileSystem {
   OpenResult Open(const std::string& name) override;
   OpenResult OpenForReading(const std::string& name) override;
   OpenResult Create(const std::string& name) override;
+  OpenResult CreateNew(const std::string& name, const std::string& like) override;
   std::int16_t Rename(const std::string& from, const std::string& to) override;
   std::int16_t Remove(const std::string& name) override;
   std::int16_t SyncDirectoryOf(const std::string& name) override;
   StatResult Stat(const std::string& name) override;
   ListResult List(const std::string& directory) override;
   ReplacementResult CreateReplacement(const std::string& name) override;
+  LockResult Lock(const std::string& name) override;
 };
 
 // Returns `path` with every component that does not exist under its exact

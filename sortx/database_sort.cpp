@@ -1,14 +1,20 @@
 #include "sortx/database_sort.h"
 
 #include <cstdint>
+#include <new>
 #include <string_view>
 
+#include "characters/change.h"
+#include "characters/change_marker.h"
 #include "characters/character_record.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
+#include "characters/interrupted_sort.h"
 #include "characters/open_notices.h"
 #include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
+#include "db/external_sort.h"
+#include "os/exact_name.h"
 #include "os/file_names.h"
 #include "sortx/sort_copy.h"
 #include "sortx/sort_orders.h"
@@ -116,17 +122,25 @@ std::int16_t SortRecords(ui::Terminal& terminal, db::Engine& engine, characters:
                         take);
 }
 
-void BuildIndexes(ui::Terminal& terminal, db::Engine& engine, const std::string& data_file_name) {
+// Builds the four indexes of the sorted data file, under the sort's change.
+void BuildIndexes(ui::Terminal& terminal, db::Engine& engine, characters::Database& sorted) {
   terminal.screen().PutCentred(12, ui::kLightCyan, ui::kBlack,
                                "Summoning index files. Please wait.");
   terminal.Refresh();
-  characters::Database sorted;
-  db::OpenFile(engine, sorted.CharacterFile, data_file_name, characters::kCharacterRecordSize);
-  if (!engine.OK) return;
-  sorted.DatabaseName = data_file_name;
-  sorted.IndexFileNames = characters::IndexFileNamesFor(data_file_name);
+  db::OpenFile(engine, sorted.CharacterFile, sorted.DatabaseName, characters::kCharacterRecordSize);
   characters::BuildIndexesAnew(engine, sorted);
-  characters::CloseDatabase(engine, sorted);
+}
+
+// The sort's result; a sort that cannot get its memory says so, as the
+// sort engine does when its own buffers do not fit.
+std::int16_t SortWithinMemory(ui::Terminal& terminal, db::Engine& engine,
+                              characters::Database& old_db, db::DataFile& new_file,
+                              const db::ExternalSort::LessFunction& order) {
+  try {
+    return SortRecords(terminal, engine, old_db, new_file, order);
+  } catch (const std::bad_alloc&) {
+    return db::kSortNoMemory;
+  }
 }
 
 }  // namespace
@@ -154,18 +168,38 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
     characters::ShowReadOnly(terminal, read_only, "The database cannot be sorted.");
     return;
   }
-  characters::Database old_db;
-  db::DataFile new_file;
-  SortCopy copy(engine, data_file_name, old_db.CharacterFile, new_file);
-  if (characters::FileExists(engine.files, copy.copy_name())) {
-    RefuseLeftoverCopy(terminal, data_file_name, copy.copy_name());
+  const std::string copy_name = characters::SortCopyNameFor(data_file_name);
+  if (characters::FileExists(engine.files, copy_name)) {
+    RefuseLeftoverCopy(terminal, data_file_name, copy_name);
     return;
   }
+  // Every step works on the file of exactly this name: the new data file is
+  // never looked up without regard to case, which could find another.
+  characters::Database sorted;
+  sorted.DatabaseName = os::NameOnDisk(engine.files, data_file_name);
+  if (sorted.DatabaseName.empty()) sorted.DatabaseName = data_file_name;
+  sorted.IndexFileNames = characters::IndexFileNamesFor(sorted.DatabaseName);
+  if (sorted.Lock.Acquire(engine.files, sorted.DatabaseName) ==
+      characters::LockOutcome::kHeldElsewhere) {
+    characters::ShowHeldElsewhere(terminal, sorted.DatabaseName, "The database cannot be sorted now.");
+    return;
+  }
+  engine.files.Remove(std::string(db::kSortWorkFileName));
+  sorted.change_marked = characters::ChangeMarkerFound(engine.files, sorted.DatabaseName);
+
+  characters::Database old_db;
+  db::DataFile& new_file = sorted.CharacterFile;
+  SortCopy copy(engine, sorted.DatabaseName, old_db.CharacterFile, new_file);
+  // Under the marker from the first rename to the last: a sort cut short at
+  // any step is rebuilt from whichever data file the next open finds.
+  characters::Change change(engine, sorted);
   const auto unsorted = [&](std::string_view why) {
     const bool restored = copy.Restore();
+    if (restored) change.Undone();
     ReportUnsorted(terminal, why, restored, data_file_name, copy.copy_name());
   };
   if (!copy.MoveAside()) {
+    change.Undone();
     ReportUnsorted(terminal,
                    "Unable to rename " + NameWithExtension(data_file_name) + " to " +
                        NameWithExtension(copy.copy_name()) + ".",
@@ -174,23 +208,28 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
   }
   db::OpenFile(engine, old_db.CharacterFile, copy.copy_name(), characters::kCharacterRecordSize);
   if (!engine.OK) return unsorted("Unable to open " + NameWithExtension(copy.copy_name()) + ".");
-  copy.NewFileBegun();
-  db::MakeFile(engine, new_file, data_file_name, characters::kCharacterRecordSize);
-  if (!engine.OK) {
+  if (copy.BeginNewFile()) {
+    db::MakeFile(engine, new_file, sorted.DatabaseName, characters::kCharacterRecordSize);
+  }
+  if (!new_file.IsOpen() || !engine.OK) {
     return unsorted("Unable to create the new " + NameWithExtension(data_file_name) + ".");
   }
 
-  const std::int16_t result = SortRecords(terminal, engine, old_db, new_file, *order);
+  const std::int16_t result = SortWithinMemory(terminal, engine, old_db, new_file, *order);
   if (result != db::kSortDone) return unsorted(ResultMessage(result));
   db::FlushFile(engine, new_file);
   db::CloseFile(engine, new_file);
   db::CloseFile(engine, old_db.CharacterFile);
-  if (engine.files.SyncDirectoryOf(data_file_name) != 0) {
+  if (engine.files.SyncDirectoryOf(sorted.DatabaseName) != 0) {
     return unsorted(ResultMessage(db::kSortPageWriteFailed));
   }
-  copy.Discard();
 
-  BuildIndexes(terminal, engine, data_file_name);
+  BuildIndexes(terminal, engine, sorted);
+  // The old records go only once the new indexes are in place; a copy that
+  // cannot be removed leaves the marker, and the copy is offered at the
+  // next open (it holds the same characters).
+  if (copy.Discard()) change.Done();
+  characters::CloseDatabase(engine, sorted);
   ClearWorkArea(terminal.screen());
   terminal.screen().PutCentred(12, ui::kYellow, ui::kBlack, ResultMessage(db::kSortDone));
   terminal.Refresh();

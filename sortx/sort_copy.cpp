@@ -2,6 +2,7 @@
 
 #include "characters/interrupted_sort.h"
 #include "db/external_sort.h"
+#include "os/exact_name.h"
 
 namespace sortx {
 
@@ -30,23 +31,30 @@ bool SortCopy::MoveAside() {
   return false;
 }
 
+bool SortCopy::BeginNewFile() {
+  os::OpenResult created = engine_.files.CreateNew(data_file_name_, copy_name_);
+  if (!created.file) return false;
+  return created.file->Close() == 0;
+}
+
 bool SortCopy::Restore() {
   os::FileSystem& files = engine_.files;
   old_file_.handle.reset();
   new_file_.handle.reset();
   files.Remove(std::string(db::kSortWorkFileName));
-  if (new_file_begun_) files.Remove(data_file_name_);
-  new_file_begun_ = false;
+  // The rename goes over a file of exactly the data file's name, so that it
+  // never lands on another whose name differs only in case.
+  if (!os::ExistsExactly(files, data_file_name_)) BeginNewFile();
   if (files.Rename(copy_name_, data_file_name_) != 0) return false;
   moved_aside_ = false;
   return files.SyncDirectoryOf(data_file_name_) == 0;
 }
 
-void SortCopy::Discard() {
-  engine_.files.Remove(copy_name_);
-  engine_.files.SyncDirectoryOf(copy_name_);
+bool SortCopy::Discard() {
+  os::FileSystem& files = engine_.files;
+  if (files.Remove(copy_name_) != 0 || files.SyncDirectoryOf(copy_name_) != 0) return false;
   moved_aside_ = false;
-  new_file_begun_ = false;
+  return true;
 }
 
 }  // namespace sortx

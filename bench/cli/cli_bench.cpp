@@ -7,10 +7,11 @@
 
 #include "bench/support/work_directory.h"
 #include "characters/character_store.h"
+#include "characters/database_check.h"
 #include "cli/command_engine.h"
 #include "cli/commands.h"
-#include "cli/database_check.h"
 #include "cli/database_files.h"
+#include "os/posix_file_system.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ const std::string& Database() {
 void BM_Check(benchmark::State& state) {
   const std::string& name = Database();
   for (auto _ : state) {
-    const cli::CheckReport report = cli::CheckDatabase(name);
+    os::PosixFileSystem files;
+    const characters::CheckReport report = characters::CheckDatabase(files, name);
     if (!report.Sound()) state.SkipWithError("the database is not sound");
     benchmark::DoNotOptimize(report.characters);
   }

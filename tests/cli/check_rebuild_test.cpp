@@ -8,6 +8,7 @@
 #include "characters/database_lock.h"
 #include "db/byte_order.h"
 #include "db/index_page.h"
+#include "os/posix_file_system.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace cli::testing {
@@ -156,7 +157,8 @@ TEST(LockTest, WritingCommandsRefuseADatabaseInUseAndCheckStillReads) {
   f.MakeDatabase({SampleCharacter("Alda", 1)});
   f.Write("new.json", R"([{"name":"Bran"}])");
   characters::DatabaseLock held;  // a second open file description: another program
-  ASSERT_EQ(held.Acquire(f.Database()), characters::LockOutcome::kTaken);
+  os::PosixFileSystem lock_files;
+  ASSERT_EQ(held.Acquire(lock_files, f.Database()), characters::LockOutcome::kTaken);
   const auto before = f.Files();
 
   const CommandRun rebuild = CliFixture::Capture(RunRebuild, f.Database());
