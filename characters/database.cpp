@@ -1,6 +1,7 @@
 #include "characters/database.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "characters/change.h"
 #include "characters/change_marker.h"
@@ -12,6 +13,7 @@
 #include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
 #include "characters/screen_open_decisions.h"
+#include "db/byte_order.h"
 #include "db/error_codes.h"
 #include "db/external_sort.h"
 #include "db/header_repair.h"
@@ -126,14 +128,31 @@ bool Opening::RepairHeader() {
   return true;
 }
 
+// True for a data file of no bytes, or the beginning of a header of this
+// program's own (its record size, zeros after it) cut short before its end:
+// a database whose making was cut short, which holds nothing.
+bool IsUnmadeDataFile(os::FileSystem& files, const std::string& name, const os::StatResult& found) {
+  if (found.code != 0 || found.info.kind != os::FileInfo::Kind::kRegular || !found.info.writable ||
+      found.info.size >= kCharacterRecordSize) {
+    return false;
+  }
+  if (found.info.size == 0) return true;
+  constexpr std::size_t kRecSizeAt = 12, kHeaderFieldsEnd = 14;
+  if (found.info.size < kHeaderFieldsEnd) return false;
+  os::OpenResult opened = files.OpenForReading(name);
+  if (!opened.file) return false;
+  std::vector<std::uint8_t> bytes(found.info.size);
+  const os::IoResult read = opened.file->Read(0, bytes);
+  opened.file->Close();
+  if (read.code != 0 || read.bytes != bytes.size()) return false;
+  const auto rest = std::span(bytes).subspan(kHeaderFieldsEnd);
+  return db::LoadUint16(bytes, kRecSizeAt) == kCharacterRecordSize && IsEmptySlot(rest);
+}
+
 bool Opening::OpenDataFile() {
   const os::StatResult found = files_.Stat(name());
   const bool exists = !os::IsNotFound(found.code);
-  // A data file shorter than its header holds nothing: a database whose
-  // making was cut short.
-  if (exists && !held_elsewhere_ && found.code == 0 &&
-      found.info.kind == os::FileInfo::Kind::kRegular && found.info.writable &&
-      found.info.size < kCharacterRecordSize) {
+  if (exists && !held_elsewhere_ && IsUnmadeDataFile(files_, name(), found)) {
     return MakeDataFile(true);
   }
   if (!exists && !options_.may_create) {
@@ -174,13 +193,15 @@ bool Opening::OpenIndex(int k) {
     return db::OpenCheckedIndex(engine_, index, index_name, definition.key_length,
                                 definition.allow_duplicates, access);
   };
-  const db::Access access = AccessFor(files_, index_name, held_elsewhere_);
+  db::Access access = AccessFor(files_, index_name, held_elsewhere_);
   db::FileCheck check = open(access);
   if (check == db::FileCheck::kCannotOpen && engine_.DbErrorCode == db::kAccessDenied &&
       access == db::Access::kReadWrite) {
-    check = open(db::Access::kReadOnly);
+    access = db::Access::kReadOnly;
+    check = open(access);
   }
-  if (check != db::FileCheck::kCannotOpen && index.file.read_only && read_only_index_.empty()) {
+  if (check != db::FileCheck::kCannotOpen && access == db::Access::kReadOnly &&
+      !held_elsewhere_ && read_only_index_.empty()) {
     read_only_index_ = index_name;
   }
   if (check == db::FileCheck::kSound) return true;

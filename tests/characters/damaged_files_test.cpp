@@ -89,8 +89,6 @@ const DamageCase kCases[] = {
        f["CAMP.DAT"] = bytes;
      },
      "ERROR - CAMP.DAT is not a database!", false},
-    {"DataFileCutTo100Bytes", [](FileSet& f) { f["CAMP.DAT"].resize(100); },
-     "ERROR - CAMP.DAT is not a database!", false},
     {"FreeCountOneOff", [](FileSet& f) { SetInt32(f["CAMP.DAT"], 4, 3); },
      "The header of CAMP.DAT is damaged.", true},
     {"FreeChainLeavesTheTruncatedFile",

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "characters/character_record.h"
+#include "characters/character_store.h"
 
 namespace characters::testing {
 
@@ -80,6 +81,20 @@ void DatabaseTest::ExpectShown(const ShownText& expected) const {
     EXPECT_EQ(cell.fg, expected.fg) << "column " << expected.x + i;
     EXPECT_EQ(cell.bg, expected.bg) << "column " << expected.x + i;
   }
+}
+
+std::int32_t DatabaseTest::StoreCharacter(const std::string& name, const std::string& race,
+                                          const std::string& class_name,
+                                          const std::string& status) {
+  CharacterRecord record = NewCharacter();
+  record.Name.Assign(name);
+  record.Race.Assign(race);
+  record.Class.Assign(class_name);
+  record.PCStatus.Assign(status);
+  CharacterStore store(engine_, database_);
+  const std::int32_t rec_no = store.Add(record);
+  store.Flush();
+  return rec_no;
 }
 
 std::int32_t DatabaseTest::AddCharacter(const std::string& name, const std::string& race,

@@ -66,7 +66,12 @@ class DatabaseTest : public ::testing::Test {
   };
   void ExpectShown(const ShownText& expected) const;
 
-  // Adds a live character and returns its record number.
+  // Stores a character with its four keys, as the program does (the
+  // character store's Add and Flush), and returns its record number.
+  std::int32_t StoreCharacter(const std::string& name, const std::string& race,
+                              const std::string& class_name, const std::string& status);
+
+  // Adds a live record without keys and returns its record number.
   std::int32_t AddCharacter(const std::string& name, const std::string& race,
                             const std::string& class_name, const std::string& status);
 

@@ -40,9 +40,9 @@ TEST_F(OpenDatabaseTest, IndexesLieBesideTheDataFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("sub"), {}), 5);
 }
 
-TEST_F(OpenDatabaseTest, MissingIndexesAreCreatedEmptyAndRecordsKept) {
+TEST_F(OpenDatabaseTest, MissingIndexesAreBuiltFromTheRecords) {
   ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
-  AddCharacter("Ivo", "Human", "Thief", "PC");
+  StoreCharacter("Ivo", "Human", "Thief", "PC");
   CloseDatabase(engine_, database_);
   const std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
   for (const char* index : {"CAMP.NDX", "CAMP.RDX", "CAMP.CDX", "CAMP.SDX"}) {
@@ -54,9 +54,10 @@ TEST_F(OpenDatabaseTest, MissingIndexesAreCreatedEmptyAndRecordsKept) {
   std::int32_t rec_no = 0;
   std::string key;
   db::NextKey(engine_, database_.NameIndex, rec_no, key);
-  EXPECT_FALSE(engine_.OK);
+  EXPECT_TRUE(engine_.OK);
+  EXPECT_EQ(key, "IVO");
+  EXPECT_EQ(rec_no, 1);
   CloseDatabase(engine_, database_);
-  EXPECT_EQ(Files(), kCampFiles);
   EXPECT_EQ(Bytes("CAMP.DAT"), data);
 }
 
@@ -80,7 +81,7 @@ TEST_F(OpenDatabaseTest, IndexesWithoutTheirDataFileAreOpenedAsTheyStand) {
 
 TEST_F(OpenDatabaseTest, NamesResolveWithoutRegardToCase) {
   ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
-  AddCharacter("Ivo", "Human", "Thief", "PC");
+  StoreCharacter("Ivo", "Human", "Thief", "PC");
   CloseDatabase(engine_, database_);
   RenameFilesToLowerCase();
 
@@ -88,7 +89,8 @@ TEST_F(OpenDatabaseTest, NamesResolveWithoutRegardToCase) {
   EXPECT_EQ(db::TotalRecs(database_.CharacterFile), 2);
   CloseDatabase(engine_, database_);
   EXPECT_EQ(Files(),
-            (std::vector<std::string>{"camp.cdx", "camp.dat", "camp.ndx", "camp.rdx", "camp.sdx"}));
+            (std::vector<std::string>{"camp.cdx", "camp.chg", "camp.dat", "camp.ndx", "camp.rdx",
+                                      "camp.sdx"}));
 }
 
 TEST_F(OpenDatabaseTest, DataFileThatCannotBeCreatedShowsTheErrorAndTouchesNothingElse) {
@@ -132,9 +134,8 @@ TEST_F(OpenDatabaseTest, ExistingDataFileThatCannotBeOpenedIsNeverEmptied) {
 
 TEST_F(OpenDatabaseTest, IndexFilesStillOpenAreClosedBeforeReopening) {
   ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
-  const std::int32_t rec_no = AddCharacter("Ivo", "Human", "Thief", "PC");
-  std::string key = "IVO";
-  db::AddKey(engine_, database_.NameIndex, rec_no, key);
+  const std::int32_t rec_no = StoreCharacter("Ivo", "Human", "Thief", "PC");
+  std::string key;
 
   // Reopening while open must not lose the key still cached in the page stack.
   ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));

@@ -207,7 +207,7 @@ TEST_F(DatabaseE2e, ExtractByRaceIntoANewDatabaseSortedByLevel) {
   }
   EXPECT_EQ(FileBytes(camp), camp_before);
   EXPECT_EQ(FilesHere(),
-            (std::vector<std::string>{"CAMP.CDX", "CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.SDX",
+            (std::vector<std::string>{"CAMP.CDX", "CAMP.CHG", "CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.SDX",
                                       "HUMANS.CDX", "HUMANS.CHG", "HUMANS.DAT", "HUMANS.NDX",
                                       "HUMANS.RDX", "HUMANS.SDX"}));
   EngineOnDisk disk;

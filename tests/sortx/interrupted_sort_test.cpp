@@ -67,12 +67,15 @@ TEST_F(InterruptedSortTest, DecliningLeavesTheCopyAndCreatesNothing) {
   EXPECT_EQ(Bytes("CAMP.@@@"), old_copy_);
 }
 
-TEST_F(InterruptedSortTest, DecliningBesideADataFileOpensItAsItIs) {
+TEST_F(InterruptedSortTest, DecliningBesideADataFileOpensItWithIndexesBuiltFromIt) {
   CutShortSort(true);
-  Select("CAMP\rN\r");
+  // No restore; then yes to the rebuild of the indexes, which name the
+  // records of the copy.
+  Select("CAMP\rN\r\r");
   EXPECT_TRUE(database_.DatabaseOpen);
   characters::CloseDatabase(engine_, database_);
   EXPECT_EQ(Records("CAMP.DAT"), std::vector<Character>{});
+  EXPECT_EQ(IndexDisagreement("CAMP.DAT"), "");
   EXPECT_EQ(Bytes("CAMP.@@@"), old_copy_);
 }
 

@@ -4,6 +4,7 @@
 // the sorted ones, and the sort's work file is gone.
 #include <gtest/gtest.h>
 
+#include "characters/database.h"
 #include "characters/interrupted_sort.h"
 #include "db/error_codes.h"
 #include "os/forwarding_file_system.h"
@@ -89,27 +90,26 @@ class PowerCutFileSystem : public os::ForwardingFileSystem {
   int count_ = 0;
 };
 
-// After the failure: the database as the program opens it next time.
-void ExpectOldOrSorted(Bench& bench, const std::vector<std::uint8_t>& old_data, bool finished) {
-  EXPECT_FALSE(bench.Exists("SOWRK.$$$"));
+// After the failure: the database as the program opens it next time, through
+// the one open path, holds the old records or the sorted ones, and its
+// indexes agree with them.
+void ExpectOldOrSorted(Bench& bench, const std::vector<std::uint8_t>& old_data) {
   if (bench.Exists("CAMP.@@@")) {
     // Yes to the restore, then a key for the notice of a change cut short.
     bench.ui.console.Type("\r ");
     ASSERT_EQ(characters::OfferSortCopyRestore(bench.ui.term, bench.engine_, "CAMP.DAT"),
               characters::LeftoverSortCopy::kRestored);
   }
-  const std::vector<Character> records = bench.Records("CAMP.DAT");
-  if (records == kSorted) {
-    EXPECT_FALSE(bench.Exists("CAMP.@@@"));
-    // A failure while the indexes were built leaves them to the rebuild.
-    if (finished) {
-      EXPECT_EQ(bench.IndexDisagreement("CAMP.DAT"), "");
-    }
-  } else {
+  characters::Database reopened;
+  bench.ui.console.Type(" ");  // for a notice of a change cut short
+  ASSERT_TRUE(characters::OpenDatabase(bench.ui.term, bench.engine_, reopened, "CAMP.DAT"));
+  characters::CloseDatabase(bench.engine_, reopened);
+  EXPECT_FALSE(bench.Exists("SOWRK.$$$"));
+  EXPECT_FALSE(bench.Exists("CAMP.@@@"));
+  if (bench.Records("CAMP.DAT") != kSorted) {
     EXPECT_EQ(bench.Bytes("CAMP.DAT"), old_data);
-    EXPECT_EQ(bench.IndexDisagreement("CAMP.DAT"), "");
-    EXPECT_FALSE(bench.Exists("CAMP.@@@"));
   }
+  EXPECT_EQ(bench.IndexDisagreement("CAMP.DAT"), "");
 }
 
 TEST(SortFaultLoop, AFailedReadWriteSyncOrRenameLosesNothing) {
@@ -122,12 +122,11 @@ TEST(SortFaultLoop, AFailedReadWriteSyncOrRenameLosesNothing) {
       const std::vector<std::uint8_t> old_data = bench.Bytes("CAMP.DAT");
       bench.faulty_.FailNth(kind, n);
       bench.ui.console.Type(" ");  // for a message that waits
-      const bool ended =
-          EndsProgram([&] { SortDatabase(bench.ui.term, bench.engine_, "CAMP.DAT", 'N'); });
+      EndsProgram([&] { SortDatabase(bench.ui.term, bench.engine_, "CAMP.DAT", 'N'); });
       const bool hit = bench.faulty_.FaultHit();
       bench.faulty_.ClearFaults();
       db::StartEngine(bench.engine_);
-      ExpectOldOrSorted(bench, old_data, !ended);
+      ExpectOldOrSorted(bench, old_data);
       if (!hit) {
         EXPECT_EQ(bench.Records("CAMP.DAT"), kSorted);
         break;
@@ -156,9 +155,7 @@ TEST(SortFaultLoop, APowerCutAtAnyStepLosesNothing) {
       cut = true;
     }
     bench.memory_.SimulatePowerLoss();
-    // What a power cut leaves of the work file is removed by the next sort.
-    bench.memory_.Remove("SOWRK.$$$");
-    ExpectOldOrSorted(bench, old_data, !cut);
+    ExpectOldOrSorted(bench, old_data);
     if (!cut) {
       EXPECT_EQ(bench.Records("CAMP.DAT"), kSorted);
       break;
