@@ -5,9 +5,9 @@
 
 #include "characters/change.h"
 #include "characters/change_marker.h"
-#include "characters/database_check.h"
 #include "characters/character_keys.h"
 #include "characters/created_files_guard.h"
+#include "characters/database_check.h"
 #include "characters/open_notices.h"
 #include "characters/open_policy.h"
 #include "characters/read_only.h"
@@ -200,8 +200,8 @@ bool Opening::OpenIndex(int k) {
     access = db::Access::kReadOnly;
     check = open(access);
   }
-  if (check != db::FileCheck::kCannotOpen && access == db::Access::kReadOnly &&
-      !held_elsewhere_ && read_only_index_.empty()) {
+  if (check != db::FileCheck::kCannotOpen && access == db::Access::kReadOnly && !held_elsewhere_ &&
+      read_only_index_.empty()) {
     read_only_index_ = index_name;
   }
   if (check == db::FileCheck::kSound) return true;
@@ -266,13 +266,7 @@ bool Opening::DecideOnIndexes() {
 // lost and the empty slots of an append cut short (the data file allowing).
 void Opening::Mend() {
   Change change(engine_, database_);
-  const bool mend_chain = !database_.CharacterFile.read_only &&
-                          (check_.unchained_free > 0 || check_.blank_records > 0);
-  if (mend_chain) {
-    db::CloseFile(engine_, database_.CharacterFile);
-    db::RebuildFreeChain(engine_, name(), kCharacterRecordSize, IsEmptySlot);
-    db::OpenFile(engine_, database_.CharacterFile, name(), kCharacterRecordSize);
-  }
+  MendFreeChain(engine_, database_);
   decisions_.RebuildBegins();
   BuildIndexesAnew(engine_, database_);
   decisions_.RebuildEnds();
@@ -294,9 +288,9 @@ bool Opening::Run() {
     Tell(OpenFinding::kInterruptedChange, {},
          check_.blank_records == 0
              ? std::string()
-             : std::to_string(check_.blank_records) +
-                   (check_.blank_records == 1 ? " empty record was freed."
-                                              : " empty records were freed."));
+             : std::to_string(check_.blank_records) + (check_.blank_records == 1
+                                                           ? " empty record was freed."
+                                                           : " empty records were freed."));
   }
   if (rebuild_) Mend();
   database_.DatabaseOpen = true;

@@ -6,11 +6,13 @@
 #include "characters/change.h"
 #include "characters/change_marker.h"
 #include "characters/created_files_guard.h"
+#include "characters/database_check.h"
 #include "characters/index_files_build.h"
 #include "characters/open_notices.h"
 #include "characters/read_only.h"
 #include "characters/select_database.h"
 #include "db/fatal_error.h"
+#include "db/header_repair.h"
 
 namespace characters {
 namespace {
@@ -57,6 +59,18 @@ void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, Database& dat
   ShowRebuildWindow(terminal);
   BuildIndexesAnew(engine, database);
   terminal.CloseWindow();
+}
+
+std::int32_t MendFreeChain(db::Engine& engine, Database& database) {
+  if (database.CharacterFile.read_only) return 0;
+  const CheckReport report = CheckDatabase(engine.files, database.DatabaseName);
+  if (report.unchained_free == 0 && report.blank_records == 0) return 0;
+  Change change(engine, database);
+  db::CloseFile(engine, database.CharacterFile);
+  db::RebuildFreeChain(engine, database.DatabaseName, kCharacterRecordSize, IsEmptySlot);
+  db::OpenFile(engine, database.CharacterFile, database.DatabaseName, kCharacterRecordSize);
+  change.Done();
+  return report.blank_records;
 }
 
 void BuildIndexesAnew(db::Engine& engine, Database& database) {

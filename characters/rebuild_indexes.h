@@ -1,6 +1,8 @@
 // Rebuilding the four indexes of a database from its data file.
 #pragma once
 
+#include <cstdint>
+
 #include "characters/database.h"
 #include "db/engine.h"
 #include "ui/terminal.h"
@@ -31,5 +33,13 @@ void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, Database& dat
 // are there. The data file is only read. A read-only index file is fatal
 // before anything is written.
 void BuildIndexesAnew(db::Engine& engine, Database& database);
+
+// Before a rebuild: puts on the free chain the records marked free that the
+// chain lost (a delete or a reusing add cut short) and the record slots of
+// zero bytes (an append cut short), when the check of the data file
+// (database_check.h) finds any and the data file can be written; the data
+// file of `database` is open again afterwards. Under a Change (change.h).
+// The number of empty slots freed.
+std::int32_t MendFreeChain(db::Engine& engine, Database& database);
 
 }  // namespace characters

@@ -2,6 +2,7 @@
 
 #include "characters/character_keys.h"
 #include "characters/created_files_guard.h"
+#include "characters/interrupted_sort.h"
 #include "db/data_file.h"
 #include "db/error_codes.h"
 #include "db/fatal_error.h"
@@ -57,6 +58,12 @@ WriteAccess OpenForWriting(db::Engine& engine, characters::Database& database,
   database.DatabaseName = name;
   database.IndexFileNames = characters::IndexFileNamesFor(name);
   const bool exists = characters::FileExists(engine.files, name);
+  const std::string copy = characters::SortCopyNameFor(name);
+  if (characters::FileExists(engine.files, copy)) {
+    message = copy + ": left by a sort that was cut short, it may hold characters " + name +
+              " lacks; open the database in the program to restore it";
+    return WriteAccess::kRefused;
+  }
   if (!exists && !create) {
     message = name + ": cannot be read: file not found";
     return WriteAccess::kRefused;

@@ -24,7 +24,8 @@ enum class WriteAccess { kOpen, kLocked, kRefused };
 // existing one is never emptied. With `indexes` false only the data file is
 // opened (the rebuild makes new indexes). kLocked: the full-screen program
 // (or another command) has the database open; kRefused: `message` says why
-// (a missing index file). Engine failures take the fatal path.
+// (a missing index file, a sort copy <name>.@@@ waiting to be restored). Engine failures take the
+// fatal path.
 WriteAccess OpenForWriting(db::Engine& engine, characters::Database& database,
                            const std::string& data_file_name, bool create, bool indexes,
                            std::string& message);

@@ -181,7 +181,8 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
   sorted.IndexFileNames = characters::IndexFileNamesFor(sorted.DatabaseName);
   if (sorted.Lock.Acquire(engine.files, sorted.DatabaseName) ==
       characters::LockOutcome::kHeldElsewhere) {
-    characters::ShowHeldElsewhere(terminal, sorted.DatabaseName, "The database cannot be sorted now.");
+    characters::ShowHeldElsewhere(terminal, sorted.DatabaseName,
+                                  "The database cannot be sorted now.");
     return;
   }
   engine.files.Remove(std::string(db::kSortWorkFileName));

@@ -14,6 +14,7 @@
 #include "characters/change_marker.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
+#include "characters/database_check.h"
 #include "characters/rebuild_indexes.h"
 #include "os/faulty_file_system.h"
 #include "os/forwarding_file_system.h"
@@ -128,6 +129,8 @@ struct Operation {
   const char* name;
   int seeded;  // characters before the change
   std::function<void(ProgramRun&)> change;
+  // What the seeded database goes through before the change, if anything.
+  std::function<void(ProgramRun&)> prepare = nullptr;
 };
 
 const Operation kOperations[] = {
@@ -152,6 +155,17 @@ const Operation kOperations[] = {
      [](ProgramRun& run) {
        CharacterStore store(run.engine, run.database);
        store.Delete(3, KeysOf(store.Read(3)));
+       store.Flush();
+     }},
+    {"AddThatReusesAFreedSlot", kSeeded + 1,
+     [](ProgramRun& run) {
+       CharacterStore store(run.engine, run.database);
+       store.Add(Character(kSeeded + 2));
+       store.Flush();
+     },
+     [](ProgramRun& run) {
+       CharacterStore store(run.engine, run.database);
+       store.Delete(5, KeysOf(store.Read(5)));
        store.Flush();
      }},
     {"Rebuild", kSeeded + 1,
@@ -202,6 +216,7 @@ class CrashPointsTest : public ::testing::TestWithParam<Operation> {
     CharacterStore store(run.engine, run.database);
     for (int i = 1; i <= GetParam().seeded; ++i) store.Add(Character(i));
     store.Flush();
+    if (GetParam().prepare) GetParam().prepare(run);
     CloseDatabase(run.engine, run.database);
   }
 
@@ -250,12 +265,48 @@ class CrashPointsTest : public ::testing::TestWithParam<Operation> {
     EXPECT_TRUE(run.ui.console.ScriptDone());
     CloseDatabase(run.engine, run.database);
     EXPECT_FALSE(ChangeMarkerFound(memory, "CAMP.DAT"));
+    // The free chain and the record slots too.
+    const CheckReport check = CheckDatabase(memory, "CAMP.DAT");
+    EXPECT_TRUE(check.Sound()) << check.problems.front();
     EXPECT_EQ(IndexDisagreement(*memory.Contents("CAMP.DAT"),
                                 {*memory.Contents("CAMP.NDX"), *memory.Contents("CAMP.RDX"),
                                  *memory.Contents("CAMP.CDX"), *memory.Contents("CAMP.SDX")}),
               "");
   }
 };
+
+// A stop at any step of making a new database leaves files that the next
+// open makes into a sound database, without a question.
+TEST(CrashWhileCreating, EveryStopLeavesADatabaseThatOpens) {
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE("stop before step " + std::to_string(step));
+    os::MemoryFileSystem memory;
+    CrashingFileSystem crashing(memory);
+    bool stopped = true;
+    {
+      ProgramRun run(crashing);
+      crashing.CrashAt(step);
+      try {
+        ASSERT_TRUE(OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT"));
+        CloseDatabase(run.engine, run.database);
+        stopped = false;
+      } catch (const Crash&) {
+      }
+    }
+    memory.SimulatePowerLoss();
+    ProgramRun again(memory);
+    again.ui.console.Type("x");  // a notice, when one is shown
+    ASSERT_TRUE(OpenDatabase(again.ui.term, again.engine, again.database, "CAMP.DAT"));
+    CloseDatabase(again.engine, again.database);
+    const CheckReport check = CheckDatabase(memory, "CAMP.DAT");
+    EXPECT_TRUE(check.Sound()) << check.problems.front();
+    if (!stopped) {
+      EXPECT_GT(step, 5);  // the creation's writes, syncs and renames were all reached
+      break;
+    }
+    ASSERT_LT(step, 100);
+  }
+}
 
 TEST_P(CrashPointsTest, EveryStopLeavesIndexesThatAgreeWithTheRecords) {
   std::set<std::string> before, after;

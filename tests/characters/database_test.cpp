@@ -88,9 +88,8 @@ TEST_F(OpenDatabaseTest, NamesResolveWithoutRegardToCase) {
   ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
   EXPECT_EQ(db::TotalRecs(database_.CharacterFile), 2);
   CloseDatabase(engine_, database_);
-  EXPECT_EQ(Files(),
-            (std::vector<std::string>{"camp.cdx", "camp.chg", "camp.dat", "camp.ndx", "camp.rdx",
-                                      "camp.sdx"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"camp.cdx", "camp.chg", "camp.dat", "camp.ndx",
+                                               "camp.rdx", "camp.sdx"}));
 }
 
 TEST_F(OpenDatabaseTest, DataFileThatCannotBeCreatedShowsTheErrorAndTouchesNothingElse) {
