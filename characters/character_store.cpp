@@ -18,8 +18,7 @@ constexpr int kName = 0, kRace = 1, kClass = 2, kStatus = 3;
 // name index holds each name once and removes by name alone, so a record
 // sharing its name with another (an earlier release could store two) has no
 // name key of its own there, and removing "its" key would take the other's.
-bool OwnsKey(db::Engine& engine, Database& database, int k, std::string key,
-                  std::int32_t rec_no) {
+bool OwnsKey(db::Engine& engine, Database& database, int k, std::string key, std::int32_t rec_no) {
   if (k != kName) return true;
   std::int32_t found = 0;
   db::FindKey(engine, database.NameIndex, found, key);
