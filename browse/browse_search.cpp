@@ -1,11 +1,13 @@
 #include "browse/browse_search.h"
 
 #include <charconv>
+#include <optional>
 
 #include "characters/character_keys.h"
 #include "characters/character_store.h"
 #include "db/data_file.h"
 #include "db/index_file.h"
+#include "sheet/live_record.h"
 
 namespace browse {
 namespace {
@@ -81,9 +83,21 @@ bool StepLevel(sheet::SheetContext& context, BrowseState& state, Direction direc
   return false;
 }
 
+// Reads the record `rec_no` that an index entry names into the record
+// buffer, making it the current one; false for an entry whose record is no
+// live character (a stale key), which a search and a step pass over as if
+// it were not there.
+bool ReadEntry(sheet::SheetContext& context, BrowseState& state, std::int32_t rec_no) {
+  std::optional<characters::CharacterRecord> record =
+      sheet::ReadLiveRecord(context.engine, context.database, rec_no);
+  if (!record) return false;
+  context.character.CurrentRecord = *record;
+  state.CurrentRecNo = rec_no;
+  return true;
+}
+
 bool StepKey(sheet::SheetContext& context, BrowseState& state, Direction direction) {
-  characters::CharacterStore store(context.engine, context.database);
-  characters::CharacterRecord& record = context.character.CurrentRecord;
+  const characters::CharacterRecord& record = context.character.CurrentRecord;
   db::IndexFile& index = context.database.Index(IndexOf(state.SearchType));
   std::string key;
   std::int32_t rec_no = 0;
@@ -94,8 +108,7 @@ bool StepKey(sheet::SheetContext& context, BrowseState& state, Direction directi
       db::PrevKey(context.engine, index, rec_no, key);
     }
     if (!context.engine.OK) return false;
-    record = store.Read(rec_no);
-    state.CurrentRecNo = rec_no;
+    if (!ReadEntry(context, state, rec_no)) continue;
     const bool stop = state.SearchType == 'N'
                           ? !record.Name.Value().empty()
                           : FieldMatches(record, state.SearchType, state.SearchText);
@@ -135,15 +148,15 @@ bool FindFirst(sheet::SheetContext& context, BrowseState& state) {
     for (int k = 0; k < characters::kIndexCount; ++k) {
       db::ResetKeyPosition(context.database.Index(k));
     }
+    db::IndexFile& index = context.database.Index(IndexOf(state.SearchType));
     std::string key = state.SearchText;
     std::int32_t rec_no = 0;
-    db::SearchKey(context.engine, context.database.Index(IndexOf(state.SearchType)), rec_no, key);
-    if (context.engine.OK) {
-      characters::CharacterStore store(context.engine, context.database);
-      context.character.CurrentRecord = store.Read(rec_no);
-      state.CurrentRecNo = rec_no;
-      found = FieldMatches(context.character.CurrentRecord, state.SearchType, state.SearchText);
+    db::SearchKey(context.engine, index, rec_no, key);
+    while (context.engine.OK && !ReadEntry(context, state, rec_no)) {
+      db::NextKey(context.engine, index, rec_no, key);
     }
+    found = context.engine.OK &&
+            FieldMatches(context.character.CurrentRecord, state.SearchType, state.SearchText);
   }
   if (found) MakeCurrent(context, state);
   return found;

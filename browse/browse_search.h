@@ -5,7 +5,9 @@
 // Name, race, class and status searches walk that index from its current
 // position, so they follow the index's rules: after running off an end, and
 // after any key was added to or deleted from the index, the next step starts
-// again at the first (or last) entry. A level search reads the data file
+// again at the first (or last) entry. An index entry whose record is not a
+// live character (a stale key: freed, or past the end of the data file) is
+// passed over as if it were not there. A level search reads the data file
 // record by record, skipping deleted records.
 #pragma once
 

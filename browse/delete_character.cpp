@@ -4,14 +4,18 @@
 
 #include "browse/centred_text.h"
 #include "browse/upper_key.h"
+#include "characters/character_keys.h"
 #include "characters/character_store.h"
 #include "characters/read_only.h"
+#include "sheet/live_record.h"
 #include "ui/tones.h"
 
 namespace browse {
 namespace {
 
 constexpr int kPausePolls = 1999;
+// The record shown holds another character now: nothing was deleted.
+constexpr const char* kChangedNotice = "Changed! Nothing deleted.";
 
 bool Confirmed(sheet::SheetContext& context, const std::string& name) {
   ui::Terminal& terminal = context.terminal;
@@ -29,20 +33,24 @@ bool Confirmed(sheet::SheetContext& context, const std::string& name) {
   return key == 'Y';
 }
 
-// Removes the character named `name_key` with the keys of its stored record,
-// so that the indexes stay in step with the data file whatever the record
-// buffer holds. A slot already free (an index naming a deleted record) is
-// left alone: freeing it twice would put it on the free chain twice.
-void RemoveCharacter(sheet::SheetContext& context, BrowseState& state) {
+enum class Removal { kDeleted, kNothingThere, kChanged };
+
+// Removes the character shown, record CurrentRecNo, with the keys of its
+// stored record, so that the indexes stay in step with the data file
+// whatever the record buffer holds. The record is read again by its number
+// (a name lookup could give another record of the same name) and removed
+// only while it still has the name the referee confirmed. A slot already
+// free is left alone: freeing it twice would put it on the free chain twice.
+Removal RemoveCharacter(sheet::SheetContext& context, const BrowseState& state) {
+  const std::optional<characters::CharacterRecord> stored =
+      sheet::ReadLiveRecord(context.engine, context.database, state.CurrentRecNo);
+  if (!stored) return Removal::kNothingThere;
+  if (characters::NameKey(*stored) != state.KeyInMemory) return Removal::kChanged;
+  context.character.CurrentRecord = *stored;
   characters::CharacterStore store(context.engine, context.database);
-  const std::optional<std::int32_t> found = store.FindName(state.KeyInMemory);
-  if (!found) return;
-  state.CurrentRecNo = *found;
-  characters::CharacterRecord& record = context.character.CurrentRecord;
-  record = store.Read(*found);
-  if (record.RecStatus != 0) return;
-  store.Delete(*found, characters::KeysOf(record));
+  store.Delete(state.CurrentRecNo, characters::KeysOf(*stored));
   store.Flush();
+  return Removal::kDeleted;
 }
 
 // About two seconds, or until a key is typed; true when one was.
@@ -59,9 +67,11 @@ bool KeyDuringPause(ui::Terminal& terminal) {
 void DeleteCharacter(sheet::SheetContext& context, BrowseState& state) {
   if (characters::RefuseChangeIfReadOnly(context.terminal, context.database)) return;
   if (!Confirmed(context, state.KeyInMemory)) return;
-  RemoveCharacter(context, state);
+  const Removal removal = RemoveCharacter(context, state);
+  if (removal == Removal::kChanged) context.terminal.Play(ui::ErrorTone());
   ui::Screen& screen = context.screen();
-  screen.PutCentred(11, ui::kYellow, ui::kBlue, CentredIn("* Poof! *", 30));
+  screen.PutCentred(11, ui::kYellow, ui::kBlue,
+                    CentredIn(removal == Removal::kChanged ? kChangedNotice : "* Poof! *", 30));
   if (!KeyDuringPause(context.terminal)) {
     screen.PutCentred(11, ui::kYellow, ui::kBlue, CentredIn("Your selection?", 30));
   }

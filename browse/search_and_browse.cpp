@@ -192,8 +192,11 @@ void ShowStep(sheet::SheetContext& context, BrowseState& state, Direction direct
 
 void EditCharacter(sheet::SheetContext& context, BrowseState& state) {
   if (characters::RefuseChangeIfReadOnly(context.terminal, context.database)) return;
-  sheet::EditCurrentCharacter(context, state.KeyInMemory, state.CurrentRecNo);
-  state.KeyInMemory = characters::NameKey(context.character.CurrentRecord);
+  if (sheet::EditCurrentCharacter(context, state.KeyInMemory, state.CurrentRecNo)) {
+    state.KeyInMemory = characters::NameKey(context.character.CurrentRecord);
+  } else {
+    state.KeyInMemory.clear();  // the record shown is no longer there
+  }
   DrawSearchBox(context.screen());
   DrawBanner(context);
   context.screen().PutCentred(9, ui::kLightCyan, ui::kMagenta,

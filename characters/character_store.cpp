@@ -13,6 +13,18 @@ namespace {
 
 constexpr int kName = 0, kRace = 1, kClass = 2, kStatus = 3;
 
+// True when removing `key` from index `k` takes record `rec_no`'s entry.
+// The race, class and status indexes remove by key and record number; the
+// name index holds each name once and removes by name alone, so a record
+// sharing its name with another (an earlier release could store two) has no
+// name key of its own there, and removing "its" key would take the other's.
+bool OwnsKey(db::Engine& engine, Database& database, int k, std::string key, std::int32_t rec_no) {
+  if (k != kName) return true;
+  std::int32_t found = 0;
+  db::FindKey(engine, database.NameIndex, found, key);
+  return engine.OK && found == rec_no;
+}
+
 }  // namespace
 
 CharacterKeys KeysOf(const CharacterRecord& record) {
@@ -56,7 +68,9 @@ void CharacterStore::Replace(std::int32_t rec_no, const CharacterKeys& old_keys,
     std::int32_t deleted = rec_no;
     std::string old_key = old_keys[k];
     std::string new_key = new_keys[k];
-    db::DeleteKey(engine_, database_.Index(k), deleted, old_key);
+    if (OwnsKey(engine_, database_, k, old_key, rec_no)) {
+      db::DeleteKey(engine_, database_.Index(k), deleted, old_key);
+    }
     db::AddKey(engine_, database_.Index(k), rec_no, new_key);
   }
 }
@@ -67,7 +81,9 @@ void CharacterStore::Delete(std::int32_t rec_no, const CharacterKeys& keys) {
   for (int k = 0; k < kIndexCount; ++k) {
     std::int32_t deleted = rec_no;
     std::string key = keys[k];
-    db::DeleteKey(engine_, database_.Index(k), deleted, key);
+    if (OwnsKey(engine_, database_, k, key, rec_no)) {
+      db::DeleteKey(engine_, database_.Index(k), deleted, key);
+    }
   }
   db::DeleteRec(engine_, database_.CharacterFile, rec_no);
 }

@@ -63,11 +63,13 @@ class CharacterStore {
   // Writes `record` over record `rec_no`, then, in the order name, race,
   // class, status, replaces each key whose value differs from the one in
   // `old_keys` (the old key is deleted, the new one added); an unchanged
-  // key is left alone.
+  // key is left alone. A name key that the name index gives to another
+  // record (two records of one name) is not this record's and is kept.
   void Replace(std::int32_t rec_no, const CharacterKeys& old_keys, const CharacterRecord& record);
 
   // Deletes the keys `keys` of record `rec_no` from the name, race, class
-  // and status indexes, in that order, then frees the record.
+  // and status indexes, in that order, then frees the record. A name key
+  // that the name index gives to another record is kept, as for Replace.
   void Delete(std::int32_t rec_no, const CharacterKeys& keys);
 
   // Calls `visit` for every live record in record-number order, and

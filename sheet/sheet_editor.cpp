@@ -6,6 +6,7 @@
 #include "characters/character_store.h"
 #include "characters/read_only.h"
 #include "characters/select_database.h"
+#include "sheet/live_record.h"
 #include "sheet/new_character_sheet.h"
 #include "sheet/sheet_forms.h"
 #include "sheet/sheet_pages.h"
@@ -159,31 +160,36 @@ void EditSheetPages(SheetContext& context) {
   }
 }
 
-void EditCurrentCharacter(SheetContext& context, const std::string& name_key,
-                          std::int32_t& record_number) {
+bool EditCurrentCharacter(SheetContext& context, const std::string& name_key,
+                          std::int32_t record_number) {
   characters::CharacterStore store(context.engine, context.database);
-  characters::CharacterRecord& record = context.character.CurrentRecord;
-  if (const std::optional<std::int32_t> found = store.FindName(name_key)) {
-    record_number = *found;
-    record = store.Read(record_number);
+  const std::optional<characters::CharacterRecord> stored =
+      ReadLiveRecord(context.engine, context.database, record_number);
+  const bool there = stored && characters::NameKey(*stored) == name_key;
+  if (there) {
+    characters::CharacterRecord& record = context.character.CurrentRecord;
+    record = *stored;
     characters::LoadSheet(record, context.character.SheetFields);
-    const characters::CharacterRecord old = record;
-    characters::CharacterKeys old_keys = characters::KeysOf(old);
-    old_keys[0] = characters::KeyForm(name_key, characters::kNameKeyLength);
+    const characters::CharacterKeys old_keys = characters::KeysOf(*stored);
 
     EditSheetPages(context);
-    if (context.flags.SheetAborted) return;
+    if (context.flags.SheetAborted) {
+      // Nothing was written: the browse goes on with the stored character.
+      record = *stored;
+      return true;
+    }
 
     if (context.draw_banner) context.draw_banner();
     ClearWorkArea(context.screen());
     if (characters::NameKey(record) != old_keys[0] && store.FindName(record.Name.Value())) {
-      ShowRenameRefused(context, record.Name.Value(), old.Name.Value());
-      record.Name = old.Name;
+      ShowRenameRefused(context, record.Name.Value(), stored->Name.Value());
+      record.Name = stored->Name;
     }
     store.Replace(record_number, old_keys, record);
   }
   store.Flush();
   ClearWorkArea(context.screen());
+  return there;
 }
 
 }  // namespace sheet

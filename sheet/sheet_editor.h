@@ -25,20 +25,27 @@ namespace sheet {
 // with a notice (characters/read_only.h) before page 1, SheetAborted set.
 void EditSheetPages(SheetContext& context);
 
-// The browse's edit command for the character whose name key is
-// `name_key`; `record_number` receives its record number. The record is
-// read into CurrentRecord and edited through EditSheetPages; an abandoned
-// sequence writes nothing. Otherwise the record is written back and each
-// key whose upper-cased value changed is replaced (name, race, class,
-// status), then the data file and the four indexes are flushed.
+// The browse's edit command for record `record_number`, the character the
+// browse shows, whose name key is `name_key`. The record is read again by
+// its number, never looked up by name (a database left with two characters
+// of one name must have the one shown edited); it is edited only when it is
+// still live and still has that name key. It is then read into
+// CurrentRecord and edited through EditSheetPages. An abandoned sequence
+// writes nothing and puts the stored record back into CurrentRecord, so
+// that the browse goes on with what is stored. Otherwise the record is
+// written back and each key whose upper-cased value changed is replaced
+// (name, race, class, status), then the data file and the four indexes are
+// flushed.
 //
 // A new name that another character already holds is refused: a window
 // says so, the character keeps its old name (and name key), and every
 // other change is written.
 //
-// A name key no longer in the index edits nothing; the files are flushed
-// all the same.
-void EditCurrentCharacter(SheetContext& context, const std::string& name_key,
-                          std::int32_t& record_number);
+// A record that is free (a stale index entry), past the end of the data
+// file or now holds another name edits nothing (a freed slot is never
+// written back as live); the files are flushed all the same and false is
+// returned. True when the record was there to edit.
+bool EditCurrentCharacter(SheetContext& context, const std::string& name_key,
+                          std::int32_t record_number);
 
 }  // namespace sheet

@@ -256,7 +256,7 @@ TEST_F(ViewDeleteTest, DeletionsAreDurableAndStepsStartAgainAtTheFirstEntry) {
   }
 }
 
-TEST_F(ViewDeleteTest, ANameMissingFromTheNameIndexRemovesNothing) {
+TEST_F(ViewDeleteTest, ACharacterMissingFromTheNameIndexIsDeletedByItsNumber) {
   std::int32_t number = 0;
   std::string key = "BOB";
   db::DeleteKey(engine, database.NameIndex, number, key);
@@ -265,9 +265,10 @@ TEST_F(ViewDeleteTest, ANameMissingFromTheNameIndexRemovesNothing) {
   EXPECT_FALSE(Browse());  // the refusal waits for a key
   ASSERT_EQ(snapshots.size(), 1u);
   EXPECT_EQ(Message(0), Name("* Poof! *"));
-  EXPECT_TRUE(Live(bob_));
-  EXPECT_EQ(Keys(1).size(), 3u);
-  // The name in memory is gone all the same.
+  EXPECT_FALSE(Live(bob_));
+  ExpectFilesAgree();
+  EXPECT_EQ(Keys(0), (KeyList{{"ANNA", 1}, {"CARL", 3}}));
+  // The name in memory is gone.
   EXPECT_EQ(Row(9).substr(39, 39).find("No player name in memory."), 7u);
 }
 

@@ -24,11 +24,7 @@ class SheetEditorTest : public SheetTest {
     db::GetRec(engine, database.CharacterFile, number, bytes);
     return characters::DecodeRecord(bytes);
   }
-  void EditBob() {
-    std::int32_t number = -1;
-    EditCurrentCharacter(context, "BOB", number);
-    EXPECT_EQ(number, bob_);
-  }
+  void EditBob() { EXPECT_TRUE(EditCurrentCharacter(context, "BOB", bob_)); }
   std::int32_t bob_ = 0;
 };
 
@@ -81,7 +77,9 @@ TEST_F(SheetEditorTest, AllPagesAbandonedOnPage3WritesNothing) {
   EditBob();
   EXPECT_TRUE(flags.SheetAborted);
   EXPECT_EQ(Stored(bob_), before);
-  EXPECT_EQ(character.CurrentRecord.Race.Value(), "Dwarf");  // kept only in memory
+  // The unsaved changes are dropped from memory too: the browse goes on with
+  // the stored character.
+  EXPECT_EQ(character.CurrentRecord, before);
   ExpectIndexesInStep();
 }
 
@@ -136,8 +134,7 @@ TEST_F(SheetEditorTest, RenameReplacesTheNameKey) {
 
 TEST_F(SheetEditorTest, RenameToATakenNameIsRefusedAndTheOtherChangesKept) {
   Type(K(ui::kF1) + "Cara" + K(ui::kEnter) + "pc" + K(ui::kF10) + K(ui::kEsc));
-  std::int32_t number = 0;
-  EXPECT_THROW(EditCurrentCharacter(context, "BOB", number),
+  EXPECT_THROW(EditCurrentCharacter(context, "BOB", bob_),
                ui::HeadlessConsole::ScriptExhausted);  // the refusal waits for a key
   EXPECT_NE(Row(11).find("Cara already exists!"), std::string::npos);
   EXPECT_NE(Row(12).find("The character keeps the name bob."), std::string::npos);
@@ -156,13 +153,26 @@ TEST_F(SheetEditorTest, RenameToATakenNameWritesTheRestUnderTheOldName) {
   EXPECT_TRUE(ui.console.ScriptDone());
 }
 
-TEST_F(SheetEditorTest, ANameNoLongerIndexedEditsNothing) {
-  const characters::CharacterRecord before = Stored(bob_);
-  std::int32_t number = 0;
-  EditCurrentCharacter(context, "ZORRO", number);
-  EXPECT_EQ(Stored(bob_), before);
-  EXPECT_TRUE(ui.console.ScriptDone());
-  for (int y = 6; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' '));
+TEST_F(SheetEditorTest, ARecordNoLongerHoldingTheCharacterEditsNothing) {
+  db::DeleteRec(engine, database.CharacterFile, 3);  // Cara freed, her keys left behind
+  const struct {
+    const char* what;
+    std::string name_key;
+    std::int32_t number;
+  } cases[] = {
+      {"another name", "ZORRO", bob_},
+      {"a freed slot", "CARA", 3},
+      {"past the end", "BOB", 4},
+      {"no record", "BOB", 0},
+  };
+  const RecordList before = Records();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(EditCurrentCharacter(context, c.name_key, c.number));
+    EXPECT_EQ(Records(), before);  // the freed slot is not written back as live
+    EXPECT_TRUE(ui.console.ScriptDone());
+    for (int y = 6; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' '));
+  }
 }
 
 TEST_F(SheetEditorTest, InvalidValuesNeverReachTheRecord) {
