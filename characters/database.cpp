@@ -107,7 +107,10 @@ bool Opening::MakeDataFile(bool afresh) {
   }
   created_ = true;
   database_.Lock.Acquire(files_, name());
-  if (afresh) Tell(OpenFinding::kMadeAfresh, name());
+  if (afresh) {
+    Tell(OpenFinding::kMadeAfresh, name());
+    rebuild_ = true;  // indexes left beside it name records it never held
+  }
   return true;
 }
 

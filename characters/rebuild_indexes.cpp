@@ -81,6 +81,11 @@ void BuildIndexesAnew(db::Engine& engine, Database& database) {
     // indexes stay as they were.
     CreatedFilesGuard guard(engine);
     for (int k : {kName, kRace, kStatus, kClass}) {
+      // The new file takes the mode of the index it will replace.
+      engine.files.Remove(NewIndexName(database, k));
+      os::OpenResult made =
+          engine.files.CreateNew(NewIndexName(database, k), database.IndexFileNames[k]);
+      if (made.file) made.file->Close();
       guard.Track(fresh[k], NewIndexName(database, k));
       db::MakeIndex(engine, fresh[k], NewIndexName(database, k), kIndexDefinitions[k].key_length,
                     kIndexDefinitions[k].allow_duplicates);
