@@ -190,6 +190,17 @@ TEST_F(SortAndExtractTest, SortKeepsExactlyTheLiveRecordsInTheChosenOrder) {
   }
 }
 
+TEST_F(SortAndExtractTest, AnotherCampaignWhoseNameDiffersOnlyInCaseIsLeftAlone) {
+  MakeDatabase("OTHER.DAT", {{"Quill"}, {"Ash"}});
+  const std::vector<std::uint8_t> other = Bytes("OTHER.DAT");
+  memory_.Remove("OTHER.DAT");
+  memory_.SetContents("camp.dat", other);
+  Visit("snq");
+  EXPECT_EQ(Records("CAMP.DAT"), (std::vector<Character>{Abe, Brun, Mara, Zed}));
+  EXPECT_EQ(*memory_.Contents("camp.dat"), other);
+  EXPECT_EQ(IndexDisagreement("CAMP.DAT"), "");
+}
+
 TEST_F(SortAndExtractTest, SortingADatabaseWithoutLiveRecordsLeavesItEmpty) {
   MakeDatabase("VOID.DAT", {{"a"}, {"b"}}, {1, 2});
   ui.console.Type("snq");
