@@ -48,4 +48,17 @@ for finding in 'middle/m.cpp:2: middle includes "../base/a.h"' 'middle/m.cpp:3: 
   grep -qF "$finding relative to itself" "$tree/out" || fail "not refused: $finding: $(cat "$tree/out")"
 done
 [ "$(wc -l <"$tree/out")" -eq 4 ] || fail "expected exactly four findings: $(cat "$tree/out")"
+
+# The test doubles: a library that includes them, or declares them among its
+# DEPS, is refused.
+printf '#include "base/a.h"\n' >"$tree/middle/m.cpp"
+library testing base
+printf '#include "base/a.h"\n' >"$tree/testing/double.h"
+"$check" "$tree" >"$tree/out" || fail "the testing library itself was refused: $(cat "$tree/out")"
+printf '#include "testing/double.h"\n' >>"$tree/top/t.cpp"
+library side base testing
+if "$check" "$tree" >"$tree/out"; then fail "a product using the test doubles passed"; fi
+grep -q '^top/t.cpp:2: top includes testing/' "$tree/out" || fail "include of testing/ not named: $(cat "$tree/out")"
+grep -q '^side/CMakeLists.txt: side depends on testing/' "$tree/out" || fail "dependency on testing/ not named: $(cat "$tree/out")"
+[ "$(wc -l <"$tree/out")" -eq 2 ] || fail "expected exactly two findings: $(cat "$tree/out")"
 echo "1 passed, 0 failed"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/headless_console.h"
+#include "testing/headless_console.h"
 #include "ui/terminal.h"
 
 namespace ui::testing {

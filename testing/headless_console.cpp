@@ -1,4 +1,4 @@
-#include "ui/headless_console.h"
+#include "testing/headless_console.h"
 
 namespace ui {
 
