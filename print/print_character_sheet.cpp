@@ -48,9 +48,9 @@ std::optional<PrintFileFailure> PrintCharacterSheet(PrintContext& context,
   if (!destination) return std::nullopt;
 
   if (*destination == Destination::kPrinter) {
-    if (!RunPrinterDialog(terminal, context.draw_banner)) return std::nullopt;
+    if (!RunPrinterDialog(terminal, context.draw_banner, context.processes)) return std::nullopt;
     ShowProgress(terminal, record);
-    ui::PrintSpooler printer(ui::PrintCommand(), context.print_time_limit);
+    ui::PrintSpooler printer(ui::PrintCommand(), context.print_time_limit, context.processes);
     printer.Write(SheetText(terminal, record));
     if (!printer.Close()) ShowPrintFailure(terminal, printer.error());
     return std::nullopt;
