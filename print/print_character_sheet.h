@@ -37,8 +37,8 @@ struct PrintContext {
 //
 // A print command that fails (or hangs past the time limit) is answered
 // with the error tone, " PRINTING FAILED - Press a key " on row 19 and the
-// reason on row 20 until a key is pressed; the call then returns as after
-// printing.
+// reason on row 20 until a key is pressed (keys typed while the command ran
+// are dropped first); the call then returns as after printing.
 //
 // A print file that cannot be created, written or put in place comes back
 // as the failure: the caller ends the program through its runtime error
