@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/text_line_reader.h"
+#include "characters/character_record.h"
 #include "ui/cp437.h"
 #include "ui/terminal.h"
 
@@ -36,9 +37,12 @@ std::string TrimBlanks(const std::string& text) {
 
 }  // namespace
 
-const NameListRules kRaceRules{"RACES.LST", 75, 20, 18,
+// A name is cut to the width of the field it goes into.
+const NameListRules kRaceRules{"RACES.LST", 75,
+                               decltype(characters::CharacterRecord::Race)::kMaxLength, 18,
                                " Error reading RACES.LST.  Press any key. "};
-const NameListRules kClassRules{"CLASSES.LST", 255, 17, 17,
+const NameListRules kClassRules{"CLASSES.LST", 255,
+                                decltype(characters::CharacterRecord::Class)::kMaxLength, 17,
                                 " Error reading CLASSES.LST.  Press any key. "};
 
 bool ParseNameListFile(os::FileSystem& files, const std::string& path, const NameListRules& rules,

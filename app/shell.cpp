@@ -15,6 +15,7 @@
 #include "app/status_line.h"
 #include "app/title_screen.h"
 #include "db/error_codes.h"
+#include "os/ascii_case.h"
 #include "os/posix_file_system.h"
 #include "ui/clock_text.h"
 
@@ -54,7 +55,8 @@ void ReturnToStartDirectory(const ShellContext& context) {
 
 bool SkipTitleRequested(const std::vector<std::string>& parameters) {
   for (const std::string& parameter : parameters) {
-    if (parameter.size() == 2 && parameter[0] == '-' && (parameter[1] | 0x20) == 's') return true;
+    if (parameter.size() == 2 && parameter[0] == '-' && os::AsciiLower(parameter[1]) == 's')
+      return true;
   }
   return false;
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "os/ascii_case.h"
+
 namespace characters {
 
 std::string KeyForm(std::string_view text, std::size_t length) {
   std::string key(text.substr(0, std::min(length, text.size())));
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  std::transform(key.begin(), key.end(), key.begin(), os::AsciiUpper);
   return key;
 }
 

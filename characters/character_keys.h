@@ -4,18 +4,26 @@
 // key length of its index.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "characters/character_record.h"
+#include "db/index_page.h"
 
 namespace characters {
 
-inline constexpr std::size_t kNameKeyLength = 30;
-inline constexpr std::size_t kRaceKeyLength = 20;
-inline constexpr std::size_t kClassKeyLength = 17;
-inline constexpr std::size_t kStatusKeyLength = 3;
+// A key is as long as its whole source field: the lengths are the widths of
+// the record's fields, written once in CharacterRecord.
+inline constexpr std::size_t kNameKeyLength = decltype(CharacterRecord::Name)::kMaxLength;
+inline constexpr std::size_t kRaceKeyLength = decltype(CharacterRecord::Race)::kMaxLength;
+inline constexpr std::size_t kClassKeyLength = decltype(CharacterRecord::Class)::kMaxLength;
+inline constexpr std::size_t kStatusKeyLength = decltype(CharacterRecord::PCStatus)::kMaxLength;
+
+// Every key fits an index page's item.
+static_assert(std::max({kNameKeyLength, kRaceKeyLength, kClassKeyLength, kStatusKeyLength}) <=
+              static_cast<std::size_t>(db::MaxKeyLen));
 
 // `text` with a–z upper-cased, cut to `length` bytes.
 std::string KeyForm(std::string_view text, std::size_t length);

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "characters/character_keys.h"
 #include "characters/character_record.h"
 #include "characters/database_lock.h"
 #include "db/data_file.h"
@@ -37,10 +38,10 @@ struct IndexDefinition {
   bool allow_duplicates;
 };
 inline constexpr std::array<IndexDefinition, kIndexCount> kIndexDefinitions = {{
-    {".NDX", 30, false},
-    {".RDX", 20, true},
-    {".CDX", 17, true},
-    {".SDX", 3, true},
+    {".NDX", kNameKeyLength, false},
+    {".RDX", kRaceKeyLength, true},
+    {".CDX", kClassKeyLength, true},
+    {".SDX", kStatusKeyLength, true},
 }};
 
 struct Database {

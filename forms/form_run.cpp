@@ -6,6 +6,7 @@
 #include "forms/field_values.h"
 #include "forms/form_engine.h"
 #include "forms/picture.h"
+#include "os/ascii_case.h"
 
 namespace forms {
 namespace {
@@ -38,10 +39,6 @@ bool IsAlwaysAllowed(ui::Key key) {
 }
 
 bool IsTyped(ui::Key key) { return key >= 32 && key <= 126; }
-
-ui::Key UpperCase(ui::Key key) {
-  return key >= 'a' && key <= 'z' ? static_cast<ui::Key>(key - 'a' + 'A') : key;
-}
 
 // The message in an 80-column line of blanks: centred, or its middle 80
 // characters when longer.
@@ -203,7 +200,7 @@ void FormEngine::EnterCharacter(ui::Key key) {
   InputField& field = Current();
   const FieldRules& rules = field.rules;
   const char picture_char = LandingPictureChar(field, first_key_ && rules.erase_on_first_key);
-  if (picture_char == '!') key = UpperCase(key);
+  if (picture_char == '!') key = os::AsciiUpperByte(key);
   if (rules.allowed.Restricted() && !rules.allowed.Has(key)) return;
   if (rules.forbidden.Restricted() && rules.forbidden.Has(key)) return;
   if (!PictureAccepts(picture_char, key)) {

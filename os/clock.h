@@ -1,5 +1,6 @@
 // The program's one clock: time of day, elapsed time and pauses, replaceable
-// in tests so that no test waits for real time; and the local date and time
+// in tests (testing/manual_clock.h) so that no test waits for real time; and
+// the local date and time
 // of a moment, as the database error log stamps it.
 #pragma once
 
@@ -40,24 +41,6 @@ class SystemClock final : public Clock {
   void Sleep(int ms) override;
   // One system clock serves the whole program; it has no state of its own.
   static SystemClock& Shared();
-};
-
-// A clock that stands still until told to move; Sleep moves it.
-class ManualClock final : public Clock {
- public:
-  explicit ManualClock(std::chrono::system_clock::time_point start = {}) : now_(start) {}
-  std::chrono::system_clock::time_point Now() const override { return now_; }
-  std::int64_t Millis() const override { return millis_; }
-  void Sleep(int ms) override { Advance(ms); }
-  void Advance(int ms) {
-    millis_ += ms;
-    now_ += std::chrono::milliseconds(ms);
-  }
-  void Set(std::chrono::system_clock::time_point now) { now_ = now; }
-
- private:
-  std::chrono::system_clock::time_point now_;
-  std::int64_t millis_ = 0;
 };
 
 }  // namespace os

@@ -26,11 +26,14 @@ void ShowProgress(ui::Terminal& terminal, const characters::CharacterRecord& rec
 }
 
 // The message on one row, the reason (cut to the screen's width) below it.
+// Keys typed while the command ran were typed before the message could be
+// seen: they are dropped, so that only a key pressed after it answers it.
 void ShowPrintFailure(ui::Terminal& terminal, const std::string& why) {
   ui::Screen& screen = terminal.screen();
   terminal.Play(ui::ErrorTone());
   screen.PutCentred(kFailureRow, ui::kLightCyan, ui::kMagenta, " PRINTING FAILED - Press a key ");
   screen.PutCentred(kFailureRow + 1, ui::kWhite, ui::kBlack, why.substr(0, ui::kColumns));
+  terminal.FlushKeyboard();
   sheet::WaitAnyKey(terminal);
   screen.ClearArea(1, kFailureRow, 80, kFailureRow + 1, ui::kWhite, ui::kBlack);
 }
@@ -48,9 +51,9 @@ std::optional<PrintFileFailure> PrintCharacterSheet(PrintContext& context,
   if (!destination) return std::nullopt;
 
   if (*destination == Destination::kPrinter) {
-    if (!RunPrinterDialog(terminal, context.draw_banner)) return std::nullopt;
+    if (!RunPrinterDialog(terminal, context.draw_banner, context.processes)) return std::nullopt;
     ShowProgress(terminal, record);
-    ui::PrintSpooler printer(ui::PrintCommand(), context.print_time_limit);
+    ui::PrintSpooler printer(ui::PrintCommand(), context.print_time_limit, context.processes);
     printer.Write(SheetText(terminal, record));
     if (!printer.Close()) ShowPrintFailure(terminal, printer.error());
     return std::nullopt;

@@ -9,6 +9,8 @@
 
 #include "characters/character_record.h"
 #include "os/file_system.h"
+#include "os/posix_process_runner.h"
+#include "os/process_runner.h"
 #include "print/print_file_writer.h"
 #include "ui/print_spooler.h"
 #include "ui/terminal.h"
@@ -22,6 +24,8 @@ struct PrintContext {
   std::function<void()> draw_banner;
   // How long the print command may take before printing counts as failed.
   std::chrono::milliseconds print_time_limit = ui::kPrintTimeLimit;
+  // What finds and runs the print command.
+  os::ProcessRunner& processes = os::PosixProcessRunner::Shared();
 };
 
 // Asks where the sheet goes (ChooseDestination), then runs the printer
@@ -33,8 +37,8 @@ struct PrintContext {
 //
 // A print command that fails (or hangs past the time limit) is answered
 // with the error tone, " PRINTING FAILED - Press a key " on row 19 and the
-// reason on row 20 until a key is pressed; the call then returns as after
-// printing.
+// reason on row 20 until a key is pressed (keys typed while the command ran
+// are dropped first); the call then returns as after printing.
 //
 // A print file that cannot be created, written or put in place comes back
 // as the failure: the caller ends the program through its runtime error

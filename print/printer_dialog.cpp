@@ -41,7 +41,8 @@ void ShowNotReady(ui::Terminal& terminal) {
 
 }  // namespace
 
-bool RunPrinterDialog(ui::Terminal& terminal, const std::function<void()>& draw_banner) {
+bool RunPrinterDialog(ui::Terminal& terminal, const std::function<void()>& draw_banner,
+                      os::ProcessRunner& processes) {
   ui::Screen& screen = terminal.screen();
   ShowReminder(screen);
   sheet::WaitAnyKey(terminal);
@@ -57,8 +58,8 @@ bool RunPrinterDialog(ui::Terminal& terminal, const std::function<void()>& draw_
     if (letter == 'R') {
       ui::ResetPrinter();
     } else if (letter == 'P') {
-      if (ui::PrinterStatus() != 0) ShowNotReady(terminal);
-      if (ui::PrinterStatus() == 0) return true;
+      if (ui::PrinterStatus(processes) != 0) ShowNotReady(terminal);
+      if (ui::PrinterStatus(processes) == 0) return true;
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "os/process_runner.h"
 #include "ui/terminal.h"
 
 namespace print {
@@ -13,8 +14,10 @@ namespace print {
 // Character and <ESC> = Abort (other keys are ignored). R resets the printer;
 // P prints when the printer is ready, and otherwise sounds the error tone
 // and shows " PRINTER NOT READY - Press a key " on row 18 until a key is
-// pressed, then looks again. True when printing may start; false after Esc,
-// which clears the whole screen and calls `draw_banner` (when set).
-bool RunPrinterDialog(ui::Terminal& terminal, const std::function<void()>& draw_banner);
+// pressed, then looks again (the printer is ready when `processes` finds the
+// print command). True when printing may start; false after Esc, which
+// clears the whole screen and calls `draw_banner` (when set).
+bool RunPrinterDialog(ui::Terminal& terminal, const std::function<void()>& draw_banner,
+                      os::ProcessRunner& processes);
 
 }  // namespace print

@@ -1,6 +1,7 @@
 #include "sheet/add_characters.h"
 
 #include "characters/character_store.h"
+#include "os/ascii_case.h"
 #include "sheet/sheet_editor.h"
 
 namespace sheet {
@@ -27,7 +28,7 @@ bool AskForAnother(SheetContext& context) {
   ui::Key key = 0;
   while (key != 'Y' && key != 'N') {
     key = terminal.GetKey();
-    if (key >= 'a' && key <= 'z') key = static_cast<ui::Key>(key - 'a' + 'A');
+    key = os::AsciiUpperByte(key);
   }
   if (opened) terminal.CloseWindow();
   return key == 'Y';

@@ -19,10 +19,46 @@ constexpr double kHighestStartingXP = 100000000000.0;
 
 std::vector<FieldSpec> Page2Fields(characters::SheetValues& v) {
   std::vector<FieldSpec> fields = {
-      {1, 27, 3, 24, 2, 3, 3, &v.Alignment, Stars(18, '!'), 0, 0, kE},
-      {2, 27, 4, 1, 3, 4, 4, &v.Origin, Stars(18, '!'), 0, 0, kE},
-      {3, 65, 3, 2, 4, 1, 1, &v.SocialStatus, Stars(13, '!'), 0, 0, kE},
-      {4, 65, 4, 3, 5, 2, 2, &v.Deity, Stars(14), 0, 0, kE},
+      {.id = 1,
+       .x = 27,
+       .y = 3,
+       .up = 24,
+       .down = 2,
+       .left = 3,
+       .right = 3,
+       .variable = &v.Alignment,
+       .picture = Stars(18, '!'),
+       .rules = kE},
+      {.id = 2,
+       .x = 27,
+       .y = 4,
+       .up = 1,
+       .down = 3,
+       .left = 4,
+       .right = 4,
+       .variable = &v.Origin,
+       .picture = Stars(18, '!'),
+       .rules = kE},
+      {.id = 3,
+       .x = 65,
+       .y = 3,
+       .up = 2,
+       .down = 4,
+       .left = 1,
+       .right = 1,
+       .variable = &v.SocialStatus,
+       .picture = Stars(13, '!'),
+       .rules = kE},
+      {.id = 4,
+       .x = 65,
+       .y = 4,
+       .up = 3,
+       .down = 5,
+       .left = 2,
+       .right = 2,
+       .variable = &v.Deity,
+       .picture = Stars(14),
+       .rules = kE},
   };
   // Fields 5–14: the skill lines, then the characteristics, in reading
   // order.
@@ -44,19 +80,57 @@ std::vector<FieldSpec> Page2Fields(characters::SheetValues& v) {
   for (int line = 0; line < 4; ++line) add_line(21, 13 + line, characteristics[line], 57);
   for (int coin = 0; coin < characters::kCoinKinds; ++coin) {
     const int id = 15 + coin;
-    fields.push_back({id, 12, 18 + coin, id - 1, id + 1, id + 5, id + 5,
-                      &v.Money[static_cast<std::size_t>(coin)], "########", 0, 100000000,
-                      kE | kR | kF});
+    fields.push_back({.id = id,
+                      .x = 12,
+                      .y = 18 + coin,
+                      .up = id - 1,
+                      .down = id + 1,
+                      .left = id + 5,
+                      .right = id + 5,
+                      .variable = &v.Money[static_cast<std::size_t>(coin)],
+                      .picture = "########",
+                      .max = 100000000,
+                      .rules = kE | kR | kF});
   }
-  fields.push_back({20, 64, 18, 19, 21, 15, 15, &v.StartingXP, "############", kLowestStartingXP,
-                    kHighestStartingXP, kR | kF});
+  fields.push_back({.id = 20,
+                    .x = 64,
+                    .y = 18,
+                    .up = 19,
+                    .down = 21,
+                    .left = 15,
+                    .right = 15,
+                    .variable = &v.StartingXP,
+                    .picture = "############",
+                    .min = kLowestStartingXP,
+                    .max = kHighestStartingXP,
+                    .rules = kR | kF});
   double* const earned[] = {&v.CombatXP, &v.TreasureXP, &v.OtherXP};
   for (int kind = 0; kind < 3; ++kind) {
     const int id = 21 + kind;
-    fields.push_back({id, 67, 19 + kind, id - 1, id + 1, 16 + kind, 16 + kind, earned[kind],
-                      "#########", -100000, 1000000000, kR | kF});
+    fields.push_back({.id = id,
+                      .x = 67,
+                      .y = 19 + kind,
+                      .up = id - 1,
+                      .down = id + 1,
+                      .left = 16 + kind,
+                      .right = 16 + kind,
+                      .variable = earned[kind],
+                      .picture = "#########",
+                      .min = -100000,
+                      .max = 1000000000,
+                      .rules = kR | kF});
   }
-  fields.push_back({24, 51, 22, 23, 1, 19, 19, &v.XPBonus, "##", 0, 99, kR | kF});
+  fields.push_back({.id = 24,
+                    .x = 51,
+                    .y = 22,
+                    .up = 23,
+                    .down = 1,
+                    .left = 19,
+                    .right = 19,
+                    .variable = &v.XPBonus,
+                    .picture = "##",
+                    .max = 99,
+                    .rules = kR | kF});
   return fields;
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "os/ascii_case.h"
+
 namespace sheet {
 namespace {
 
@@ -12,9 +14,6 @@ std::string PadLeft(std::string text, int width) {
   }
   return text;
 }
-
-char LowerCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -38,9 +37,9 @@ std::string ProperCase(std::string_view text) {
   std::string result;
   result.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = LowerCase(text[i]);
+    const char c = os::AsciiLower(text[i]);
     const bool starts_word = i == 0 || text[i - 1] == ' ';
-    result += starts_word ? UpperCase(c) : c;
+    result += starts_word ? os::AsciiUpper(c) : c;
   }
   return result;
 }

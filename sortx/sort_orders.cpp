@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "os/ascii_case.h"
+
 namespace sortx {
 namespace {
 
@@ -13,10 +15,6 @@ std::span<const std::uint8_t> TextAt(Bytes record, StoredText field) {
   return {record + field.offset + 1, length};
 }
 
-std::uint8_t Upper(std::uint8_t c) {
-  return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
-}
-
 // Negative, 0 or positive as text `field` of a sorts before, with or after
 // that of b.
 int Compare(Bytes a, Bytes b, StoredText field, bool upper_cased) {
@@ -24,8 +22,8 @@ int Compare(Bytes a, Bytes b, StoredText field, bool upper_cased) {
   const auto y = TextAt(b, field);
   const std::size_t common = std::min(x.size(), y.size());
   for (std::size_t i = 0; i < common; ++i) {
-    const int cx = upper_cased ? Upper(x[i]) : x[i];
-    const int cy = upper_cased ? Upper(y[i]) : y[i];
+    const int cx = upper_cased ? os::AsciiUpperByte(x[i]) : x[i];
+    const int cy = upper_cased ? os::AsciiUpperByte(y[i]) : y[i];
     if (cx != cy) return cx - cy;
   }
   return static_cast<int>(x.size()) - static_cast<int>(y.size());

@@ -1,6 +1,7 @@
 // The speaker: tone sequences (frequency, duration). A terminal cannot play
 // tones, so the real service rings the terminal bell at most once per
-// sequence, or stays silent; tests record what was asked.
+// sequence, or stays silent; tests record what was asked
+// (testing/recording_sound.h).
 #pragma once
 
 #include <vector>
@@ -33,12 +34,6 @@ class BellSound final : public Sound {
 class SilentSound final : public Sound {
  public:
   void Play(const std::vector<Tone>&) override {}
-};
-
-class RecordingSound final : public Sound {
- public:
-  void Play(const std::vector<Tone>& sequence) override { sequences.push_back(sequence); }
-  std::vector<std::vector<Tone>> sequences;
 };
 
 }  // namespace ui

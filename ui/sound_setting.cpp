@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 
+#include "os/ascii_case.h"
+
 namespace ui {
 
 std::unique_ptr<Sound> MakeSound(Console& console, std::string_view setting) {
-  const bool off = setting.size() == 3 && (setting[0] | 0x20) == 'o' &&
-                   (setting[1] | 0x20) == 'f' && (setting[2] | 0x20) == 'f';
+  const bool off = setting.size() == 3 && os::AsciiLower(setting[0]) == 'o' &&
+                   os::AsciiLower(setting[1]) == 'f' && os::AsciiLower(setting[2]) == 'f';
   if (off) return std::make_unique<SilentSound>();
   return std::make_unique<BellSound>(console);
 }

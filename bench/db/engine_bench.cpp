@@ -14,8 +14,8 @@
 #include "db/external_sort.h"
 #include "db/index_file.h"
 #include "db/system_memory.h"
-#include "os/memory_file_system.h"
 #include "os/posix_file_system.h"
+#include "testing/memory_file_system.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/manual_clock.h"
+#include "testing/recording_sound.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace app {

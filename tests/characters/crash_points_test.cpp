@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <set>
 
 #include "characters/change_marker.h"
@@ -16,91 +15,15 @@
 #include "characters/database.h"
 #include "characters/database_check.h"
 #include "characters/rebuild_indexes.h"
-#include "os/faulty_file_system.h"
-#include "os/forwarding_file_system.h"
-#include "os/memory_file_system.h"
+#include "testing/faulty_file_system.h"
+#include "testing/memory_file_system.h"
 #include "tests/characters/index_agreement.h"
 #include "tests/support/terminal_fixture.h"
 
 namespace characters::testing {
 namespace {
 
-struct Crash {};
 struct UnexpectedEnd {};
-
-// Passes everything through, but stops the program (throws Crash) just
-// before the chosen step that would change the disk: a write, a sync, a
-// create, a rename, a removal or a directory sync, counted from 1.
-class CrashingFileSystem : public os::ForwardingFileSystem {
- public:
-  explicit CrashingFileSystem(os::FileSystem& inner) : os::ForwardingFileSystem(inner) {}
-  void CrashAt(int step) {
-    crash_at_ = step;
-    steps_ = 0;
-  }
-  void Step() {
-    if (++steps_ == crash_at_) throw Crash{};
-  }
-
-  os::OpenResult Open(const std::string& name) override { return Wrap(inner().Open(name)); }
-  os::OpenResult OpenForReading(const std::string& name) override {
-    return Wrap(inner().OpenForReading(name));
-  }
-  os::ReplacementResult CreateReplacement(const std::string& name) override {
-    Step();
-    os::ReplacementResult created = inner().CreateReplacement(name);
-    created.file = Wrap({created.code, std::move(created.file)}).file;
-    return created;
-  }
-  os::OpenResult Create(const std::string& name) override {
-    Step();
-    return Wrap(inner().Create(name));
-  }
-  std::int16_t Rename(const std::string& from, const std::string& to) override {
-    Step();
-    return inner().Rename(from, to);
-  }
-  std::int16_t Remove(const std::string& name) override {
-    Step();
-    return inner().Remove(name);
-  }
-  std::int16_t SyncDirectoryOf(const std::string& name) override {
-    Step();
-    return inner().SyncDirectoryOf(name);
-  }
-
- private:
-  class CrashingFile : public os::File {
-   public:
-    CrashingFile(std::unique_ptr<os::File> inner, CrashingFileSystem& owner)
-        : inner_(std::move(inner)), owner_(owner) {}
-    os::IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
-      return inner_->Read(offset, buffer);
-    }
-    os::IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
-      owner_.Step();
-      return inner_->Write(offset, data);
-    }
-    std::int64_t Size() override { return inner_->Size(); }
-    std::int16_t Sync() override {
-      owner_.Step();
-      return inner_->Sync();
-    }
-    std::int16_t Close() override { return inner_->Close(); }
-
-   private:
-    std::unique_ptr<os::File> inner_;
-    CrashingFileSystem& owner_;
-  };
-
-  os::OpenResult Wrap(os::OpenResult opened) {
-    if (opened.file) opened.file = std::make_unique<CrashingFile>(std::move(opened.file), *this);
-    return opened;
-  }
-
-  int crash_at_ = 0;
-  int steps_ = 0;
-};
 
 constexpr int kSeeded = 26;  // every index one full page
 
@@ -224,16 +147,18 @@ class CrashPointsTest : public ::testing::TestWithParam<Operation> {
   // false when they went through without reaching that step. `confirmed`
   // tells whether the change had returned (it was confirmed) by then.
   bool ChangeStoppedAt(os::MemoryFileSystem& memory, int step, bool& confirmed) {
-    CrashingFileSystem crashing(memory);
+    // A kill stops the program just before the step; what runs on (the
+    // destructors) is the test's own.
+    os::FaultyFileSystem crashing(memory);
     ProgramRun run(crashing);
     confirmed = false;
     if (!OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT")) return false;
-    crashing.CrashAt(step);
+    crashing.StopBefore(step);
     try {
       GetParam().change(run);
       confirmed = true;
       CloseDatabase(run.engine, run.database);
-    } catch (const Crash&) {
+    } catch (const os::FaultyFileSystem::Stopped&) {
       return true;
     }
     return false;
@@ -281,16 +206,16 @@ TEST(CrashWhileCreating, EveryStopLeavesADatabaseThatOpens) {
   for (int step = 1;; ++step) {
     SCOPED_TRACE("stop before step " + std::to_string(step));
     os::MemoryFileSystem memory;
-    CrashingFileSystem crashing(memory);
+    os::FaultyFileSystem crashing(memory);
     bool stopped = true;
     {
       ProgramRun run(crashing);
-      crashing.CrashAt(step);
+      crashing.StopBefore(step);
       try {
         ASSERT_TRUE(OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT"));
         CloseDatabase(run.engine, run.database);
         stopped = false;
-      } catch (const Crash&) {
+      } catch (const os::FaultyFileSystem::Stopped&) {
       }
     }
     memory.SimulatePowerLoss();

@@ -13,16 +13,6 @@ namespace characters::testing {
 
 namespace fs = std::filesystem;
 
-os::OpenResult RefusingFileSystem::Open(const std::string& name) {
-  if (refused_.contains(name)) return {5, nullptr};
-  return inner().Open(name);
-}
-
-os::OpenResult RefusingFileSystem::OpenForReading(const std::string& name) {
-  if (refused_.contains(name)) return {5, nullptr};
-  return inner().OpenForReading(name);
-}
-
 DatabaseTest::DatabaseTest() {
   engine_.exit_program = db::testing::ThrowProgramEnded;
   engine_.clock = &log_clock;

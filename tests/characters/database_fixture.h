@@ -6,16 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "characters/database.h"
 #include "db/engine.h"
 #include "os/clock.h"
-#include "os/faulty_file_system.h"
-#include "os/forwarding_file_system.h"
 #include "os/posix_file_system.h"
+#include "testing/faulty_file_system.h"
+#include "testing/manual_clock.h"
 #include "tests/support/program_end.h"
 #include "tests/support/temp_directory.h"
 #include "tests/support/terminal_fixture.h"
@@ -24,21 +23,6 @@ namespace characters::testing {
 
 using db::testing::EndsProgram;
 using db::testing::ProgramEnded;
-
-// Passes everything through, but can refuse to open a name at all, for
-// reading as for writing (as the system refuses a file without read
-// permission).
-class RefusingFileSystem : public os::ForwardingFileSystem {
- public:
-  using ForwardingFileSystem::ForwardingFileSystem;
-  void RefuseOpen(const std::string& name) { refused_.insert(name); }
-
-  os::OpenResult Open(const std::string& name) override;
-  os::OpenResult OpenForReading(const std::string& name) override;
-
- private:
-  std::set<std::string> refused_;
-};
 
 class DatabaseTest : public ::testing::Test {
  protected:
@@ -77,8 +61,7 @@ class DatabaseTest : public ::testing::Test {
 
   os::testing::TempWorkingDirectory directory_;
   os::PosixFileSystem posix_;
-  RefusingFileSystem refusing_{posix_};
-  os::FaultyFileSystem faulty_{refusing_};
+  os::FaultyFileSystem faulty_{posix_};
   // The time the engine stamps in its error log.
   os::ManualClock log_clock{os::FromLocalTime({1991, 5, 4, 10, 0, 0})};
   db::Engine engine_{faulty_};

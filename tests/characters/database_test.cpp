@@ -123,7 +123,7 @@ TEST_F(OpenDatabaseTest, ExistingDataFileThatCannotBeOpenedIsNeverEmptied) {
   AddCharacter("Ivo", "Human", "Thief", "PC");
   CloseDatabase(engine_, database_);
   const std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
-  refusing_.RefuseOpen("CAMP.DAT");
+  faulty_.RefuseOpen("CAMP.DAT");
 
   ui.console.Type("x");
   EXPECT_FALSE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));

@@ -11,8 +11,9 @@
 #include "db/engine.h"
 #include "db/fatal_display.h"
 #include "os/clock.h"
-#include "os/faulty_file_system.h"
-#include "os/memory_file_system.h"
+#include "testing/faulty_file_system.h"
+#include "testing/manual_clock.h"
+#include "testing/memory_file_system.h"
 #include "tests/support/program_end.h"
 
 namespace db_test {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <random>
 
-#include "os/faulty_file_system.h"
-#include "os/memory_file_system.h"
+#include "testing/faulty_file_system.h"
+#include "testing/memory_file_system.h"
 
 namespace db_test {
 namespace {

@@ -19,7 +19,8 @@
 #include "db/index_file.h"
 #include "db/index_page.h"
 #include "os/clock.h"
-#include "os/memory_file_system.h"
+#include "testing/manual_clock.h"
+#include "testing/memory_file_system.h"
 #include "tests/db_fuzz/fuzz_input.h"
 
 namespace db_fuzz {

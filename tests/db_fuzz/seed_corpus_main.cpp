@@ -14,7 +14,7 @@
 #include "db/engine.h"
 #include "db/index_file.h"
 #include "db/index_page.h"
-#include "os/memory_file_system.h"
+#include "testing/memory_file_system.h"
 #include "tests/db_fuzz/fuzz_input.h"
 
 namespace db_fuzz {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "os/faulty_file_system.h"
 #include "os/io_codes.h"
-#include "os/memory_file_system.h"
+#include "testing/faulty_file_system.h"
+#include "testing/memory_file_system.h"
 
 namespace os {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "os/faulty_file_system.h"
 #include "print/print_file_name.h"
+#include "testing/faulty_file_system.h"
 #include "tests/print/print_fixture.h"
 
 namespace print::testing {

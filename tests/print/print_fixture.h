@@ -13,6 +13,8 @@
 #include "characters/character_record.h"
 #include "os/posix_file_system.h"
 #include "print/print_character_sheet.h"
+#include "testing/manual_clock.h"
+#include "testing/recording_sound.h"
 #include "tests/support/key_script.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/screen_text.h"

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "testing/scripted_process_runner.h"
 #include "tests/print/print_fixture.h"
 #include "ui/tones.h"
 
@@ -125,6 +126,28 @@ TEST_F(PrintTest, FailingOrHangingPrintCommandIsReportedAndPrintingReturns) {
     EXPECT_EQ(term_.screen().RowText(19) + term_.screen().RowText(20), std::string(160, ' '));
     EXPECT_EQ(TextAt(term_.screen(), 33, 15, 15), "[ Please wait ]");
   }
+}
+
+// Keys typed while the print command hangs answer nothing: the failure
+// waits for a key typed once it is shown.
+TEST_F(PrintTest, KeysTypedWhileTheCommandRunsDoNotDismissTheFailure) {
+  os::ScriptedProcessRunner processes;
+  processes.Install("lp", "/usr/bin/lp");
+  processes.Answer({os::RunOutcome::Ending::kTimedOut, 0, ""});
+  processes.WhileRunning([this] {
+    console_.TypeAhead("x\r");
+    console_.Type(kSnap);
+  });
+  command_.emplace("SAGEKEEP_PRINT_COMMAND", "lp");
+  PrintContext context{term_, files_, nullptr, std::chrono::milliseconds(300), processes};
+  console_.Type(kToPrinter + kSnap + "p");
+  EXPECT_FALSE(PrintCharacterSheet(context, FullCharacter()));
+  EXPECT_TRUE(console_.ScriptDone());
+  ASSERT_EQ(processes.runs().size(), 1u);
+  ASSERT_EQ(shots(), 2);
+  EXPECT_EQ(TextAt(shot(1), 25, 19, 31), " PRINTING FAILED - Press a key ");
+  EXPECT_NE(shot(1).RowText(20).find("did not finish within 300 ms"), std::string::npos);
+  EXPECT_EQ(term_.screen().RowText(19), std::string(80, ' ')) << "cleared after the key";
 }
 
 }  // namespace

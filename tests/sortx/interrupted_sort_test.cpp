@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/select_database.h"
+#include "testing/headless_console.h"
 #include "tests/sortx/sortx_fixture.h"
-#include "ui/headless_console.h"
 
 namespace sortx::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "characters/interrupted_sort.h"
+#include "testing/headless_console.h"
 #include "tests/sortx/sortx_fixture.h"
 #include "tests/support/snapshot_console.h"
-#include "ui/headless_console.h"
 #include "ui/tones.h"
 
 namespace sortx::testing {

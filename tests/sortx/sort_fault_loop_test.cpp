@@ -7,8 +7,8 @@
 #include "characters/database.h"
 #include "characters/interrupted_sort.h"
 #include "db/error_codes.h"
-#include "os/forwarding_file_system.h"
 #include "sortx/database_sort.h"
+#include "testing/faulty_file_system.h"
 #include "tests/sortx/sortx_fixture.h"
 
 namespace sortx::testing {
@@ -20,75 +20,6 @@ const std::vector<Character> kCast = {
     {"Mara", "human", "Ranger", "pc", 12},
 };
 const std::vector<Character> kSorted = {kCast[2], kCast[3], kCast[4], kCast[0]};
-
-struct PowerCut {};
-
-// Passes everything to `inner` until operation number `cut_at`, which throws
-// PowerCut instead; every later operation fails without effect.
-class PowerCutFileSystem : public os::ForwardingFileSystem {
- public:
-  PowerCutFileSystem(os::FileSystem& inner, int cut_at)
-      : os::ForwardingFileSystem(inner), cut_at_(cut_at) {}
-  bool Cut() const { return count_ >= cut_at_; }
-
-  os::OpenResult Open(const std::string& name) override {
-    if (Step()) return {db::kDiskReadError, nullptr};
-    return Wrap(inner().Open(name));
-  }
-  os::OpenResult OpenForReading(const std::string& name) override {
-    if (Step()) return {db::kDiskReadError, nullptr};
-    return Wrap(inner().OpenForReading(name));
-  }
-  os::OpenResult Create(const std::string& name) override {
-    if (Step()) return {db::kDiskWriteError, nullptr};
-    return Wrap(inner().Create(name));
-  }
-  std::int16_t Rename(const std::string& from, const std::string& to) override {
-    return Step() ? db::kDiskWriteError : inner().Rename(from, to);
-  }
-  std::int16_t Remove(const std::string& name) override {
-    return Step() ? db::kDiskWriteError : inner().Remove(name);
-  }
-  std::int16_t SyncDirectoryOf(const std::string& name) override {
-    return Step() ? db::kDiskWriteError : inner().SyncDirectoryOf(name);
-  }
-
- private:
-  class CutFile : public os::File {
-   public:
-    CutFile(std::unique_ptr<os::File> inner, PowerCutFileSystem& owner)
-        : inner_(std::move(inner)), owner_(owner) {}
-    os::IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
-      if (owner_.Step()) return {db::kDiskReadError, 0};
-      return inner_->Read(offset, buffer);
-    }
-    os::IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
-      if (owner_.Step()) return {db::kDiskWriteError, 0};
-      return inner_->Write(offset, data);
-    }
-    std::int64_t Size() override { return inner_->Size(); }
-    std::int16_t Sync() override { return owner_.Step() ? db::kDiskWriteError : inner_->Sync(); }
-    std::int16_t Close() override { return inner_->Close(); }
-
-   private:
-    std::unique_ptr<os::File> inner_;
-    PowerCutFileSystem& owner_;
-  };
-
-  // Counts one operation; true when it must not happen.
-  bool Step() {
-    if (Cut()) return true;
-    if (++count_ == cut_at_) throw PowerCut{};
-    return false;
-  }
-  os::OpenResult Wrap(os::OpenResult opened) {
-    if (opened.file) opened.file = std::make_unique<CutFile>(std::move(opened.file), *this);
-    return opened;
-  }
-
-  int cut_at_;
-  int count_ = 0;
-};
 
 // After the failure: the database as the program opens it next time, through
 // the one open path, holds the old records or the sorted ones, and its
@@ -142,7 +73,10 @@ TEST(SortFaultLoop, APowerCutAtAnyStepLosesNothing) {
     Bench bench;
     bench.MakeDatabase("CAMP.DAT", kCast, {2});
     const std::vector<std::uint8_t> old_data = bench.Bytes("CAMP.DAT");
-    PowerCutFileSystem power(bench.memory_, n);
+    // The power goes just before the step: that call and every later one
+    // fail without effect.
+    os::FaultyFileSystem power(bench.memory_);
+    power.StopBefore(n, os::StopCount::kEveryCall, os::AfterStop::kFailEverything);
     db::Engine engine(power);
     engine.exit_program = bench.engine_.exit_program;
     engine.available_memory = bench.engine_.available_memory;
@@ -151,7 +85,7 @@ TEST(SortFaultLoop, APowerCutAtAnyStepLosesNothing) {
     bool cut = false;
     try {
       SortDatabase(bench.ui.term, engine, "CAMP.DAT", 'N');
-    } catch (const PowerCut&) {
+    } catch (const os::FaultyFileSystem::Stopped&) {
       cut = true;
     }
     bench.memory_.SimulatePowerLoss();

@@ -9,8 +9,8 @@
 #include "characters/database.h"
 #include "db/data_file.h"
 #include "sortx/sort_and_extract.h"
+#include "testing/headless_console.h"
 #include "tests/sortx/sortx_fixture.h"
-#include "ui/headless_console.h"
 
 namespace sortx::testing {
 namespace {

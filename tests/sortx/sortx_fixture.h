@@ -12,8 +12,9 @@
 #include "characters/character_record.h"
 #include "db/engine.h"
 #include "os/clock.h"
-#include "os/faulty_file_system.h"
-#include "os/memory_file_system.h"
+#include "testing/faulty_file_system.h"
+#include "testing/manual_clock.h"
+#include "testing/memory_file_system.h"
 #include "tests/support/program_end.h"
 #include "tests/support/terminal_fixture.h"
 

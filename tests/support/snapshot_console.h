@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/headless_console.h"
+#include "testing/headless_console.h"
 #include "ui/terminal.h"
 
 namespace ui::testing {
@@ -20,6 +20,7 @@ class SnapshotConsole final : public Console {
   explicit SnapshotConsole(bool colours) : inner_(colours) {}
 
   void Type(std::string_view keys) { inner_.Type(keys); }
+  void TypeAhead(std::string_view keys) { inner_.TypeAhead(keys); }
   void Press(Key key) { inner_.Press(key); }
   bool ScriptDone() const { return inner_.ScriptDone(); }
   void set_marker(Key marker) { marker_ = marker; }

@@ -2,8 +2,10 @@
 // common base of the screen tests.
 #pragma once
 
+#include "testing/headless_console.h"
+#include "testing/manual_clock.h"
+#include "testing/recording_sound.h"
 #include "tests/support/screen_printer.h"
-#include "ui/headless_console.h"
 #include "ui/terminal.h"
 
 namespace ui::testing {

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "os/faulty_file_system.h"
 #include "os/io_codes.h"
-#include "os/memory_file_system.h"
 #include "os/posix_file_system.h"
+#include "testing/faulty_file_system.h"
+#include "testing/memory_file_system.h"
 #include "tests/support/key_script.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/screen_text.h"

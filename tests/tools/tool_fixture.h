@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/manual_clock.h"
+#include "testing/recording_sound.h"
 #include "tests/support/screen_printer.h"
 #include "tests/support/snapshot_console.h"
 #include "ui/terminal.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "os/memory_file_system.h"
 #include "os/posix_file_system.h"
+#include "testing/memory_file_system.h"
 #include "tests/support/key_script.h"
 #include "tests/support/temp_directory.h"
 #include "tests/ui/recording_fixture.h"

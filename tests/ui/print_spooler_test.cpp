@@ -1,60 +1,39 @@
 #include "ui/print_spooler.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "testing/scripted_process_runner.h"
 #include "tests/support/scoped_env.h"
-#include "tests/support/temp_directory.h"
 
 namespace ui {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 using os::testing::ScopedEnv;
+using Ending = os::RunOutcome::Ending;
 
-// A temporary directory with a fake print command that copies its input to
-// "document" and its arguments, one a line, to "arguments".
+// The print command "fakelp", found at /opt/fakelp; nothing really runs.
 class PrintSpoolerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    script_ =
-        WriteScript("fakelp", "cat > \"$1/document\"\nprintf '%s\\n' \"$@\" > \"$1/arguments\"\n");
-  }
-
-  std::string WriteScript(const std::string& name, const std::string& body) {
-    const fs::path path = dir_.path() / name;
-    std::ofstream(path) << "#!/bin/sh\n" << body;
-    chmod(path.c_str(), 0755);
-    return path.string();
-  }
-
-  os::testing::TempDirectory dir_;
-  std::string script_;
+  PrintSpoolerTest() { processes_.Install("fakelp", "/opt/fakelp"); }
+  os::ScriptedProcessRunner processes_;
 };
 
-TEST_F(PrintSpoolerTest, DocumentGoesToStdinAndNeverIntoTheArguments) {
-  PrintSpooler spooler({script_, dir_.path().string(), "-o", "raw"});
-  const std::string record_text =
-      "Bob; touch " + (dir_.path() / "pwned").string() + " $(id) `id` |x";
+TEST_F(PrintSpoolerTest, DocumentGoesToTheInputAsUtf8AndNeverIntoTheArguments) {
+  PrintSpooler spooler({"fakelp", "-o", "raw"}, std::chrono::milliseconds(500), processes_);
+  const std::string record_text = "Bob; touch pwned $(id) `id` |x";
   spooler.Write("     " + record_text + "\r\n");
   spooler.Write("\xC9\xCD\xBB caf\x82\r\n\f");
   ASSERT_TRUE(spooler.Close()) << spooler.error();
-  EXPECT_EQ(ReadFile(dir_.path() / "document"), "     " + record_text + "\r\n╔═╗ café\r\n\f");
-  EXPECT_EQ(ReadFile(dir_.path() / "arguments"), dir_.path().string() + "\n-o\nraw\n");
-  EXPECT_FALSE(fs::exists(dir_.path() / "pwned"));
+  ASSERT_EQ(processes_.runs().size(), 1u);
+  const auto& run = processes_.runs().front();
+  EXPECT_EQ(run.program, "/opt/fakelp");
+  EXPECT_EQ(run.arguments, (std::vector<std::string>{"-o", "raw"}));
+  EXPECT_EQ(run.input, "     " + record_text + "\r\n╔═╗ café\r\n\f");
+  EXPECT_EQ(run.time_limit, std::chrono::milliseconds(500));
+
+  spooler.Write("second\f");
+  ASSERT_TRUE(spooler.Close());
+  EXPECT_EQ(processes_.runs().back().input, "second\f") << "the first document is gone";
 }
 
 TEST_F(PrintSpoolerTest, CommandFromTheSettingSplitOnBlanks) {
@@ -65,77 +44,67 @@ TEST_F(PrintSpoolerTest, CommandFromTheSettingSplitOnBlanks) {
     ScopedEnv unset("SAGEKEEP_PRINT_COMMAND", std::nullopt);
     EXPECT_EQ(PrintCommand(), std::vector<std::string>{"lp"});
   }
-  ScopedEnv setting("SAGEKEEP_PRINT_COMMAND", (script_ + " " + dir_.path().string()).c_str());
-  PrintSpooler spooler;
+  ScopedEnv setting("SAGEKEEP_PRINT_COMMAND", "fakelp  -d desk");
+  PrintSpooler spooler(PrintCommand(), kPrintTimeLimit, processes_);
   spooler.Write("page\f");
   ASSERT_TRUE(spooler.Close()) << spooler.error();
-  EXPECT_EQ(ReadFile(dir_.path() / "document"), "page\f");
+  EXPECT_EQ(processes_.runs().back().arguments, (std::vector<std::string>{"-d", "desk"}));
 }
 
 TEST_F(PrintSpoolerTest, FailuresAreReportedNotHidden) {
-  PrintSpooler failing({WriteScript("broken", "cat > /dev/null\nexit 3\n")});
-  failing.Write("x");
-  EXPECT_FALSE(failing.Close());
-  EXPECT_NE(failing.error().find("status 3"), std::string::npos) << failing.error();
+  const struct {
+    os::RunOutcome outcome;
+    std::string error;
+  } cases[] = {
+      {{Ending::kExited, 3, ""}, "the print command ended with status 3"},
+      {{Ending::kSignalled, 9, ""}, "the print command was stopped by signal 9"},
+      {{Ending::kTimedOut, 0, ""}, "the print command did not finish within 300 ms"},
+      {{Ending::kInputFailed, 0, "No space left on device"},
+       "the document could not be prepared: No space left on device"},
+      {{Ending::kStartFailed, 0, "Resource temporarily unavailable"},
+       "the print command could not be started: Resource temporarily unavailable"},
+      {{Ending::kLost, 0, "No child processes"}, "the print command was lost: No child processes"},
+  };
+  for (const auto& c : cases) {
+    processes_.Answer(c.outcome);
+    PrintSpooler spooler({"fakelp"}, std::chrono::milliseconds(300), processes_);
+    spooler.Write("x");
+    EXPECT_FALSE(spooler.Close());
+    EXPECT_EQ(spooler.error(), c.error);
+  }
+  PrintSpooler whole_seconds({"fakelp"}, std::chrono::milliseconds(60000), processes_);
+  processes_.Answer({Ending::kTimedOut, 0, ""});
+  whole_seconds.Write("x");
+  EXPECT_FALSE(whole_seconds.Close());
+  EXPECT_EQ(whole_seconds.error(), "the print command did not finish within 60 seconds");
 
-  PrintSpooler missing({(dir_.path() / "no-such-command").string()});
+  const std::size_t runs = processes_.runs().size();
+  PrintSpooler missing({"no-such-command"}, kPrintTimeLimit, processes_);
   missing.Write("x");
   EXPECT_FALSE(missing.Close());
-  EXPECT_NE(missing.error().find("not found"), std::string::npos) << missing.error();
-
-  PrintSpooler empty({(dir_.path() / "no-such-command").string()});
+  EXPECT_EQ(missing.error(), "the print command \"no-such-command\" was not found");
+  PrintSpooler empty({"no-such-command"}, kPrintTimeLimit, processes_);
   EXPECT_TRUE(empty.Close()) << "nothing to print is not a failure";
-}
-
-// True once process `pid` has ended (gone, or a zombie waiting for its
-// new parent), looked for during at most a few seconds.
-bool ProcessEnds(const std::string& pid) {
-  for (int tries = 0; tries < 300; ++tries) {
-    std::string stat = ReadFile(fs::path("/proc") / pid / "stat");
-    const std::size_t paren = stat.rfind(')');
-    if (stat.empty() || paren == std::string::npos || stat.substr(paren + 2, 1) == "Z") return true;
-    usleep(10000);
-  }
-  return false;
-}
-
-TEST_F(PrintSpoolerTest, ACommandThatHangsIsKilledAtTheTimeLimit) {
-  // The script starts a long sleep of its own: the whole group must end.
-  const std::string hanging =
-      WriteScript("hanging", "sleep 120 &\necho $! > \"$1/sleeper\"\nwait\n");
-  PrintSpooler spooler({hanging, dir_.path().string()}, std::chrono::milliseconds(300));
-  spooler.Write("page\f");
-  EXPECT_FALSE(spooler.Close());
-  EXPECT_EQ(spooler.error(), "the print command did not finish within 300 ms");
-  std::string sleeper = ReadFile(dir_.path() / "sleeper");
-  ASSERT_FALSE(sleeper.empty());
-  sleeper.pop_back();  // the line end
-  EXPECT_TRUE(ProcessEnds(sleeper)) << "the command's own child was left running";
+  EXPECT_EQ(processes_.runs().size(), runs) << "nothing was run";
 }
 
 TEST_F(PrintSpoolerTest, PrinterStatusTellsWhetherTheCommandCanBeFound) {
   const struct {
     std::string command;
-    std::string path;
     int status;
   } cases[] = {
-      {script_, "/nonexistent", 0},
-      {"fakelp -d x", dir_.path().string(), 0},
-      {"fakelp", "/nonexistent:" + dir_.path().string(), 0},
-      {"fakelp", "/nonexistent", 2},
-      {(dir_.path() / "missing").string(), dir_.path().string(), 2},
-      {dir_.path().string(), "/nonexistent", 2},  // a directory is not a program
+      {"fakelp", 0},         {"fakelp -d x", 0},
+      {"/opt/fakelp", 0},    {"", 2},  // "lp", which is not there
+      {"missing fakelp", 2},
   };
   for (const auto& c : cases) {
     ScopedEnv command("SAGEKEEP_PRINT_COMMAND", c.command.c_str());
-    ScopedEnv path("PATH", c.path.c_str());
-    EXPECT_EQ(PrinterStatus(), c.status) << c.command << " with PATH=" << c.path;
+    EXPECT_EQ(PrinterStatus(processes_), c.status) << c.command;
   }
-  fs::permissions(script_, fs::perms::owner_read | fs::perms::owner_write);
-  ScopedEnv command("SAGEKEEP_PRINT_COMMAND", script_.c_str());
-  EXPECT_EQ(PrinterStatus(), 2) << "not executable";
+  ScopedEnv command("SAGEKEEP_PRINT_COMMAND", "missing");
   ResetPrinter();
-  EXPECT_EQ(PrinterStatus(), 2);
+  EXPECT_EQ(PrinterStatus(processes_), 2);
+  EXPECT_TRUE(processes_.runs().empty());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/headless_console.h"
+#include "testing/headless_console.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "os/faulty_file_system.h"
+#include "testing/faulty_file_system.h"
 
 #include <strings.h>
 
@@ -13,16 +13,16 @@ class FaultyFile : public File {
       : inner_(std::move(inner)), state_(std::move(state)) {}
 
   IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
-    if (state_->ShouldFail(IoKind::kRead)) return {kDiskReadError, 0};
+    if (state_->PastStop(false) || state_->ShouldFail(IoKind::kRead)) return {kDiskReadError, 0};
     return inner_->Read(offset, buffer);
   }
   IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) override {
-    if (state_->ShouldFail(IoKind::kWrite)) return {kDiskWriteError, 0};
+    if (state_->PastStop(true) || state_->ShouldFail(IoKind::kWrite)) return {kDiskWriteError, 0};
     return inner_->Write(offset, data);
   }
   std::int64_t Size() override { return inner_->Size(); }
   std::int16_t Sync() override {
-    if (state_->ShouldFail(IoKind::kSync)) return kDiskWriteError;
+    if (state_->PastStop(true) || state_->ShouldFail(IoKind::kSync)) return kDiskWriteError;
     return inner_->Sync();
   }
   std::int16_t Close() override { return inner_->Close(); }
@@ -53,6 +53,17 @@ bool FaultyFileSystem::State::ShouldFail(IoKind operation) {
   if (number == fail_at || (sticky && number > fail_at)) {
     hit = true;
     return true;
+  }
+  return false;
+}
+
+bool FaultyFileSystem::State::PastStop(bool changes) {
+  if (stop_at == 0) return false;
+  if (stopped) return after_stop == AfterStop::kFailEverything;
+  if (!changes && stop_counted == StopCount::kChanges) return false;
+  if (++stop_steps == stop_at) {
+    stopped = true;
+    throw Stopped{};
   }
   return false;
 }
@@ -92,6 +103,8 @@ int FaultyFileSystem::Count(IoKind kind) const {
 
 bool FaultyFileSystem::FaultHit() const { return state_->hit; }
 
+void FaultyFileSystem::RefuseOpen(const std::string& name) { state_->refused_opens.insert(name); }
+
 void FaultyFileSystem::RefuseCreate(const std::string& name) {
   state_->refused_creates.insert(name);
 }
@@ -100,6 +113,16 @@ void FaultyFileSystem::RefuseRenameTo(const std::string& name) {
   state_->refused_renames.insert(name);
 }
 
+void FaultyFileSystem::StopBefore(int n, StopCount counted, AfterStop after) {
+  state_->stop_at = n;
+  state_->stop_counted = counted;
+  state_->after_stop = after;
+  state_->stop_steps = 0;
+  state_->stopped = false;
+}
+
+bool FaultyFileSystem::HasStopped() const { return state_->stopped; }
+
 OpenResult FaultyFileSystem::Wrap(OpenResult opened) {
   if (opened.file) {
     opened.file = std::make_unique<FaultyFile>(std::move(opened.file), state_);
@@ -107,34 +130,49 @@ OpenResult FaultyFileSystem::Wrap(OpenResult opened) {
   return opened;
 }
 
-OpenResult FaultyFileSystem::Open(const std::string& name) { return Wrap(inner().Open(name)); }
+OpenResult FaultyFileSystem::Open(const std::string& name) {
+  if (state_->PastStop(false)) return {kDiskReadError, nullptr};
+  if (Names(state_->refused_opens, name)) return {kAccessDenied, nullptr};
+  return Wrap(inner().Open(name));
+}
 
 OpenResult FaultyFileSystem::OpenForReading(const std::string& name) {
+  if (state_->PastStop(false)) return {kDiskReadError, nullptr};
+  if (Names(state_->refused_opens, name)) return {kAccessDenied, nullptr};
   return Wrap(inner().OpenForReading(name));
 }
 
 OpenResult FaultyFileSystem::Create(const std::string& name) {
+  if (state_->PastStop(true)) return {kDiskWriteError, nullptr};
   if (Names(state_->refused_creates, name)) return {kAccessDenied, nullptr};
   return Wrap(inner().Create(name));
 }
 
 OpenResult FaultyFileSystem::CreateNew(const std::string& name, const std::string& like) {
+  if (state_->PastStop(true)) return {kDiskWriteError, nullptr};
   if (Names(state_->refused_creates, name)) return {kAccessDenied, nullptr};
   return Wrap(inner().CreateNew(name, like));
 }
 
 std::int16_t FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
+  if (state_->PastStop(true)) return kDiskWriteError;
   if (state_->ShouldFail(IoKind::kRename)) return kAccessDenied;
   if (Names(state_->refused_renames, to)) return kAccessDenied;
   return inner().Rename(from, to);
 }
 
+std::int16_t FaultyFileSystem::Remove(const std::string& name) {
+  if (state_->PastStop(true)) return kDiskWriteError;
+  return inner().Remove(name);
+}
+
 std::int16_t FaultyFileSystem::SyncDirectoryOf(const std::string& name) {
-  if (state_->ShouldFail(IoKind::kSync)) return kDiskWriteError;
+  if (state_->PastStop(true) || state_->ShouldFail(IoKind::kSync)) return kDiskWriteError;
   return inner().SyncDirectoryOf(name);
 }
 
 ReplacementResult FaultyFileSystem::CreateReplacement(const std::string& name) {
+  if (state_->PastStop(true)) return {kDiskWriteError, nullptr, {}, {}};
   ReplacementResult created = inner().CreateReplacement(name);
   created.file = Wrap({created.code, std::move(created.file)}).file;
   return created;

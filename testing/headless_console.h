@@ -15,6 +15,10 @@ class HeadlessConsole final : public Console {
 
   // Queues keys: each byte of `keys` is one key code.
   void Type(std::string_view keys);
+  // Queues keys typed ahead while the program was busy: read like the others,
+  // but dropped by DropTypeAhead while they are next in the script (keys
+  // queued with Type are what the test means to type later, and stay).
+  void TypeAhead(std::string_view keys);
   void Press(Key key);
   // Queues `polls` reads that find no key (the idle hook runs meanwhile).
   void Idle(int polls = 1);
@@ -43,6 +47,7 @@ class HeadlessConsole final : public Console {
  private:
   static constexpr int kIdleMarker = -1;
   static constexpr int kHangUpMarker = -2;
+  static constexpr int kTypedAhead = 0x100;  // added to a key typed ahead
   static constexpr int kPollsBeforeGivingUp = 1000;
   std::deque<int> script_;
   Screen shown_;

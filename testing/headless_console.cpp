@@ -1,9 +1,13 @@
-#include "ui/headless_console.h"
+#include "testing/headless_console.h"
 
 namespace ui {
 
 void HeadlessConsole::Type(std::string_view keys) {
   for (char c : keys) script_.push_back(static_cast<unsigned char>(c));
+}
+
+void HeadlessConsole::TypeAhead(std::string_view keys) {
+  for (char c : keys) script_.push_back(kTypedAhead + static_cast<unsigned char>(c));
 }
 
 void HeadlessConsole::Press(Key key) { script_.push_back(key); }
@@ -32,13 +36,15 @@ std::optional<Key> HeadlessConsole::ReadKey(int /*timeout_ms*/) {
   script_.pop_front();
   if (next == kIdleMarker) return std::nullopt;
   empty_polls_ = 0;
-  return static_cast<Key>(next);
+  return static_cast<Key>(next >= kTypedAhead ? next - kTypedAhead : next);
 }
 
 // Type-ahead in a script is what the test meant to type later, so only the
-// idle markers at the front are dropped.
+// idle markers and the keys typed ahead at the front are dropped.
 void HeadlessConsole::DropTypeAhead() {
-  while (!script_.empty() && script_.front() == kIdleMarker) script_.pop_front();
+  while (!script_.empty() && (script_.front() == kIdleMarker || script_.front() >= kTypedAhead)) {
+    script_.pop_front();
+  }
 }
 
 }  // namespace ui
