@@ -61,11 +61,7 @@ TEST_F(RecordsByNumberTest, EditAndDeleteActOnTheDuplicateShown) {
     KeyList names;
     KeyList races;
   } cases[] = {
-      {"name search, delete",
-       kByName + "dy",
-       {{2, "Elmorul", "Elf"}},
-       {},
-       {{"ELF", 2}}},
+      {"name search, delete", kByName + "dy", {{2, "Elmorul", "Elf"}}, {}, {{"ELF", 2}}},
       {"name search, edit",
        kByName + "e" + kDwarfEdit,
        {{1, "Elmorul", "Dwarf"}, {2, "Elmorul", "Elf"}},

@@ -207,9 +207,9 @@ TEST_F(DatabaseE2e, ExtractByRaceIntoANewDatabaseSortedByLevel) {
   }
   EXPECT_EQ(FileBytes(camp), camp_before);
   EXPECT_EQ(FilesHere(),
-            (std::vector<std::string>{"CAMP.CDX", "CAMP.CHG", "CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.SDX",
-                                      "HUMANS.CDX", "HUMANS.CHG", "HUMANS.DAT", "HUMANS.NDX",
-                                      "HUMANS.RDX", "HUMANS.SDX"}));
+            (std::vector<std::string>{"CAMP.CDX", "CAMP.CHG", "CAMP.DAT", "CAMP.NDX", "CAMP.RDX",
+                                      "CAMP.SDX", "HUMANS.CDX", "HUMANS.CHG", "HUMANS.DAT",
+                                      "HUMANS.NDX", "HUMANS.RDX", "HUMANS.SDX"}));
   EngineOnDisk disk;
   std::vector<std::string> names;
   for (const auto& record : disk.Records(here.path() / "HUMANS.DAT")) {
