@@ -1,7 +1,7 @@
 #include "characters/interrupted_sort.h"
 
 #include "characters/database.h"
-#include "characters/rebuild_indexes.h"
+#include "characters/sort_copy_restore.h"
 #include "os/file_names.h"
 #include "ui/prompts.h"
 
@@ -12,20 +12,32 @@ void ClearMessageRows(ui::Screen& screen) {
   screen.ClearArea(1, 17, 80, 25, ui::kWhite, ui::kBlack);
 }
 
-// False, after telling the referee, when the copy cannot be made the data
-// file again.
-bool PutCopyBack(ui::Terminal& terminal, os::FileSystem& files, const std::string& copy,
-                 const std::string& data_file) {
-  if (files.Rename(copy, data_file) == 0 && files.SyncDirectoryOf(data_file) == 0) return true;
-  ui::Screen& screen = terminal.screen();
-  ClearMessageRows(screen);
-  screen.PutCentred(18, ui::kLightRed, ui::kBlack,
-                    "Unable to rename " + os::NameWithExtension(copy) + " to " +
-                        os::NameWithExtension(data_file) + ".");
-  screen.PutCentred(20, ui::kWhite, ui::kBlack, "[ Press any key ]");
+std::string Count(std::int32_t characters) {
+  return std::to_string(characters) + (characters == 1 ? " character" : " characters");
+}
+
+void Pause(ui::Terminal& terminal) {
+  terminal.screen().PutCentred(20, ui::kWhite, ui::kBlack, "[ Press any key ]");
   terminal.GetKey();
-  ClearMessageRows(screen);
-  return false;
+  terminal.FlushKeyboard();
+  ClearMessageRows(terminal.screen());
+}
+
+// What each file holds, on rows 17 and 18.
+void ShowFindings(ui::Screen& screen, const SortCopyFindings& found, const std::string& data,
+                  const std::string& copy) {
+  const std::string held =
+      found.copy.sound ? copy + " holds " + Count(found.copy.characters) : copy + " is damaged";
+  if (found.data.exists) {
+    const std::string data_held =
+        found.data.sound ? data + " " + Count(found.data.characters) : data + " is damaged";
+    screen.PutCentred(17, ui::kYellow, ui::kBlack,
+                      held + " from before a sort that was cut short;");
+    screen.PutCentred(18, ui::kYellow, ui::kBlack, data_held + " (it may lack some).");
+  } else {
+    screen.PutCentred(17, ui::kYellow, ui::kBlack, data + " is missing, but " + held);
+    screen.PutCentred(18, ui::kYellow, ui::kBlack, "from a sort that was cut short.");
+  }
 }
 
 }  // namespace
@@ -38,22 +50,20 @@ LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine
                                       const std::string& data_file_name) {
   const std::string copy = SortCopyNameFor(data_file_name);
   if (!FileExists(engine.files, copy)) return LeftoverSortCopy::kNone;
-  const bool data_exists = FileExists(engine.files, data_file_name);
-  const LeftoverSortCopy declined = data_exists ? LeftoverSortCopy::kNone : LeftoverSortCopy::kKept;
+  const SortCopyFindings found = InspectSortCopy(engine.files, data_file_name);
+  const LeftoverSortCopy declined =
+      found.data.exists ? LeftoverSortCopy::kNone : LeftoverSortCopy::kKept;
   const std::string shown_data = os::NameWithExtension(data_file_name);
   const std::string shown_copy = os::NameWithExtension(copy);
   ui::Screen& screen = terminal.screen();
   ClearMessageRows(screen);
-  if (data_exists) {
-    screen.PutCentred(
-        17, ui::kYellow, ui::kBlack,
-        shown_copy + " holds the characters of " + shown_data + " from before a sort");
-    screen.PutCentred(18, ui::kYellow, ui::kBlack,
-                      "that was cut short; " + shown_data + " may lack some of them.");
-  } else {
-    screen.PutCentred(17, ui::kYellow, ui::kBlack,
-                      shown_data + " is missing, but " + shown_copy + " holds its characters");
-    screen.PutCentred(18, ui::kYellow, ui::kBlack, "from a sort that was cut short.");
+  ShowFindings(screen, found, shown_data, shown_copy);
+  if (!found.Restorable()) {
+    // Nothing is put in place of a data file that holds more than the copy.
+    screen.PutCentred(19, ui::kLightRed, ui::kBlack,
+                      shown_copy + " cannot be restored: both files are kept.");
+    Pause(terminal);
+    return declined;
   }
   const std::string question = " Restore " + shown_data + " from " + shown_copy + "? ";
   bool restore = true;
@@ -61,17 +71,27 @@ LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine
   const ui::Key key = ui::ReadYesNo(terminal, x, 20, question, 1, restore);
   ClearMessageRows(screen);
   if (key == ui::kEsc || !restore) return declined;
-  if (!PutCopyBack(terminal, engine.files, copy, data_file_name)) return declined;
 
   screen.HideCursor();
   screen.PutCentred(18, ui::kWhite, ui::kBlack, "Restoring " + shown_data + ".  Please wait.");
   terminal.Refresh();
-  Database restored;
-  if (!OpenDatabase(terminal, engine, restored, data_file_name)) return LeftoverSortCopy::kKept;
-  BuildIndexesAnew(engine, restored);
-  CloseDatabase(engine, restored);
+  const RestoreResult result = RestoreSortCopy(engine, data_file_name);
   ClearMessageRows(screen);
-  return LeftoverSortCopy::kRestored;
+  if (result == RestoreResult::kRestored) {
+    if (found.data.exists) {
+      screen.PutCentred(18, ui::kWhite, ui::kBlack,
+                        "The replaced " + shown_data + " is kept as " +
+                            os::NameWithExtension(ReplacedDataFileName(data_file_name)) + ".");
+      Pause(terminal);
+    }
+    return LeftoverSortCopy::kRestored;
+  }
+  screen.PutCentred(18, ui::kLightRed, ui::kBlack,
+                    result == RestoreResult::kHeldElsewhere
+                        ? shown_data + " is open in another Sagekeep program."
+                        : "Unable to rename " + shown_copy + " to " + shown_data + ".");
+  Pause(terminal);
+  return declined;
 }
 
 }  // namespace characters

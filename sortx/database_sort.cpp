@@ -13,6 +13,7 @@
 #include "characters/open_notices.h"
 #include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
+#include "characters/sort_copy_restore.h"
 #include "db/external_sort.h"
 #include "os/exact_name.h"
 #include "os/file_names.h"
@@ -186,6 +187,8 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
     return;
   }
   engine.files.Remove(std::string(db::kSortWorkFileName));
+  // What a restore replaced is not kept past the next sort.
+  engine.files.Remove(characters::ReplacedDataFileName(sorted.DatabaseName));
   sorted.change_marked = characters::ChangeMarkerFound(engine.files, sorted.DatabaseName);
 
   characters::Database old_db;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/select_database.h"
+#include "sortx/database_sort.h"
 #include "testing/headless_console.h"
 #include "tests/sortx/sortx_fixture.h"
 
@@ -50,12 +51,37 @@ TEST_F(InterruptedSortTest, OpeningOffersToRestoreTheCopyAndRebuildsTheIndexes) 
     EXPECT_TRUE(ShownOnRow(20, " Restore CAMP.DAT from CAMP.@@@? "));
     EXPECT_FALSE(ShownOnRow(20, "Create it?"));
 
-    Select("CAMP\r\r");
+    // Yes, then (beside a data file) a key for where the replaced one went.
+    Select(half_written ? "CAMP\r\r " : "CAMP\r\r");
     EXPECT_TRUE(database_.DatabaseOpen);
     characters::CloseDatabase(engine_, database_);
     EXPECT_EQ(Records("CAMP.DAT"), kCast);
     EXPECT_EQ(IndexDisagreement("CAMP.DAT"), "");
     EXPECT_FALSE(Exists("CAMP.@@@"));
+    EXPECT_EQ(Exists("CAMP.DAT.REPLACED"), half_written);
+    // The next sort lets the replaced file go.
+    SortDatabase(ui.term, engine_, "CAMP.DAT", 'N');
+    EXPECT_FALSE(Exists("CAMP.DAT.REPLACED"));
+  }
+}
+
+TEST_F(InterruptedSortTest, ACopyHoldingFewerCharactersThanTheDataFileIsNotRestored) {
+  for (const bool empty_copy : {true, false}) {
+    SCOPED_TRACE(empty_copy ? "a copy of no records" : "a copy that is not a data file");
+    memory_ = os::MemoryFileSystem{};
+    MakeDatabase("CAMP.DAT", kCast);
+    const std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
+    std::vector<std::uint8_t> copy(data.begin(), data.begin() + characters::kCharacterRecordSize);
+    copy[0] = copy[1] = copy[2] = copy[3] = 0xFF;
+    copy[4] = 0;
+    if (!empty_copy) copy = {'n', 'o', 't', 'e', 's'};
+    memory_.SetContents("CAMP.@@@", copy);
+    Select("CAMP\r ");
+    EXPECT_TRUE(ShownOnRow(19, "CAMP.@@@ cannot be restored: both files are kept."));
+    EXPECT_TRUE(database_.DatabaseOpen);
+    characters::CloseDatabase(engine_, database_);
+    EXPECT_EQ(Bytes("CAMP.DAT"), data);
+    EXPECT_EQ(Bytes("CAMP.@@@"), copy);
   }
 }
 
