@@ -15,6 +15,10 @@ struct DatabaseLink {
   // Closes the data file, then the name, race, class and status indexes.
   // Safe to call whether or not they are open.
   std::function<void()> close;
+  // Why the last close could not mark the database as closed in order
+  // ("" when it could): it is closed, but its next open builds the indexes
+  // again.
+  std::function<std::string()> close_problem;
   // Opens the database `name` (a DatabaseName) again.
   std::function<void(const std::string& name)> open;
 
@@ -24,6 +28,7 @@ struct DatabaseLink {
   void Close() const {
     if (close) close();
   }
+  std::string CloseProblem() const { return close_problem ? close_problem() : std::string(); }
 };
 
 }  // namespace app

@@ -4,9 +4,11 @@
 #include "app/pad_failure.h"
 #include "browse/list_characters.h"
 #include "browse/search_and_browse.h"
+#include "characters/change_marker.h"
 #include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
 #include "characters/select_database.h"
+#include "os/file_names.h"
 #include "print/print_character_sheet.h"
 #include "sheet/add_characters.h"
 #include "sortx/sort_and_extract.h"
@@ -26,7 +28,15 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   link.is_open = [&database] { return database.DatabaseOpen; };
   link.name = [&database] { return database.DatabaseName; };
   link.read_only = [&database] { return !characters::ReadOnlyFile(database).empty(); };
-  link.close = [&engine, &database] { characters::CloseDatabase(engine, database); };
+  link.close = [&engine, &database] {
+    database.settle_error = 0;
+    characters::CloseDatabase(engine, database);
+  };
+  link.close_problem = [&database] {
+    if (database.settle_error == 0) return std::string();
+    return os::NameWithExtension(characters::ChangeMarkerName(database.DatabaseName)) +
+           " could not be written.";
+  };
   link.open = [&terminal, &engine, &database](const std::string& name) {
     characters::OpenDatabase(terminal, engine, database, name);
   };

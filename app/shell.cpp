@@ -37,6 +37,13 @@ void CloseDatabaseWithNotice(ShellContext& context) {
   screen.PutCentred(2, ui::kLightCyan, ui::kBlack, "Closing files. Please wait.");
   context.terminal.Refresh();
   context.database.Close();
+  // Closed, but not marked so: the next open will say so and rebuild.
+  if (const std::string problem = context.database.CloseProblem(); !problem.empty()) {
+    screen.PutCentred(2, ui::kLightRed, ui::kBlack, std::string(37, ' '));
+    screen.PutCentred(2, ui::kLightRed, ui::kBlack, problem);
+    context.terminal.FlushKeyboard();
+    context.terminal.GetKey();
+  }
   screen.ClearArea(1, 1, 80, 3, ui::kWhite, ui::kBlack);
   screen.ShowCursor();
 }

@@ -80,9 +80,9 @@ void MarkChangeBegun(db::Engine& engine, Database& database) {
 
 void MarkChangeWhole(Database& database) { database.change_in_progress = false; }
 
-void ClearChangeMarker(db::Engine& engine, Database& database) {
-  WriteMarker(engine.files, ChangeMarkerName(database.DatabaseName), kSettled, false);
+std::int16_t ClearChangeMarker(db::Engine& engine, Database& database) {
   database.change_marked = false;
+  return WriteMarker(engine.files, ChangeMarkerName(database.DatabaseName), kSettled, false);
 }
 
 void SettleChange(db::Engine& engine, Database& database) {
@@ -95,7 +95,7 @@ void SettleChange(db::Engine& engine, Database& database) {
   db::FlushFile(engine, database.CharacterFile);
   for (int k = 0; k < kIndexCount; ++k) db::FlushIndex(engine, database.Index(k));
   // Not waited for: a settled mark lost to a power loss costs one rebuild.
-  ClearChangeMarker(engine, database);
+  database.settle_error = ClearChangeMarker(engine, database);
 }
 
 }  // namespace characters

@@ -41,7 +41,8 @@ void MarkChangeWhole(Database& database);
 
 // Sets the marker back to "0" without syncing any file: for a change that
 // was wholly taken back, its files as they were before it.
-void ClearChangeMarker(db::Engine& engine, Database& database);
+// The write's I/O code (0 when written).
+std::int16_t ClearChangeMarker(db::Engine& engine, Database& database);
 
 // Settles a marked database: when no change is in progress (nor a Change
 // scope, change.h, open) and every file
@@ -49,7 +50,8 @@ void ClearChangeMarker(db::Engine& engine, Database& database);
 // name, race, class and status indexes, and only then sets the marker back
 // to "0". Otherwise the marker stays and the next open rebuilds the indexes.
 // A sync that fails is fatal; the "0" is not waited for, as a settled mark
-// lost to a power loss only costs a rebuild at the next open.
+// lost to a power loss only costs a rebuild at the next open. A "0" that
+// cannot be written is noted in database.settle_error.
 void SettleChange(db::Engine& engine, Database& database);
 
 }  // namespace characters

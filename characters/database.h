@@ -64,6 +64,10 @@ struct Database {
   bool change_in_progress = false;
   // The Change scopes (change.h) begun and not yet ended.
   int open_changes = 0;
+  // The I/O code of the last settle whose "0" could not be written (0 when
+  // it was): the database was closed in order, but its next open will
+  // build the indexes again.
+  std::int16_t settle_error = 0;
   // Held while the database is open, so that the command line does not
   // write it at the same time.
   DatabaseLock Lock;

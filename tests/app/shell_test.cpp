@@ -152,6 +152,18 @@ TEST(RunShell, QuitWithADatabaseOpenClosesItUnderANotice) {
   EXPECT_NE(f.Shown(6).find("The Sagekeep"), std::string::npos);
 }
 
+TEST(RunShell, AMarkerThatCannotBeSettledIsShownUntilAKey) {
+  TempWorkingDirectory here;
+  RunFixture f;
+  f.open = true;
+  f.context.database.close_problem = [] { return std::string("WORLD.CHG could not be written."); };
+  f.console.Press(ui::kEsc);
+  f.console.Press(ui::kEnter);
+  EXPECT_THROW(RunShell(f.context, {"-S"}), ui::HeadlessConsole::ScriptExhausted);
+  EXPECT_NE(f.console.shown().RowText(2).find("WORLD.CHG could not be written."),
+            std::string::npos);
+}
+
 using RunShellDeathTest = ::testing::Test;
 
 // The terminal as the trap finds it: the trap's window is drawn over what
