@@ -108,7 +108,11 @@ void CharacterStore::ForEachLive(const RecordVisit& visit,
 
 void CharacterStore::Flush() {
   db::FlushFile(engine_, database_.CharacterFile);
+  // The change is on the disk: a failure from here on costs only a rebuild
+  // of the indexes (the marker stays), and says so.
+  engine_.saved_note = "The change is saved; the indexes are built again at the next open.";
   for (int k : {kName, kRace, kStatus, kClass}) db::WriteBackIndex(engine_, database_.Index(k));
+  engine_.saved_note.clear();
   MarkChangeWhole(database_);
 }
 

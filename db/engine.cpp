@@ -21,6 +21,7 @@ void StartEngine(Engine& engine) {
   engine.routines.names.clear();
   engine.FatalHandler = nullptr;
   engine.in_fatal = false;
+  engine.saved_note.clear();
   if (engine.available_memory() < kEngineMemoryNeed) {
     engine.DbErrorCode = kNoMemoryForPageStack;
     FatalError(engine, 0, std::string_view{});

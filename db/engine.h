@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "db/page_stack.h"
 #include "db/routine_trace.h"
@@ -44,6 +45,9 @@ struct Engine {
 
   // Where the fatal path draws; without one it only writes its log.
   FatalDisplay* display = nullptr;
+  // While not empty, a fatal error also says this on row 21 of its
+  // window: what already is on the disk in spite of the failure.
+  std::string saved_note;
   // The clock whose local time the error log is stamped with; never null.
   os::Clock* clock;
   // Free memory in bytes, as the operating system reports it.

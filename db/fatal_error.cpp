@@ -42,7 +42,7 @@ std::string BoxRow(char left, char fill, char right) {
 }
 
 void DrawWindow(FatalDisplay& display, std::int16_t code, std::string_view tail,
-                std::string_view footer) {
+                std::string_view saved_note, std::string_view footer) {
   display.PutText(kLeft, kTop, BoxRow(kTopLeft, kHorizontal, kTopRight), kWhite, kBlack);
   for (int row = kTop + 1; row < kBottom; ++row) {
     display.PutText(kLeft, row, BoxRow(kVertical, ' ', kVertical), kWhite, kBlack);
@@ -54,6 +54,7 @@ void DrawWindow(FatalDisplay& display, std::int16_t code, std::string_view tail,
   std::string message = std::to_string(code);
   message.append(tail);
   display.PutText(8, 20, message, kWhite, kBlack);
+  if (!saved_note.empty()) display.PutText(8, 21, saved_note, kWhite, kBlack);
   display.PutText(kCentre - static_cast<int>(footer.size()) / 2, 22, footer, kWhite, kBlack);
 }
 
@@ -90,7 +91,8 @@ void FatalError(Engine& engine, std::int32_t rec_no, std::string_view file_name)
                            &engine.routines.names};
   const bool logged = WriteErrorLog(engine.files, report);
   if (display) {
-    DrawWindow(*display, engine.DbErrorCode, tail, logged ? kLogWritten : kLogNotWritten);
+    DrawWindow(*display, engine.DbErrorCode, tail, engine.saved_note,
+               logged ? kLogWritten : kLogNotWritten);
     display->WaitKey();
     ResetTextArea(*display);
   }

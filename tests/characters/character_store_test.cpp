@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <vector>
 
 #include "characters/character_keys.h"
+#include "db/fatal_display.h"
 #include "db/index_checker.h"
 #include "tests/characters/database_fixture.h"
 
@@ -106,6 +108,61 @@ TEST_F(CharacterStoreTest, ASecondCharacterOfOneNameGetsNoNameKey) {
   EXPECT_EQ(names.entries, (std::vector<db::IndexEntry>{{"BOB", 1}}));
   const db::IndexCheck races = db::CheckIndexFile(Bytes(database_.IndexFileNames[1]), 20, true);
   EXPECT_EQ(races.entries, (std::vector<db::IndexEntry>{{"ELF", 1}, {"ORC", second}}));
+}
+
+}  // namespace
+}  // namespace characters::testing
+
+namespace characters::testing {
+namespace {
+
+// Keeps row 21 of the fatal window: what it says is already on the disk.
+class NoteDisplay : public db::FatalDisplay {
+ public:
+  void Beep(int, int) override {}
+  void PutText(int, int row, std::string_view text, int, int) override {
+    if (row == 21) note = text;
+  }
+  void MoveCursor(int, int) override {}
+  void WaitKey() override {}
+  void RestoreTerminal() override {}
+  std::string note;
+};
+
+TEST_F(CharacterStoreTest, AFailureAfterTheDataSyncSaysTheChangeIsSavedAndOnlyThen) {
+  CloseDatabase(engine_, database_);
+  int saved_notes = 0;
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("write " + std::to_string(n));
+    for (const char* name :
+         {"CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.CDX", "CAMP.SDX", "CAMP.CHG"})
+      std::filesystem::remove(name);
+    ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+    NoteDisplay display;
+    engine_.display = &display;
+    store.Add(Character("Ivo", "Human", "Thief", "PC"));
+    faulty_.FailNth(os::IoKind::kWrite, n);
+    const bool ended = EndsProgram([&] { store.Flush(); });
+    const bool hit = faulty_.FaultHit();
+    faulty_.ClearFaults();
+    engine_.display = nullptr;
+    db::StartEngine(engine_);
+    if (!hit) {
+      EXPECT_FALSE(ended);
+      CloseDatabase(engine_, database_);
+      break;
+    }
+    ui.console.Type("x");  // the notice of a change cut short
+    ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+    const bool on_disk = CharacterStore(engine_, database_).FindName("Ivo").has_value();
+    CloseDatabase(engine_, database_);
+    if (!display.note.empty()) {
+      ++saved_notes;
+      EXPECT_TRUE(on_disk);
+    }
+    ASSERT_LT(n, 50);
+  }
+  EXPECT_GT(saved_notes, 0);
 }
 
 }  // namespace
