@@ -11,11 +11,14 @@ namespace {
 
 constexpr std::size_t kLongestMessage = 70;
 
+// Keys typed while the command ran were typed before the message could be
+// seen: they are dropped, so that only a key pressed after it closes it.
 void ShowPrintFailure(ui::Terminal& term, const std::string& why) {
   std::string text = " Printing failed: " + why;
   text.resize(std::min(text.size(), kLongestMessage));
   text += ' ';
   const int x = 40 - static_cast<int>(text.size() + 2) / 2;
+  term.FlushKeyboard();
   term.MessageBox(x, 12, ui::kWhite, ui::kRed, 9, text);
 }
 

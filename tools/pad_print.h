@@ -10,7 +10,8 @@ namespace tools {
 // empty line, then the 20 pad lines, empty ones included, each line ended by
 // CR LF. A printer that is not ready gets the chime and nothing is printed.
 // A print command that fails is answered with the chime and a message box
-// saying why, and the pad goes on: nothing is lost.
+// saying why (closed by a key typed after it appears), and the pad goes on:
+// nothing is lost.
 void PrintPad(ui::Terminal& term, const NotePadState& pad);
 
 }  // namespace tools

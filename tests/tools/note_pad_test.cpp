@@ -316,9 +316,13 @@ TEST_F(NotePadTest, APrinterNotReadyChimesAndPrintsNothing) {
   EXPECT_EQ(dir_.Read("NOTES.PAD"), PadText({"ok"}));
 }
 
+// A key typed while the command ran is no answer to the failure: the
+// message waits for a key typed once it is shown.
 TEST_F(NotePadTest, AFailingPrintCommandIsShownAndThePadGoesOn) {
   ScopedEnv command("SAGEKEEP_PRINT_COMMAND", "false");
-  RunClean("notes\ry" + std::string("kept") + kAltP + M + "!" + kCtrlZ);
+  f_.console.Type("notes\ry" + std::string("kept") + kAltP);
+  f_.console.TypeAhead("z");
+  RunClean(M + "!" + kCtrlZ);
   ASSERT_EQ(f_.shots(), 1);
   bool shown = false;
   for (int row = 1; row <= 25; ++row)
