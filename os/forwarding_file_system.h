@@ -16,6 +16,7 @@ class ForwardingFileSystem : public FileSystem {
   OpenResult OpenForReading(const std::string& name) override {
     return inner_.OpenForReading(name);
   }
+  OpenResult OpenStream(const std::string& name) override { return inner_.OpenStream(name); }
   OpenResult Create(const std::string& name) override { return inner_.Create(name); }
   std::int16_t Rename(const std::string& from, const std::string& to) override {
     return inner_.Rename(from, to);

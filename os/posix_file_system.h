@@ -12,6 +12,7 @@ class PosixFileSystem : public FileSystem {
  public:
   OpenResult Open(const std::string& name) override;
   OpenResult OpenForReading(const std::string& name) override;
+  OpenResult OpenStream(const std::string& name) override;
   OpenResult Create(const std::string& name) override;
   std::int16_t Rename(const std::string& from, const std::string& to) override;
   std::int16_t Remove(const std::string& name) override;
