@@ -7,7 +7,8 @@
 #include "characters/character_record.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
-#include "cli/read_only_file.h"
+#include "cli/file_access.h"
+#include "os/posix_file_system.h"
 #include "db/index_checker.h"
 
 namespace cli {
@@ -23,7 +24,8 @@ using ExpectedKeys = std::array<std::vector<db::IndexEntry>, characters::kIndexC
 // should have in each index. False when the data file cannot be opened.
 bool CheckData(const std::string& name, CheckReport& report, ExpectedKeys& expected) {
   std::string error;
-  const std::unique_ptr<os::File> file = OpenReadOnly(name, error);
+  os::PosixFileSystem files;
+  const std::unique_ptr<os::File> file = OpenToRead(files, name, error);
   if (!file) {
     report.problems.push_back(name + ": cannot be read: " + error);
     report.unreadable = true;
@@ -61,7 +63,8 @@ void CheckIndex(const std::string& name, const characters::IndexDefinition& defi
                 const std::vector<db::IndexEntry>* expected, CheckReport& report) {
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!ReadWholeFile(name, bytes, error)) {
+  os::PosixFileSystem files;
+  if (!ReadWholeFile(files, name, bytes, error)) {
     report.problems.push_back(name + ": cannot be read: " + error);
     report.unreadable = true;
     return;
