@@ -4,12 +4,12 @@
 
 namespace cli {
 
-int RunCheck(const std::string& database, const Output& output, bool quiet) {
-  const std::string name = DataFileName(database);
+int RunCheck(const CheckOptions& options, const Output& output) {
+  const std::string name = DataFileName(options.database);
   const CheckReport report = CheckDatabase(name);
   for (const std::string& problem : report.problems)
     std::fprintf(output.out, "%s\n", problem.c_str());
-  if (!quiet || !report.Sound()) std::fprintf(output.out, "%s\n", CheckSummary(name, report).c_str());
+  if (!options.quiet || !report.Sound()) std::fprintf(output.out, "%s\n", CheckSummary(name, report).c_str());
   if (report.unreadable) return kStatusUsage;
   return report.Sound() ? kStatusSuccess : kStatusProblem;
 }

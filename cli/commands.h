@@ -25,7 +25,11 @@ enum class Format { kJson, kCsv };
 // Reads the database read-only; one line per problem, then a summary line
 // (left out with `quiet` when the database is sound). 0 sound, 1 a problem
 // found, 2 a file cannot be read.
-int RunCheck(const std::string& database, const Output& output, bool quiet = false);
+struct CheckOptions {
+  std::string database;
+  bool quiet = false;
+};
+int RunCheck(const CheckOptions& options, const Output& output);
 
 // Makes the four index files anew (characters/rebuild_indexes.h), then
 // checks the database as RunCheck does. 0 when it then checks sound.

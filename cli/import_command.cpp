@@ -64,8 +64,8 @@ struct NameEntry {
 class CheckingSink final : public CharacterSink {
  public:
   CheckingSink(const ImportOptions& options, const Output& output,
-               characters::CharacterStore* store)
-      : options_(options), output_(output), store_(store) {}
+               characters::CharacterStore* store, std::string unit)
+      : options_(options), output_(output), store_(store), unit_(std::move(unit)) {}
 
   void Problem(const std::string& problem) override {
     if (problems_++ < kShown) Print("", problem);
@@ -94,14 +94,14 @@ class CheckingSink final : public CharacterSink {
   }
 
   // Names twice in the file: the later ones are problems, or skipped.
-  void FindRepeatedNames(const std::string& unit) {
+  void FindRepeatedNames() {
     std::sort(names_.begin(), names_.end());
     for (std::size_t i = 1; i < names_.size(); ++i) {
       if (names_[i].key != names_[i - 1].key) continue;
       std::size_t first = i - 1;
       while (first > 0 && names_[first - 1].key == names_[i].key) --first;
       const std::string key(names_[i].key.data(), strnlen(names_[i].key.data(), names_[i].key.size()));
-      Clash(names_[i], "the name \"" + Shown(PcToUtf8(key)) + "\" is also the name in " + unit +
+      Clash(names_[i], "the name \"" + Shown(PcToUtf8(key)) + "\" is also the name in " + unit_ +
                            " " + std::to_string(names_[first].number));
     }
     names_ = {};
@@ -119,7 +119,7 @@ class CheckingSink final : public CharacterSink {
     std::fprintf(output_.err, "%s: %s%s\n", Shown(options_.input_file).c_str(), kind, text.c_str());
   }
   void Clash(const NameEntry& entry, const std::string& what) {
-    const std::string where = std::to_string(entry.number);
+    const std::string where = unit_ + " " + std::to_string(entry.number);
     if (options_.skip_existing) {
       skipped_.push_back(entry.number);
       std::fprintf(output_.out, "skipped %s: %s\n", where.c_str(), what.c_str());
@@ -131,6 +131,7 @@ class CheckingSink final : public CharacterSink {
   const ImportOptions& options_;
   const Output& output_;
   characters::CharacterStore* store_;
+  std::string unit_;  // "object" or "line"
   std::deque<NameEntry> names_;
   std::vector<std::uint32_t> skipped_;
   std::size_t problems_ = 0;
@@ -254,7 +255,7 @@ int RunImport(const ImportOptions& options, const Output& output) {
   };
 
   std::unique_ptr<SecondPassCopy> copy;
-  CheckingSink checking(options, output, store.get());
+  CheckingSink checking(options, output, store.get(), format == Format::kCsv ? "line" : "object");
   if (rereadable) {
     Read(*opened.file, format, checking);
   } else {
@@ -269,7 +270,7 @@ int RunImport(const ImportOptions& options, const Output& output) {
     Read(copying, format, checking);
   }
   opened.file->Close();
-  checking.FindRepeatedNames(format == Format::kCsv ? "line" : "object");
+  checking.FindRepeatedNames();
   if (checking.problems() > kShown) {
     std::fprintf(output.err, "%s: %s more\n", shown_input.c_str(),
                  Plural(checking.problems() - kShown, "problem", "problems").c_str());

@@ -39,7 +39,7 @@ int RunRebuild(const std::string& database, const Output& output) {
     characters::CloseDatabase(engine, files);
   }
   std::fprintf(output.out, "%s: the four index files are rebuilt\n", name.c_str());
-  return RunCheck(database, output);
+  return RunCheck({database}, output);
 }
 
 }  // namespace cli

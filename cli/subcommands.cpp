@@ -203,7 +203,7 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
   const Output output;
   int status = kStatusSuccess;
   if (check->parsed()) {
-    status = RunCheck(parsed.database, output, parsed.quiet);
+    status = RunCheck({parsed.database, parsed.quiet}, output);
   } else if (rebuild->parsed()) {
     status = RunRebuild(parsed.database, output);
   } else if (export_command->parsed()) {
