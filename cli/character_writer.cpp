@@ -95,6 +95,7 @@ struct Writer {
 }  // namespace
 
 void AppendReal(const characters::Real48& real, std::string& out) {
+  static const double kLargestReal = characters::Real48::From(HUGE_VAL).Value();
   const double value = real.Value();
   if (value == std::trunc(value) && std::fabs(value) < 9.0e15) {
     return AppendWhole(static_cast<std::int64_t>(value), out);
@@ -103,7 +104,10 @@ void AppendReal(const characters::Real48& real, std::string& out) {
   char text[40];
   for (int digits = 1; digits <= 17; ++digits) {
     const int length = std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (characters::Real48::From(std::strtod(text, nullptr)) == canonical || digits == 17) {
+    const double read = std::strtod(text, nullptr);
+    // Not beyond the largest real, which the import would refuse.
+    const bool importable = std::fabs(read) <= kLargestReal;
+    if ((characters::Real48::From(read) == canonical && importable) || digits == 17) {
       out.append(text, static_cast<std::size_t>(length));
       return;
     }
