@@ -68,7 +68,8 @@ std::string SheetTextProblem(const CharacterField& field, std::string_view pc) {
     if (picture == '!' && c >= 'a' && c <= 'z') {
       return "holds the small letter " + shown + " where the sheet types a capital";
     }
-    if (!field.allowed.empty() && field.allowed.find(static_cast<char>(c)) == std::string_view::npos) {
+    if (!field.allowed.empty() &&
+        field.allowed.find(static_cast<char>(c)) == std::string_view::npos) {
       return "holds " + shown + "; the sheet takes only \"" + std::string(field.allowed) + "\"";
     }
   }
@@ -188,7 +189,8 @@ characters::CharacterRecord CharacterValues::Record() {
   characters::CharacterRecord record = characters::NewCharacter();
   Filler filler{present_, texts_, numbers_};
   characters::ForEachCharacterField(filler, record);
-  if (record.Name.Length() == 0) warnings_.push_back(FieldName(0) + " is empty; the sheet asks for a name");
+  if (record.Name.Length() == 0)
+    warnings_.push_back(FieldName(0) + " is empty; the sheet asks for a name");
   return record;
 }
 

@@ -9,7 +9,8 @@ int RunCheck(const CheckOptions& options, const Output& output) {
   const CheckReport report = CheckDatabase(name);
   for (const std::string& problem : report.problems)
     std::fprintf(output.out, "%s\n", problem.c_str());
-  if (!options.quiet || !report.Sound()) std::fprintf(output.out, "%s\n", CheckSummary(name, report).c_str());
+  if (!options.quiet || !report.Sound())
+    std::fprintf(output.out, "%s\n", CheckSummary(name, report).c_str());
   if (report.unreadable) return kStatusUsage;
   return report.Sound() ? kStatusSuccess : kStatusProblem;
 }

@@ -39,8 +39,8 @@ void ReadCsvCharacters(os::ByteReader& bytes, CharacterSink& sink) {
   while ((outcome = reader.Next(row, error)) == CsvReader::Outcome::kRecord) {
     const std::string where = "line " + std::to_string(row.line);
     if (row.fields.size() != columns.size()) {
-      sink.Problem(where + ": " + std::to_string(row.fields.size()) + " values where the header has " +
-                   std::to_string(columns.size()));
+      sink.Problem(where + ": " + std::to_string(row.fields.size()) +
+                   " values where the header has " + std::to_string(columns.size()));
       continue;
     }
     values.Reset();

@@ -8,8 +8,8 @@
 #include "characters/character_store.h"
 #include "characters/database.h"
 #include "cli/file_access.h"
-#include "os/posix_file_system.h"
 #include "db/index_checker.h"
+#include "os/posix_file_system.h"
 
 namespace cli {
 namespace {

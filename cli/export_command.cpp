@@ -147,14 +147,14 @@ int RunExport(const ExportOptions& options, const Output& output) {
     return kStatusProblem;
   }
   if (!clean) {
-    std::fprintf(output.err,
-                 "%s: a character's text holds a NUL character, which import refuses\n",
+    std::fprintf(output.err, "%s: a character's text holds a NUL character, which import refuses\n",
                  Shown(name).c_str());
   }
   if (destination.ToFile()) {
-    std::fprintf(output.err, "%s exported to %s\n",
-                 (std::to_string(order.size()) + (order.size() == 1 ? " character" : " characters")).c_str(),
-                 shown_output.c_str());
+    std::fprintf(
+        output.err, "%s exported to %s\n",
+        (std::to_string(order.size()) + (order.size() == 1 ? " character" : " characters")).c_str(),
+        shown_output.c_str());
   }
   return check.problems.empty() && clean ? kStatusSuccess : kStatusProblem;
 }

@@ -87,8 +87,8 @@ class CheckingSink final : public CharacterSink {
     std::memcpy(entry.key.data(), key.data(), std::min(key.size(), entry.key.size()));
     entry.number = static_cast<std::uint32_t>(std::stoul(where.substr(where.find(' ') + 1)));
     if (store_ && store_->FindName(key)) {
-      Clash(entry, "the name \"" + Shown(PcToUtf8(record.Name.Value())) +
-                       "\" is in the database already");
+      Clash(entry,
+            "the name \"" + Shown(PcToUtf8(record.Name.Value())) + "\" is in the database already");
     }
     names_.push_back(entry);
   }
@@ -100,7 +100,8 @@ class CheckingSink final : public CharacterSink {
       if (names_[i].key != names_[i - 1].key) continue;
       std::size_t first = i - 1;
       while (first > 0 && names_[first - 1].key == names_[i].key) --first;
-      const std::string key(names_[i].key.data(), strnlen(names_[i].key.data(), names_[i].key.size()));
+      const std::string key(names_[i].key.data(),
+                            strnlen(names_[i].key.data(), names_[i].key.size()));
       Clash(names_[i], "the name \"" + Shown(PcToUtf8(key)) + "\" is also the name in " + unit_ +
                            " " + std::to_string(names_[first].number));
     }

@@ -58,8 +58,9 @@ class Handler final : public nlohmann::json_sax<Json> {
   bool binary(binary_t&) override { return Misplaced("binary"); }
 
   bool start_object(std::size_t) override {
-    if (depth_ != 1) return Structure(depth_ == 0 ? "the JSON is not an array of characters"
-                                                  : "a value nested deeper than a list field");
+    if (depth_ != 1)
+      return Structure(depth_ == 0 ? "the JSON is not an array of characters"
+                                   : "a value nested deeper than a list field");
     ++depth_;
     ++objects_;
     values_.Reset();
@@ -94,7 +95,8 @@ class Handler final : public nlohmann::json_sax<Json> {
       depth_ = 1;
       return true;
     }
-    if (depth_ == 1) return Structure("object " + std::to_string(objects_ + 1) + ": is not an object");
+    if (depth_ == 1)
+      return Structure("object " + std::to_string(objects_ + 1) + ": is not an object");
     if (depth_ != 2) return Structure("a value nested deeper than a list field");
     ++depth_;
     element_ = 0;
@@ -133,7 +135,8 @@ class Handler final : public nlohmann::json_sax<Json> {
   template <class Set>
   bool Value(Set set) {
     if (depth_ == 0) return Structure("the JSON is not an array of characters");
-    if (depth_ == 1) return Structure("object " + std::to_string(objects_ + 1) + ": is not an object");
+    if (depth_ == 1)
+      return Structure("object " + std::to_string(objects_ + 1) + ": is not an object");
     if (skipping_) {
       if (depth_ == 2) skipping_ = false;
       return true;

@@ -90,7 +90,8 @@ std::string Shown(std::string_view text) {
     if (!c) at = start + 1;  // a malformed sequence: its first byte alone
     for (std::size_t i = start; i < at; ++i) {
       char code[8];
-      std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(static_cast<std::uint8_t>(text[i])));
+      std::snprintf(code, sizeof code, "\\x%02X",
+                    static_cast<unsigned>(static_cast<std::uint8_t>(text[i])));
       out += code;
     }
   }

@@ -71,7 +71,8 @@ bool EnterDataDirectory(Parsed& parsed) {
 
 // The format of an output file's extension, when it names one.
 std::string FormatOfExtension(const std::string& path) {
-  const std::string tail = characters::KeyForm(path.substr(path.size() > 5 ? path.size() - 5 : 0), 5);
+  const std::string tail =
+      characters::KeyForm(path.substr(path.size() > 5 ? path.size() - 5 : 0), 5);
   if (tail.size() == 5 && tail.substr(1) == ".CSV") return "csv";
   if (tail == ".JSON") return "json";
   return {};
@@ -118,7 +119,8 @@ int FinishOutput(int status) {
 int RunSubcommandLine(const std::vector<std::string>& parameters) {
   if (parameters.empty() || !IsSubcommand(parameters[0])) {
     std::fprintf(stderr, "sagekeep: \"%s\" is not a subcommand\n%s",
-                 Shown(parameters.empty() ? "" : parameters[0]).c_str(), SubcommandSummary().c_str());
+                 Shown(parameters.empty() ? "" : parameters[0]).c_str(),
+                 SubcommandSummary().c_str());
     return kStatusUsage;
   }
   CLI::App app{"The Sagekeep's subcommands: work on a database without the full screen.",
@@ -157,8 +159,9 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
       "Adds the characters of a file in the export's format; the whole file is checked "
       "first, and one bad value adds nothing. The database is created when missing.");
   import_command->add_option("database", parsed.database, kDatabaseHelp)->required();
-  import_command->add_option("file", parsed.import_options.input_file,
-                             "the file to import; - is standard input")
+  import_command
+      ->add_option("file", parsed.import_options.input_file,
+                   "the file to import; - is standard input")
       ->required();
   import_command->add_option("--format", parsed.format, "json or csv (default: from the file name)")
       ->check(CLI::IsMember({"json", "csv"}));

@@ -53,9 +53,10 @@ TEST(ExportTest, JsonNamesFieldsAndPrintsShortestReals) {
   const CommandRun run =
       CliFixture::Capture(RunExport, ExportOptions{.database = f.Database(), .output_file = ""});
   ASSERT_EQ(run.status, 0);
-  for (const char* part : {R"("name":"Alda")", R"("race":"Dwarf é")", R"("combat_xp":0.3,)",
-                           R"("treasure_xp":1234.5678,)", R"("starting_xp":-1000000,)",
-                           R"("money":[0,100000000,3,7,1])", "Common; ßlvish ☺", R"("strength":"18/00")"}) {
+  for (const char* part :
+       {R"("name":"Alda")", R"("race":"Dwarf é")", R"("combat_xp":0.3,)",
+        R"("treasure_xp":1234.5678,)", R"("starting_xp":-1000000,)",
+        R"("money":[0,100000000,3,7,1])", "Common; ßlvish ☺", R"("strength":"18/00")"}) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
   }
 }
@@ -207,7 +208,8 @@ TEST(ImportTest, NamesInTheDatabaseAreRefusedOrSkipped) {
 
 TEST(CsvTest, QuotedFieldsReadBackAsWritten) {
   const std::vector<std::string> fields = {
-      "plain", "", "a,b", "say \"hi\"", "two\r\nlines", "lf\nonly", " spaced ", "\"", ",", "cr\ralone"};
+      "plain",    "",         "a,b", "say \"hi\"", "two\r\nlines",
+      "lf\nonly", " spaced ", "\"",  ",",          "cr\ralone"};
   std::string text;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) text += ",";
@@ -215,9 +217,10 @@ TEST(CsvTest, QuotedFieldsReadBackAsWritten) {
   }
   text += "\r\nx\r\n\nlast";
   os::MemoryFileSystem files;
-  ASSERT_EQ(os::ReplaceFile(files, "t.csv",
-                            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())),
-            0);
+  ASSERT_EQ(
+      os::ReplaceFile(files, "t.csv",
+                      std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())),
+      0);
   const os::OpenResult opened = files.OpenStream("t.csv");
   ASSERT_TRUE(opened.file);
   os::ByteReader bytes(*opened.file, 7);  // records cross the buffer's refills

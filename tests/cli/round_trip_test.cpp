@@ -2,12 +2,11 @@
 // database, export again gives the same bytes, in both formats; and the
 // output conventions of export (standard streams, write errors, -o).
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
@@ -40,7 +39,8 @@ CharacterRecord Named(const std::string& name) {
 // Characters as the program's paths leave them, and values at the edges of
 // what the record holds.
 std::vector<CharacterRecord> ProgramCharacters() {
-  std::vector<CharacterRecord> records = {SampleCharacter("Zed", 7), Edited(SampleCharacter("Alda", 1))};
+  std::vector<CharacterRecord> records = {SampleCharacter("Zed", 7),
+                                          Edited(SampleCharacter("Alda", 1))};
   CharacterRecord generated = Named("Gen");
   generated.Strength.Assign(" 8");  // a generated score: a blank before one digit
   records.push_back(generated);
@@ -79,7 +79,8 @@ std::vector<CharacterRecord> ProgramCharacters() {
 // The names in the fixture's directory (without reading a FIFO).
 std::set<std::string> Entries(const CliFixture& f) {
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(f.Database()).parent_path())) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(f.Database()).parent_path())) {
     names.insert(entry.path().filename().string());
   }
   return names;
@@ -115,7 +116,8 @@ TEST_P(ExportImportExport, GivesTheSameBytes) {
   EXPECT_FALSE(std::filesystem::exists(f.File("STRICT.DAT")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ExportImportExport, ::testing::Values(Format::kJson, Format::kCsv));
+INSTANTIATE_TEST_SUITE_P(Formats, ExportImportExport,
+                         ::testing::Values(Format::kJson, Format::kCsv));
 
 TEST(ImportWarningTest, NamesTheFieldTheCharacterAndTheValue) {
   CliFixture f;
@@ -147,7 +149,9 @@ TEST(ExportOutputTest, WriteErrorsEndWithStatusOne) {
   close(ends[0]);
   std::FILE* closed = fdopen(ends[1], "w");
   const auto previous = signal(SIGPIPE, SIG_IGN);
-  EXPECT_EQ(RunExport({.database = f.Database(), .format = Format::kCsv, .output_file = ""}, Output{closed, err}), 1);
+  EXPECT_EQ(RunExport({.database = f.Database(), .format = Format::kCsv, .output_file = ""},
+                      Output{closed, err}),
+            1);
   signal(SIGPIPE, previous);
   std::fclose(closed);
   std::fclose(err);
@@ -177,8 +181,9 @@ TEST(ExportOutputTest, DashIsStandardOutputAndImportReadsStandardInput) {
 TEST(ExportOutputTest, ReadsAPipeOnce) {
   CliFixture f;
   f.MakeDatabase({SampleCharacter("Alda", 1)});
-  const CommandRun exported =
-      CliFixture::Capture(RunExport, ExportOptions{.database = f.Database(), .format = Format::kCsv, .output_file = ""});
+  const CommandRun exported = CliFixture::Capture(
+      RunExport,
+      ExportOptions{.database = f.Database(), .format = Format::kCsv, .output_file = ""});
   ASSERT_EQ(mkfifo(f.File("fifo").c_str(), 0600), 0);
   pid_t writer = fork();
   if (writer == 0) {
@@ -186,8 +191,10 @@ TEST(ExportOutputTest, ReadsAPipeOnce) {
     const ssize_t put = write(out, exported.out.data(), exported.out.size());
     _exit(put == static_cast<ssize_t>(exported.out.size()) ? 0 : 1);
   }
-  const CommandRun imported = CliFixture::Capture(
-      RunImport, ImportOptions{.database = f.File("NEW"), .input_file = f.File("fifo"), .format = Format::kCsv});
+  const CommandRun imported =
+      CliFixture::Capture(RunImport, ImportOptions{.database = f.File("NEW"),
+                                                   .input_file = f.File("fifo"),
+                                                   .format = Format::kCsv});
   int status = 0;
   waitpid(writer, &status, 0);
   ASSERT_EQ(imported.status, 0) << imported.err;
@@ -218,9 +225,10 @@ TEST(ExportOutputTest, OutputFileKeepsModeAndLinksAndRefusesOtherKinds) {
   ASSERT_EQ(mkfifo(f.File("fifo").c_str(), 0600), 0);
   for (const char* target : {"dir", "fifo"}) {
     const auto before = Entries(f);
-    EXPECT_EQ(CliFixture::Capture(RunExport, ExportOptions{f.Database(), Format::kJson, f.File(target)})
-                  .status,
-              2)
+    EXPECT_EQ(
+        CliFixture::Capture(RunExport, ExportOptions{f.Database(), Format::kJson, f.File(target)})
+            .status,
+        2)
         << target;
     EXPECT_EQ(Entries(f), before) << target;
   }

@@ -48,7 +48,8 @@ std::string StoredCharacters(const forms::InputField& f) {
     const auto key = static_cast<std::uint8_t>(c);
     if (!f.rules.allowed.Has(key)) continue;
     const std::uint8_t kept = f.picture[0] == '!' && c >= 'a' && c <= 'z' ? key - 32 : key;
-    if (stored.find(static_cast<char>(kept)) == std::string::npos) stored.push_back(static_cast<char>(kept));
+    if (stored.find(static_cast<char>(kept)) == std::string::npos)
+      stored.push_back(static_cast<char>(kept));
   }
   return stored;
 }
@@ -85,7 +86,8 @@ TEST_F(FieldRulesTest, EveryFormFieldHasTheRulesOfItsRow) {
           f.variable);
       ASSERT_TRUE(places.count(address)) << "field " << id;
       const CharacterField& row = *places.at(address).field;
-      const std::string where = std::string(row.export_name) + " (field " + std::to_string(id) + ")";
+      const std::string where =
+          std::string(row.export_name) + " (field " + std::to_string(id) + ")";
       EXPECT_EQ(f.picture, row.picture) << where;
       if (row.IsText()) {
         const std::string allowed =
