@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "db/error_codes.h"
@@ -28,7 +29,9 @@ void PrintErrorLog(db::Engine& engine) {
            std::string(db::ErrorText(engine.DbErrorCode)) + "\n";
   }
   std::fputs(text.c_str(), stderr);
-  std::fprintf(stderr, "(written to %s)\n", std::string(db::kErrorLogName).c_str());
+  std::error_code ignored;
+  std::fprintf(stderr, "(written to %s)\n",
+               (std::filesystem::current_path(ignored) / std::string(db::kErrorLogName)).c_str());
 }
 
 }  // namespace

@@ -22,9 +22,14 @@ struct Output {
 
 enum class Format { kJson, kCsv };
 
-// Reads the database read-only; one line per problem, then a summary line.
-// 0 sound, 1 a problem found, 2 a file cannot be read.
-int RunCheck(const std::string& database, const Output& output);
+// Reads the database read-only; one line per problem, then a summary line
+// (left out with `quiet` when the database is sound). 0 sound, 1 a problem
+// found, 2 a file cannot be read.
+struct CheckOptions {
+  std::string database;
+  bool quiet = false;
+};
+int RunCheck(const CheckOptions& options, const Output& output);
 
 // Makes the four index files anew (characters/rebuild_indexes.h), then
 // checks the database as RunCheck does. 0 when it then checks sound.
@@ -33,21 +38,29 @@ int RunRebuild(const std::string& database, const Output& output);
 struct ExportOptions {
   std::string database;
   Format format = Format::kJson;
-  std::string output_file;  // empty: standard output
+  std::string output_file;  // empty or "-": standard output
 };
 
 // Every live character in name order. The data file is only read; an
-// output file is replaced whole or not at all.
+// output file is replaced whole or not at all (os::FileReplacement: its mode
+// and a symbolic link kept, a target that is not a regular file refused).
+// A write error on the output, standard output included, is exit status 1.
 int RunExport(const ExportOptions& options, const Output& output);
 
 struct ImportOptions {
   std::string database;
-  std::string input_file;
+  std::string input_file;                       // "-": standard input
   std::optional<Format> format = std::nullopt;  // none: from the file name (".csv"), else JSON
   bool skip_existing = false;
+  bool strict = false;  // values outside the sheet's rules refuse the file
 };
 
-// Adds the characters of a file in the export's format, all of them or none.
+// Adds the characters of a file in the export's format, all of them or none:
+// the file is read twice, streaming, first to check every value and every
+// name, then to store. A value the record cannot hold refuses the file; one
+// outside the sheet's rules is taken with a warning on standard error
+// (refused with `strict`). Any input is read once per pass: a pipe or
+// standard input is copied beside the database for the second pass.
 int RunImport(const ImportOptions& options, const Output& output);
 
 }  // namespace cli

@@ -2,84 +2,73 @@
 
 namespace cli {
 
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
+void AppendCsvField(std::string_view text, std::string& out) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out.push_back('"');
   for (const char c : text) {
-    if (c == '"') quoted.push_back('"');
-    quoted.push_back(c);
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
   }
-  return quoted + "\"";
+  out.push_back('"');
 }
 
-std::string CsvRecord(const std::vector<std::string>& fields) {
-  std::string record;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) record.push_back(',');
-    record += CsvField(fields[i]);
-  }
-  return record + "\r\n";
-}
-
-bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string& error) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-    text.remove_prefix(kByteOrderMark.size());
-  int line = 1;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    CsvRow row{line, {}};
-    bool record_ends = false;
-    while (!record_ends) {
-      std::string field;
-      if (at < text.size() && text[at] == '"') {
-        const int opened_on = line;
-        ++at;
-        for (;;) {
-          if (at >= text.size()) {
-            error = "line " + std::to_string(opened_on) + ": a quoted field never ends";
-            return false;
-          }
-          const char c = text[at++];
-          if (c == '"') {
-            if (at < text.size() && text[at] == '"') {
-              field.push_back('"');
-              ++at;
-              continue;
-            }
-            break;
-          }
-          if (c == '\n') ++line;
-          field.push_back(c);
-        }
-        if (at < text.size() && text[at] != ',' && text[at] != '\n' &&
-            !(text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')) {
-          error = "line " + std::to_string(line) + ": text after a closing quote";
-          return false;
-        }
-      } else {
-        while (at < text.size() && text[at] != ',' && text[at] != '\n' &&
-               !(text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')) {
-          if (text[at] == '"') {
-            error = "line " + std::to_string(line) + ": a quote inside an unquoted field";
-            return false;
-          }
-          field.push_back(text[at++]);
-        }
+CsvReader::Outcome CsvReader::Next(CsvRow& row, std::string& error) {
+  const auto fail = [&](int line, const char* what) {
+    error = "line " + std::to_string(line) + ": " + what;
+    return Outcome::kError;
+  };
+  if (!started_) {
+    started_ = true;
+    if (bytes_.Peek() == 0xEF) {
+      for (const int expected : {0xEF, 0xBB, 0xBF}) {
+        if (bytes_.Get() != expected) return fail(1, "a broken byte order mark");
       }
-      row.fields.push_back(std::move(field));
-      if (at < text.size() && text[at] == ',') {
-        ++at;
-        continue;
-      }
-      record_ends = true;
-      if (at < text.size() && text[at] == '\r') ++at;
-      if (at < text.size() && text[at] == '\n') ++at, ++line;
     }
-    const bool empty_line = row.fields.size() == 1 && row.fields[0].empty();
-    if (!empty_line) rows.push_back(std::move(row));
   }
-  return true;
+  for (;;) {
+    if (bytes_.Peek() < 0) {
+      if (bytes_.code() != 0) return fail(line_, "the file cannot be read further");
+      return Outcome::kEnd;
+    }
+    row.line = line_;
+    std::size_t count = 0;
+    for (bool record_ends = false; !record_ends;) {
+      if (row.fields.size() <= count) row.fields.emplace_back();
+      std::string& field = row.fields[count++];
+      field.clear();
+      int c = bytes_.Get();
+      if (c == '"') {
+        const int opened_on = line_;
+        for (;;) {
+          c = bytes_.Get();
+          if (c < 0) return fail(opened_on, "a quoted field never ends");
+          if (c == '"') {
+            if (bytes_.Peek() != '"') break;
+            bytes_.Get();
+          }
+          if (c == '\n') ++line_;
+          field.push_back(static_cast<char>(c));
+        }
+        c = bytes_.Get();
+        if (c == '\r' && bytes_.Peek() == '\n') c = bytes_.Get();
+        if (c >= 0 && c != ',' && c != '\n') return fail(line_, "text after a closing quote");
+      } else {
+        for (; c >= 0 && c != ',' && c != '\n'; c = bytes_.Get()) {
+          if (c == '\r' && bytes_.Peek() == '\n') continue;  // the CR of CR LF
+          if (c == '"') return fail(line_, "a quote inside an unquoted field");
+          field.push_back(static_cast<char>(c));
+        }
+      }
+      if (c == '\n') ++line_;
+      record_ends = c != ',';
+    }
+    row.fields.resize(count);
+    const bool empty_line = count == 1 && row.fields[0].empty();
+    if (!empty_line) return Outcome::kRecord;
+  }
 }
 
 }  // namespace cli

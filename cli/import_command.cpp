@@ -1,111 +1,168 @@
-#include <map>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <deque>
 #include <memory>
 
 #include "characters/character_keys.h"
 #include "characters/character_store.h"
 #include "characters/database_check.h"
-#include "cli/character_json.h"
+#include "cli/character_readers.h"
 #include "cli/command_engine.h"
 #include "cli/commands.h"
-#include "cli/csv.h"
 #include "cli/database_files.h"
-#include "cli/export_format.h"
+#include "cli/file_access.h"
 #include "cli/pc_text.h"
-#include "cli/read_only_file.h"
+#include "os/io_codes.h"
 #include "os/posix_file_system.h"
 
 namespace cli {
 namespace {
 
-// Problems listed before the rest are only counted.
-constexpr std::size_t kProblemsShown = 20;
-// Deeper JSON than a character's (array, object, list) is refused while it
-// is read, before it can cost memory or stack.
-constexpr int kDeepestNesting = 3;
+// Problems and warnings shown before the rest are only counted.
+constexpr std::size_t kShown = 20;
 
-struct Candidate {
-  std::string where;  // "object 3" or "line 7"
-  characters::CharacterRecord record;
-};
-
-struct Reading {
-  std::vector<Candidate> candidates;
-  std::vector<std::string> problems;
-
-  void Note(const std::string& where, const std::vector<std::string>& found) {
-    for (const std::string& problem : found) problems.push_back(where + ": " + problem);
-  }
-};
-
-void ReadJson(const std::string& text, Reading& reading) {
-  struct TooDeep {};
-  Json array;
-  try {
-    array = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-      if (depth > kDeepestNesting) throw TooDeep{};
-      return true;
-    });
-  } catch (const TooDeep&) {
-    reading.problems.push_back("the JSON is nested deeper than a list of characters");
-    return;
-  } catch (const Json::parse_error& error) {
-    reading.problems.push_back("not valid JSON: " + std::string(error.what()));
-    return;
-  }
-  if (!array.is_array()) {
-    reading.problems.push_back("the JSON is not an array of characters");
-    return;
-  }
-  for (std::size_t i = 0; i < array.size(); ++i) {
-    std::string where = "object " + std::to_string(i + 1);
-    Candidate candidate{where, {}};
-    std::vector<std::string> found;
-    if (CharacterFromJson(array[i], candidate.record, found)) {
-      reading.candidates.push_back(std::move(candidate));
-    } else {
-      reading.Note(where, found);
-    }
-  }
+std::string Plural(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-void ReadCsv(const std::string& text, Reading& reading) {
-  std::vector<CsvRow> rows;
-  std::string error;
-  if (!ParseCsv(text, rows, error)) {
-    reading.problems.push_back(error);
-    return;
-  }
-  if (rows.empty()) {
-    reading.problems.push_back("line 1: the header row is missing");
-    return;
-  }
-  const std::vector<std::string>& header = rows[0].fields;
-  {
-    std::vector<std::string> found = UnknownColumns(header);
-    std::map<std::string, int> seen;
-    for (const std::string& column : header) {
-      if (++seen[column] == 2) found.push_back("column \"" + column + "\" appears twice");
+// A stream read once that keeps a copy of its bytes in `copy`, for a second
+// pass over a pipe.
+class CopyingFile final : public os::File {
+ public:
+  CopyingFile(os::File& inner, os::File& copy) : inner_(inner), copy_(copy) {}
+  os::IoResult Read(std::int64_t offset, std::span<std::uint8_t> buffer) override {
+    const os::IoResult read = inner_.Read(offset, buffer);
+    const os::IoResult kept = copy_.Write(copied_, buffer.first(read.bytes));
+    copied_ += static_cast<std::int64_t>(kept.bytes);
+    if (kept.code != 0 || kept.bytes != read.bytes) {
+      return {kept.code != 0 ? kept.code : os::kDiskWriteError, 0};
     }
-    if (!found.empty()) return reading.Note("line 1 (the header)", found);
+    return read;
   }
-  for (std::size_t r = 1; r < rows.size(); ++r) {
-    const CsvRow& row = rows[r];
-    const std::string where = "line " + std::to_string(row.line);
-    if (row.fields.size() != header.size()) {
-      reading.problems.push_back(where + ": " + std::to_string(row.fields.size()) +
-                                 " values where the header has " + std::to_string(header.size()));
-      continue;
+  os::IoResult Write(std::int64_t, std::span<const std::uint8_t>) override {
+    return {os::kAccessDenied, 0};
+  }
+  std::int64_t Size() override { return -1; }
+  std::int16_t Sync() override { return os::kAccessDenied; }
+  std::int16_t Close() override { return 0; }
+
+ private:
+  os::File& inner_;
+  os::File& copy_;
+  std::int64_t copied_ = 0;
+};
+
+struct NameEntry {
+  std::array<char, characters::kNameKeyLength> key{};
+  std::uint32_t number = 0;  // the object or line
+
+  auto operator<=>(const NameEntry&) const = default;
+};
+
+// The first pass: every value checked, every name noted.
+class CheckingSink final : public CharacterSink {
+ public:
+  CheckingSink(const ImportOptions& options, const Output& output,
+               characters::CharacterStore* store, std::string unit)
+      : options_(options), output_(output), store_(store), unit_(std::move(unit)) {}
+
+  void Problem(const std::string& problem) override {
+    if (problems_++ < kShown) Print("", problem);
+  }
+
+  void Character(const std::string& where, CharacterValues& values) override {
+    if (!values.Has(0)) return Problem(where + ": field \"name\" is missing");
+    const characters::CharacterRecord record = values.Record();
+    const std::string shown = where + " (\"" + Shown(PcToUtf8(record.Name.Value())) + "\")";
+    for (const std::string& warning : values.warnings()) {
+      if (options_.strict) {
+        Problem(shown + ": " + warning);
+      } else if (warnings_++ < kShown) {
+        Print("warning: ", shown + ": " + warning);
+      }
     }
-    std::vector<std::string> found;
-    const Json object = CsvCellsToJson(header, row.fields, found);
-    Candidate candidate{where, {}};
-    if (found.empty() && CharacterFromJson(object, candidate.record, found)) {
-      reading.candidates.push_back(std::move(candidate));
+    const std::string key = characters::NameKey(record);
+    NameEntry entry;
+    std::memcpy(entry.key.data(), key.data(), std::min(key.size(), entry.key.size()));
+    entry.number = static_cast<std::uint32_t>(std::stoul(where.substr(where.find(' ') + 1)));
+    if (store_ && store_->FindName(key)) {
+      Clash(entry,
+            "the name \"" + Shown(PcToUtf8(record.Name.Value())) + "\" is in the database already");
+    }
+    names_.push_back(entry);
+  }
+
+  // Names twice in the file: the later ones are problems, or skipped.
+  void FindRepeatedNames() {
+    std::sort(names_.begin(), names_.end());
+    for (std::size_t i = 1; i < names_.size(); ++i) {
+      if (names_[i].key != names_[i - 1].key) continue;
+      std::size_t first = i - 1;
+      while (first > 0 && names_[first - 1].key == names_[i].key) --first;
+      const std::string key(names_[i].key.data(),
+                            strnlen(names_[i].key.data(), names_[i].key.size()));
+      Clash(names_[i], "the name \"" + Shown(PcToUtf8(key)) + "\" is also the name in " + unit_ +
+                           " " + std::to_string(names_[first].number));
+    }
+    names_ = {};
+    std::sort(skipped_.begin(), skipped_.end());
+  }
+
+  std::size_t problems() const { return problems_; }
+  std::size_t warnings() const { return warnings_; }
+  const std::vector<std::uint32_t>& skipped() const { return skipped_; }
+  std::size_t characters() const { return characters_; }
+  void Count() { ++characters_; }
+
+ private:
+  void Print(const char* kind, const std::string& text) {
+    std::fprintf(output_.err, "%s: %s%s\n", Shown(options_.input_file).c_str(), kind, text.c_str());
+  }
+  void Clash(const NameEntry& entry, const std::string& what) {
+    const std::string where = unit_ + " " + std::to_string(entry.number);
+    if (options_.skip_existing) {
+      skipped_.push_back(entry.number);
+      std::fprintf(output_.out, "skipped %s: %s\n", where.c_str(), what.c_str());
     } else {
-      reading.Note(where, found);
+      Problem(where + ": " + what);
     }
   }
-}
+
+  const ImportOptions& options_;
+  const Output& output_;
+  characters::CharacterStore* store_;
+  std::string unit_;  // "object" or "line"
+  std::deque<NameEntry> names_;
+  std::vector<std::uint32_t> skipped_;
+  std::size_t problems_ = 0;
+  std::size_t warnings_ = 0;
+  std::size_t characters_ = 0;
+};
+
+// The second pass: the characters stored.
+class StoringSink final : public CharacterSink {
+ public:
+  StoringSink(characters::CharacterStore& store, const std::vector<std::uint32_t>& skipped)
+      : store_(store), skipped_(skipped) {}
+  void Problem(const std::string& problem) override {
+    if (first_problem_.empty()) first_problem_ = problem;
+  }
+  void Character(const std::string& where, CharacterValues& values) override {
+    const auto number = static_cast<std::uint32_t>(std::stoul(where.substr(where.find(' ') + 1)));
+    if (std::binary_search(skipped_.begin(), skipped_.end(), number)) return;
+    store_.Add(values.Record());
+    ++stored_;
+  }
+  std::size_t stored() const { return stored_; }
+  const std::string& first_problem() const { return first_problem_; }
+
+ private:
+  characters::CharacterStore& store_;
+  const std::vector<std::uint32_t>& skipped_;
+  std::size_t stored_ = 0;
+  std::string first_problem_;
+};
 
 Format FormatOf(const ImportOptions& options) {
   if (options.format) return *options.format;
@@ -115,101 +172,149 @@ Format FormatOf(const ImportOptions& options) {
              : Format::kJson;
 }
 
-std::string Shown(const characters::CharacterRecord& record) {
-  return "\"" + PcToUtf8(record.Name.Value()) + "\"";
+void Read(os::File& file, Format format, CharacterSink& sink) {
+  os::ByteReader bytes(file);
+  if (format == Format::kCsv) {
+    ReadCsvCharacters(bytes, sink);
+  } else {
+    ReadJsonCharacters(bytes, sink);
+  }
 }
 
-// Names twice in the file, and (with `store`) names already in the
-// database: problems, or with `skip` candidates dropped with a note.
-void SortOutNames(Reading& reading, characters::CharacterStore* store, bool skip,
-                  const Output& output) {
-  std::map<std::string, std::string> first_where;
-  std::vector<Candidate> kept;
-  for (Candidate& candidate : reading.candidates) {
-    const std::string key = characters::NameKey(candidate.record);
-    std::string clash;
-    if (const auto [first, is_new] = first_where.emplace(key, candidate.where); !is_new) {
-      clash = "the name " + Shown(candidate.record) + " is also the name in " + first->second;
-    } else if (store && store->FindName(key)) {
-      clash = "the name " + Shown(candidate.record) + " is in the database already";
-    }
-    if (clash.empty()) {
-      kept.push_back(std::move(candidate));
-    } else if (skip) {
-      std::fprintf(output.out, "skipped %s: %s\n", candidate.where.c_str(), clash.c_str());
-    } else {
-      reading.problems.push_back(candidate.where + ": " + clash);
-    }
-  }
-  reading.candidates = std::move(kept);
-}
-
-// Prints the problems; true when there were any.
-bool Refused(const Reading& reading, const ImportOptions& options, const Output& output) {
-  if (reading.problems.empty()) return false;
-  for (std::size_t i = 0; i < reading.problems.size() && i < kProblemsShown; ++i) {
-    std::fprintf(output.err, "%s: %s\n", options.input_file.c_str(), reading.problems[i].c_str());
-  }
-  if (reading.problems.size() > kProblemsShown) {
-    std::fprintf(output.err, "%s: %zu more problems\n", options.input_file.c_str(),
-                 reading.problems.size() - kProblemsShown);
-  }
+int NothingImported(const Output& output, int status) {
   std::fprintf(output.err, "nothing was imported\n");
-  return true;
+  return status;
 }
+
+// The input's copy for the second pass, beside the database; removed when
+// the import ends.
+class SecondPassCopy {
+ public:
+  SecondPassCopy(os::FileSystem& files, const std::string& database) : files_(files) {
+    os::ReplacementResult made = files.CreateReplacement(database + ".IMPORT");
+    code_ = made.code;
+    file_ = std::move(made.file);
+    name_ = made.temporary;
+  }
+  ~SecondPassCopy() {
+    if (file_) file_->Close();
+    if (!name_.empty()) files_.Remove(name_);
+  }
+  SecondPassCopy(const SecondPassCopy&) = delete;
+  SecondPassCopy& operator=(const SecondPassCopy&) = delete;
+  std::int16_t code() const { return code_; }
+  os::File& file() { return *file_; }
+
+ private:
+  os::FileSystem& files_;
+  std::int16_t code_ = 0;
+  std::unique_ptr<os::File> file_;
+  std::string name_;
+};
 
 }  // namespace
 
 int RunImport(const ImportOptions& options, const Output& output) {
   const std::string name = DataFileName(options.database);
-  std::vector<std::uint8_t> bytes;
-  std::string error;
-  if (!ReadWholeFile(options.input_file, bytes, error)) {
-    std::fprintf(output.err, "%s: cannot be read: %s\n", options.input_file.c_str(), error.c_str());
-    return kStatusUsage;
-  }
-  const std::string text(bytes.begin(), bytes.end());
-  bytes = {};
-  Reading reading;
-  if (FormatOf(options) == Format::kCsv) {
-    ReadCsv(text, reading);
-  } else {
-    ReadJson(text, reading);
-  }
-  SortOutNames(reading, nullptr, options.skip_existing, output);
-  if (Refused(reading, options, output)) return kStatusProblem;
+  const std::string input =
+      options.input_file == kStandardStream ? std::string(kStandardInput) : options.input_file;
+  const std::string shown_input = Shown(options.input_file);
+  const Format format = FormatOf(options);
+  os::PosixFileSystem files;
 
   const bool exists = DataFileExists(name);
   if (exists) {
-    os::PosixFileSystem files;
     const characters::CheckReport report = characters::CheckDatabase(files, name);
     if (!report.Sound()) {
       std::fprintf(output.err, "%s: the database has problems; see \"sagekeep check %s\"\n",
-                   name.c_str(), name.c_str());
-      std::fprintf(output.err, "nothing was imported\n");
-      return report.unreadable ? kStatusUsage : kStatusProblem;
+                   Shown(name).c_str(), Shown(name).c_str());
+      return NothingImported(output, report.unreadable ? kStatusUsage : kStatusProblem);
     }
   }
+  os::OpenResult opened = files.OpenStream(input);
+  if (!opened.file) {
+    std::fprintf(output.err, "%s: cannot be read: %s\n", shown_input.c_str(),
+                 IoCodeText(opened.code).c_str());
+    return kStatusUsage;
+  }
+  const bool rereadable = opened.file->Size() >= 0;
+
   CommandEngine command;
   db::Engine& engine = command.engine();
   characters::Database database;
+  std::unique_ptr<characters::CharacterStore> store;
   std::string message;
-  const WriteAccess access = OpenForWriting(engine, database, name, true, true, message);
-  if (access != WriteAccess::kOpen) {
-    std::fprintf(output.err, "%s\nnothing was imported\n", message.c_str());
+  if (exists) {
+    if (OpenForWriting(engine, database, name, false, true, message) != WriteAccess::kOpen) {
+      std::fprintf(output.err, "%s\n", Shown(message).c_str());
+      return NothingImported(output, kStatusProblem);
+    }
+    store = std::make_unique<characters::CharacterStore>(engine, database);
+  }
+  const auto close = [&] {
+    if (database.DatabaseOpen) characters::CloseDatabase(engine, database);
+  };
+
+  std::unique_ptr<SecondPassCopy> copy;
+  CheckingSink checking(options, output, store.get(), format == Format::kCsv ? "line" : "object");
+  if (rereadable) {
+    Read(*opened.file, format, checking);
+  } else {
+    copy = std::make_unique<SecondPassCopy>(files, name);
+    if (copy->code() != 0) {
+      std::fprintf(output.err, "%s: no room beside it for a copy of %s: %s\n", Shown(name).c_str(),
+                   shown_input.c_str(), IoCodeText(copy->code()).c_str());
+      close();
+      return NothingImported(output, kStatusProblem);
+    }
+    CopyingFile copying(*opened.file, copy->file());
+    Read(copying, format, checking);
+  }
+  opened.file->Close();
+  checking.FindRepeatedNames();
+  if (checking.problems() > kShown) {
+    std::fprintf(output.err, "%s: %s more\n", shown_input.c_str(),
+                 Plural(checking.problems() - kShown, "problem", "problems").c_str());
+  }
+  if (checking.warnings() > kShown) {
+    std::fprintf(output.err, "%s: %s more\n", shown_input.c_str(),
+                 Plural(checking.warnings() - kShown, "warning", "warnings").c_str());
+  }
+  if (checking.problems() > 0) {
+    close();
+    return NothingImported(output, kStatusProblem);
+  }
+
+  if (!exists) {
+    if (OpenForWriting(engine, database, name, true, true, message) != WriteAccess::kOpen) {
+      std::fprintf(output.err, "%s\n", Shown(message).c_str());
+      return NothingImported(output, kStatusProblem);
+    }
+    store = std::make_unique<characters::CharacterStore>(engine, database);
+  }
+  StoringSink storing(*store, checking.skipped());
+  if (copy) {
+    Read(copy->file(), format, storing);
+  } else {
+    opened = files.OpenStream(input);
+    if (opened.file) Read(*opened.file, format, storing);
+  }
+  store->Flush();
+  close();
+  if (!opened.file && !copy) {
+    std::fprintf(output.err, "%s: cannot be read a second time: %s\n", shown_input.c_str(),
+                 IoCodeText(opened.code).c_str());
     return kStatusProblem;
   }
-  characters::CharacterStore store(engine, database);
-  if (exists) SortOutNames(reading, &store, options.skip_existing, output);
-  if (Refused(reading, options, output)) {
-    characters::CloseDatabase(engine, database);
+  if (!storing.first_problem().empty()) {
+    std::fprintf(output.err, "%s: changed while it was imported: %s\n", shown_input.c_str(),
+                 storing.first_problem().c_str());
+    std::fprintf(output.err, "%s imported into %s; see \"sagekeep check\"\n",
+                 Plural(storing.stored(), "character", "characters").c_str(), Shown(name).c_str());
     return kStatusProblem;
   }
-  for (const Candidate& candidate : reading.candidates) store.Add(candidate.record);
-  store.Flush();
-  characters::CloseDatabase(engine, database);
-  std::fprintf(output.out, "%zu characters imported into %s\n", reading.candidates.size(),
-               name.c_str());
+  std::fprintf(output.out, "%s imported into %s\n",
+               Plural(storing.stored(), "character", "characters").c_str(), Shown(name).c_str());
   return kStatusSuccess;
 }
 

@@ -50,7 +50,6 @@ std::optional<char32_t> NextCharacter(std::string_view text, std::size_t& at) {
 }
 
 std::optional<std::uint8_t> PcByteOf(char32_t c) {
-  if (c == 0) return 0;
   if (const auto byte = ui::UnicodeToCp437(c)) return byte;
   // The glyphs of the control bytes, which UnicodeToCp437 leaves out.
   for (int b = 1; b < 0x80; b = b == 0x1F ? 0x7F : b + 1) {
@@ -61,21 +60,59 @@ std::optional<std::uint8_t> PcByteOf(char32_t c) {
 
 }  // namespace
 
-std::string PcToUtf8(std::string_view pc_text) {
-  std::string out;
+void AppendPcAsUtf8(std::string_view pc_text, std::string& out) {
   for (const char byte : pc_text) {
     const auto b = static_cast<std::uint8_t>(byte);
-    AppendUtf8(b == 0 ? char32_t{0} : ui::Cp437ToUnicode(b), out);
+    if (b >= 0x20 && b < 0x7F) {
+      out.push_back(byte);
+    } else {
+      AppendUtf8(b == 0 ? char32_t{0} : ui::Cp437ToUnicode(b), out);
+    }
+  }
+}
+
+std::string PcToUtf8(std::string_view pc_text) {
+  std::string out;
+  AppendPcAsUtf8(pc_text, out);
+  return out;
+}
+
+std::string Shown(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    const std::optional<char32_t> c = NextCharacter(text, at);
+    const bool control = !c || *c < 0x20 || (*c >= 0x7F && *c <= 0x9F);
+    if (!control) {
+      out.append(text.substr(start, at - start));
+      continue;
+    }
+    if (!c) at = start + 1;  // a malformed sequence: its first byte alone
+    for (std::size_t i = start; i < at; ++i) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02X",
+                    static_cast<unsigned>(static_cast<std::uint8_t>(text[i])));
+      out += code;
+    }
   }
   return out;
 }
 
 std::optional<std::string> Utf8ToPc(std::string_view utf8, std::string& error) {
   std::string out;
+  out.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
+    if (const auto ascii = static_cast<std::uint8_t>(utf8[at]); ascii >= 0x20 && ascii < 0x7F) {
+      out.push_back(utf8[at++]);
+      continue;
+    }
     const std::optional<char32_t> c = NextCharacter(utf8, at);
     if (!c) {
       error = "is not valid UTF-8";
+      return std::nullopt;
+    }
+    if (*c == 0) {
+      error = "holds a NUL character, which a text of the record cannot hold";
       return std::nullopt;
     }
     const std::optional<std::uint8_t> byte = PcByteOf(*c);

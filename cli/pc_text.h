@@ -8,14 +8,23 @@
 
 namespace cli {
 
-// Each byte as the UTF-8 of its glyph; byte 0 becomes U+0000 so that it
-// reads back as itself.
+// Each byte as the UTF-8 of its glyph; byte 0 (which no program path
+// stores, and the import refuses) becomes U+0000.
 std::string PcToUtf8(std::string_view pc_text);
+void AppendPcAsUtf8(std::string_view pc_text, std::string& out);
 
 // UTF-8 text in the PC character set: each character becomes the byte whose
-// glyph it is (U+0000 byte 0). Nothing, with `error` set, when the text is
-// not valid UTF-8 or holds a character the set has no glyph for (control
-// characters such as a line break included).
+// glyph it is. Nothing, with `error` set, when the text is not valid UTF-8,
+// holds U+0000 or a character the set has no glyph for (control characters
+// such as a line break included).
 std::optional<std::string> Utf8ToPc(std::string_view utf8, std::string& error);
+
+}  // namespace cli
+
+namespace cli {
+
+// `text` fit for a message on a terminal: control characters (C0, DEL, C1)
+// and bytes that are not UTF-8 shown as \xHH.
+std::string Shown(std::string_view text);
 
 }  // namespace cli

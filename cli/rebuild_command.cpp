@@ -4,14 +4,16 @@
 #include "cli/command_engine.h"
 #include "cli/commands.h"
 #include "cli/database_files.h"
-#include "cli/read_only_file.h"
+#include "cli/file_access.h"
+#include "os/posix_file_system.h"
 
 namespace cli {
 
 int RunRebuild(const std::string& database, const Output& output) {
   const std::string name = DataFileName(database);
   std::string error;
-  if (!OpenReadOnly(name, error)) {
+  os::PosixFileSystem system_files;
+  if (!OpenToRead(system_files, name, error)) {
     std::fprintf(output.err, "%s: cannot be read: %s\n", name.c_str(), error.c_str());
     return kStatusUsage;
   }
@@ -38,7 +40,7 @@ int RunRebuild(const std::string& database, const Output& output) {
     characters::CloseDatabase(engine, files);
   }
   std::fprintf(output.out, "%s: the four index files are rebuilt\n", name.c_str());
-  return RunCheck(database, output);
+  return RunCheck({database}, output);
 }
 
 }  // namespace cli

@@ -102,6 +102,12 @@ class FileSystem {
   // code 5); a directory, FIFO or device is refused with code 5, without
   // waiting for a writer.
   virtual OpenResult OpenForReading(const std::string& name) = 0;
+  // Opens `name` for reading it once from start to end: a regular file as
+  // OpenForReading does, and on systems that have them a FIFO, a pipe or a
+  // terminal (waiting for a writer as such files do), whose reads ignore
+  // the offset and take the bytes in the order they come. A directory is
+  // refused with code 5.
+  virtual OpenResult OpenStream(const std::string& name) { return OpenForReading(name); }
   // Creates a file, or empties an existing one, open for reading and writing.
   virtual OpenResult Create(const std::string& name) = 0;
   // Creates a file that does not exist under exactly this name (the last

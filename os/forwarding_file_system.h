@@ -16,6 +16,7 @@ class ForwardingFileSystem : public FileSystem {
   OpenResult OpenForReading(const std::string& name) override {
     return inner_.OpenForReading(name);
   }
+  OpenResult OpenStream(const std::string& name) override { return inner_.OpenStream(name); }
   OpenResult Create(const std::string& name) override { return inner_.Create(name); }
   OpenResult CreateNew(const std::string& name, const std::string& like) override {
     return inner_.CreateNew(name, like);

@@ -136,6 +136,45 @@ class PosixFileLock : public FileLock {
   int descriptor_;
 };
 
+// A FIFO, pipe or terminal read in the order its bytes come.
+class StreamFile : public File {
+ public:
+  explicit StreamFile(int descriptor) : descriptor_(descriptor) {}
+  ~StreamFile() override {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  StreamFile(const StreamFile&) = delete;
+  StreamFile& operator=(const StreamFile&) = delete;
+
+  IoResult Read(std::int64_t, std::span<std::uint8_t> buffer) override {
+    IoResult result;
+    if (descriptor_ < 0) return {kInvalidHandle, 0};
+    while (result.bytes < buffer.size()) {
+      const ssize_t got =
+          read(descriptor_, buffer.data() + result.bytes, buffer.size() - result.bytes);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return {CodeFromErrno(errno, kDiskReadError), result.bytes};
+      if (got == 0) break;
+      result.bytes += static_cast<std::size_t>(got);
+    }
+    return result;
+  }
+  IoResult Write(std::int64_t, std::span<const std::uint8_t>) override {
+    return {kAccessDenied, 0};
+  }
+  std::int64_t Size() override { return -1; }
+  std::int16_t Sync() override { return kAccessDenied; }
+  std::int16_t Close() override {
+    if (descriptor_ < 0) return kInvalidHandle;
+    close(descriptor_);
+    descriptor_ = -1;
+    return 0;
+  }
+
+ private:
+  int descriptor_;
+};
+
 // Opens the regular file `path` (already resolved). O_NONBLOCK keeps the
 // open of a FIFO from waiting for a writer; it is refused below, and regular
 // files ignore the flag.
@@ -257,6 +296,22 @@ OpenResult PosixFileSystem::Open(const std::string& name) { return OpenWithFlags
 
 OpenResult PosixFileSystem::OpenForReading(const std::string& name) {
   return OpenWithFlags(name, O_RDONLY);
+}
+
+OpenResult PosixFileSystem::OpenStream(const std::string& name) {
+  const std::string path = ResolvePathCase(name);
+  int descriptor;
+  do {
+    descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) return {CodeFromErrno(errno, kAccessDenied), nullptr};
+  struct stat info;
+  if (fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+    close(descriptor);
+    return {kAccessDenied, nullptr};
+  }
+  if (S_ISREG(info.st_mode)) return {0, std::make_unique<PosixFile>(descriptor, false)};
+  return {0, std::make_unique<StreamFile>(descriptor)};
 }
 
 OpenResult PosixFileSystem::Create(const std::string& name) {

@@ -12,6 +12,7 @@ class PosixFileSystem : public FileSystem {
  public:
   OpenResult Open(const std::string& name) override;
   OpenResult OpenForReading(const std::string& name) override;
+  OpenResult OpenStream(const std::string& name) override;
   OpenResult Create(const std::string& name) override;
   OpenResult CreateNew(const std::string& name, const std::string& like) override;
   std::int16_t Rename(const std::string& from, const std::string& to) override;

@@ -1,5 +1,6 @@
 // Replacing a whole file safely: every writer that replaces a file the
-// referee keeps (note pads, printouts, sorted databases) goes through here.
+// referee keeps (note pads, printouts, sorted databases, exports) goes
+// through here.
 //
 // The contents go to a new file beside the target (os::FileSystem::
 // CreateReplacement), which is written, synced and closed, then renamed over
@@ -14,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -24,5 +26,37 @@ namespace os {
 // Replaces (or creates) the file `path` with `contents`; 0 or an I/O code.
 std::int16_t ReplaceFile(FileSystem& files, const std::string& path,
                          std::span<const std::uint8_t> contents);
+
+// The same replacement for contents written piece by piece: Begin, any
+// number of Append, then Commit. Dropped before Commit (or after a failed
+// step) the new file is removed and the target left as it was.
+class FileReplacement {
+ public:
+  explicit FileReplacement(FileSystem& files) : files_(files) {}
+  ~FileReplacement() { Discard(); }
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Makes the new file for `path`; 0 or an I/O code (5 for a target that
+  // may not be replaced).
+  std::int16_t Begin(const std::string& path);
+  // Writes `contents` behind what was written before; 0 or an I/O code.
+  std::int16_t Append(std::span<const std::uint8_t> contents);
+  // Syncs, closes and renames the new file over the target, then syncs the
+  // directory; 0 or an I/O code.
+  std::int16_t Commit();
+  // The new file's name while one exists (empty otherwise), for a signal
+  // handler that must remove it.
+  const std::string& temporary() const { return temporary_; }
+
+ private:
+  void Discard();
+
+  FileSystem& files_;
+  std::unique_ptr<File> file_;
+  std::string temporary_;
+  std::string target_;
+  std::int64_t written_ = 0;
+};
 
 }  // namespace os

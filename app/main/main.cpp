@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -6,6 +8,7 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> parameters(argv + 1, argv + argc);
-  if (cli::IsSubcommandLine(parameters)) return cli::RunSubcommandLine(parameters);
+  const bool terminal = isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
+  if (cli::IsSubcommandLine(parameters, terminal)) return cli::RunSubcommandLine(parameters);
   return app::RunProgram(parameters);
 }

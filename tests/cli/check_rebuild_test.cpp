@@ -104,7 +104,7 @@ class DamageTest : public ::testing::TestWithParam<Damage> {
 
 TEST_P(DamageTest, CheckNamesTheProblemAndChangesNothing) {
   const auto before = f.Files();
-  const CommandRun run = CliFixture::Capture(RunCheck, f.Database());
+  const CommandRun run = CliFixture::Capture(RunCheck, CheckOptions{f.Database()});
   EXPECT_EQ(run.status, GetParam().status) << run.out;
   const std::string prefix = f.File("");
   ASSERT_EQ(run.out.rfind(prefix, 0), 0u) << run.out;
@@ -119,7 +119,7 @@ TEST_P(IndexDamageTest, RebuildMendsIt) {
   const auto records = f.Records(f.Database());
   const CommandRun rebuilt = CliFixture::Capture(RunRebuild, f.Database());
   EXPECT_EQ(rebuilt.status, 0) << rebuilt.out << rebuilt.err;
-  const CommandRun checked = CliFixture::Capture(RunCheck, f.Database());
+  const CommandRun checked = CliFixture::Capture(RunCheck, CheckOptions{f.Database()});
   EXPECT_EQ(checked.status, 0) << checked.out;
   EXPECT_EQ(f.Records(f.Database()), records);
   EXPECT_FALSE(std::filesystem::exists(f.File("CAMP.NDX.new")));
@@ -135,7 +135,7 @@ TEST(CheckTest, ThreeThousandCharactersCheckSound) {
   std::vector<characters::CharacterRecord> records;
   for (int i = 0; i < 3000; ++i) records.push_back(SampleCharacter("Hero " + std::to_string(i), i));
   f.MakeDatabase(records);
-  const CommandRun run = CliFixture::Capture(RunCheck, f.Database());
+  const CommandRun run = CliFixture::Capture(RunCheck, CheckOptions{f.Database()});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             f.Database() + ": sound, 3000 characters, the four index files agree with it\n");
@@ -149,7 +149,7 @@ TEST(CheckTest, NameWithoutExtensionAndLowerCaseFilesAreFound) {
     for (char& c : lower) c = static_cast<char>(std::tolower(c));
     std::filesystem::rename(f.File(std::string("CAMP") + ext), f.File(std::string("camp") + lower));
   }
-  EXPECT_EQ(CliFixture::Capture(RunCheck, f.File("CAMP")).status, 0);
+  EXPECT_EQ(CliFixture::Capture(RunCheck, CheckOptions{f.File("CAMP")}).status, 0);
 }
 
 TEST(LockTest, WritingCommandsRefuseADatabaseInUseAndCheckStillReads) {
@@ -170,7 +170,7 @@ TEST(LockTest, WritingCommandsRefuseADatabaseInUseAndCheckStillReads) {
   EXPECT_EQ(import.status, 1);
   EXPECT_NE(import.err.find("the database is open in another sagekeep program"), std::string::npos);
   EXPECT_EQ(f.Files(), before);
-  EXPECT_EQ(CliFixture::Capture(RunCheck, f.Database()).status, 0);
+  EXPECT_EQ(CliFixture::Capture(RunCheck, CheckOptions{f.Database()}).status, 0);
 
   held.Release();
   EXPECT_EQ(CliFixture::Capture(RunImport, ImportOptions{.database = f.Database(),

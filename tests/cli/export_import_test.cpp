@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "cli/csv.h"
+#include "testing/memory_file_system.h"
+#include "os/replace_file.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace cli::testing {
@@ -40,7 +42,7 @@ TEST_P(RoundTripTest, ExportThenImportGivesIdenticalRecordsInNameOrder) {
   EXPECT_EQ(records[0], Samples()[1]);  // Alda, Mira, Zed
   EXPECT_EQ(records[1], Samples()[2]);
   EXPECT_EQ(records[2], Samples()[0]);
-  EXPECT_EQ(CliFixture::Capture(RunCheck, f.File("NEW.DAT")).status, 0);
+  EXPECT_EQ(CliFixture::Capture(RunCheck, CheckOptions{f.File("NEW.DAT")}).status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTripTest, ::testing::Values(Format::kJson, Format::kCsv));
@@ -51,9 +53,10 @@ TEST(ExportTest, JsonNamesFieldsAndPrintsShortestReals) {
   const CommandRun run =
       CliFixture::Capture(RunExport, ExportOptions{.database = f.Database(), .output_file = ""});
   ASSERT_EQ(run.status, 0);
-  for (const char* part : {R"("name":"Alda")", R"("race":"Dwarf é")", R"("combat_xp":0.3,)",
-                           R"("treasure_xp":1234.5678,)", R"("starting_xp":-1000000,)",
-                           R"("money":[0,100000000,3,7,1])", "Common; ßlvish ☺"}) {
+  for (const char* part :
+       {R"("name":"Alda")", R"("race":"Dwarf é")", R"("combat_xp":0.3,)",
+        R"("treasure_xp":1234.5678,)", R"("starting_xp":-1000000,)",
+        R"("money":[0,100000000,3,7,1])", "Common; ßlvish ☺", R"("strength":"18/00")"}) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
   }
 }
@@ -69,44 +72,64 @@ const Refusal kRefusals[] = {
     {"text too long", "a.json",
      R"([{"name":"Alda"},{"name":"Bran","race":"Abcdefghijklmnopqrstu"}])",
      "object 2: field \"race\" is 21 characters long; at most 20 fit"},
-    {"number above range", "a.json", R"([{"name":"Alda","level":256}])",
-     "object 1: field \"level\" is 256, above the highest, 255"},
-    {"number below range", "a.json", R"([{"name":"Alda","combat_xp":-100001}])",
-     "object 1: field \"combat_xp\" is -100001, below the lowest, -100000"},
+    {"name too long", "a.json", "[{\"name\":\"" + std::string(31, 'A') + "\"}]",
+     "object 1: field \"name\" is 31 characters long; at most 30 fit"},
+    {"beyond a byte", "a.json", R"([{"name":"Alda","level":300}])",
+     "object 1: field \"level\" is 300, beyond what a byte holds (0 to 255)"},
+    {"beyond a long", "a.json", R"([{"name":"Alda","money":[1,2,3,4,2147483648]}])",
+     "object 1: field \"money_5\" is 2147483648, beyond what a 32-bit integer holds"},
+    {"beyond a double", "a.json", R"([{"name":"Alda","combat_xp":1e400}])",
+     "not valid JSON at byte"},
+    {"beyond a real", "a.json", R"([{"name":"Alda","combat_xp":1e300}])",
+     "object 1: field \"combat_xp\" is 1e300, beyond what a 6-byte real holds"},
     {"fraction in a whole number", "a.json", R"([{"name":"Alda","money":[1.5]}])",
-     "object 1: field \"money[1]\" must be a whole number"},
+     "object 1: field \"money_1\" is 1.5; the record keeps a whole number"},
+    {"fraction in starting_xp", "a.json", R"([{"name":"Alda","starting_xp":1234.75}])",
+     "object 1: field \"starting_xp\" is 1234.75; the record keeps a whole number"},
     {"wrong type", "a.json", R"([{"name":"Alda","wisdom":"12"}])",
-     "object 1: field \"wisdom\" must be a number"},
+     "object 1: field \"wisdom\" must be a number, not \"12\""},
+    {"null", "a.json", R"([{"name":"Alda","wisdom":null}])",
+     "object 1: field \"wisdom\" must not be null"},
     {"list too long", "a.json", R"([{"name":"Alda","languages":["a","b","c"]}])",
-     "object 1: field \"languages\" must be a list of at most 2 values"},
-    {"character not taken", "a.json", R"([{"name":"Alda","pc_status":"PCX"}])",
-     "object 1: field \"pc_status\" holds \"X\"; it takes only the characters \"CNP\""},
-    {"lower-case first letter", "a.json", R"([{"name":"alda"}])",
-     "object 1: field \"name\" must start with a capital letter"},
+     "object 1: field \"languages\" has more than 2 values"},
+    {"list for a single value", "a.json", R"([{"name":"Alda","race":["Elf"]}])",
+     "object 1: field \"race\" must be a single value, not a list"},
     {"outside the PC character set", "a.json", R"([{"name":"Al€da"}])",
      "object 1: field \"name\" holds U+20AC, which is not in the PC character set"},
+    {"NUL", "a.json", R"([{"name":"Al\u0000da"}])",
+     "object 1: field \"name\" holds a NUL character, which a text of the record cannot hold"},
+    {"control character shown escaped", "a.csv", "name,m\x1b[2J\r\nAlda,3\r\n",
+     "line 1 (the header): column \"m\\x1B[2J\" is not a field of a character"},
+    {"duplicate key", "a.json", R"([{"name":"Alda","level":3,"level":4}])",
+     "object 1: field \"level\" appears twice"},
     {"no name", "a.json", R"([{"race":"Elf"}])", "object 1: field \"name\" is missing"},
     {"unknown field", "a.json", R"([{"name":"Alda","mana":3}])",
      "object 1: field \"mana\" is not a field of a character"},
     {"name twice in the file", "a.json", R"([{"name":"Alda"},{"name":"ALDA"}])",
      "object 2: the name \"ALDA\" is also the name in object 1"},
-    {"huge number", "a.json", R"([{"name":"Alda","max_hit_points":1e300}])",
-     "object 1: field \"max_hit_points\" is 1e+300, above the highest, 65535"},
     {"ten megabyte string", "a.json", "[{\"name\":\"" + std::string(10'000'000, 'A') + "\"}]",
      "object 1: field \"name\" is 10000000 characters long; at most 30 fit"},
     {"not an array", "a.json", R"({"name":"Alda"})", "the JSON is not an array of characters"},
     {"not an object", "a.json", R"([["Alda"]])", "object 1: is not an object"},
     {"deep nesting", "a.json", std::string(100000, '[') + std::string(100000, ']'),
-     "the JSON is nested deeper than a list of characters"},
+     "object 1: is not an object"},
+    {"nested in a list", "a.json", R"([{"name":"Alda","skills":[["x"]]}])",
+     "object 1: a value nested deeper than a list field"},
     {"CSV quoted line break", "a.csv", "name,race\r\n\"Alda\",\"El\nf\"\r\n",
      "line 2: field \"race\" holds U+000A, which is not in the PC character set"},
     {"CSV missing header", "a.csv", "Alda,Elf\r\n",
      "line 1 (the header): column \"Alda\" is not a field of a character"},
+    {"CSV column twice", "a.csv", "name,name\r\nA,B\r\n",
+     "line 1 (the header): column \"name\" appears twice"},
     {"CSV short row", "a.csv", "name,race\r\nAlda\r\n", "line 2: 1 values where the header has 2"},
     {"CSV long row", "a.csv", "name,race\r\nAlda,Elf,x\r\n",
      "line 2: 3 values where the header has 2"},
     {"CSV number cell", "a.csv", "name,level\r\nAlda,high\r\n",
-     "line 2: column \"level\" must be a number, not \"high\""},
+     "line 2: field \"level\" must be a number, not \"high\""},
+    {"CSV NaN", "a.csv", "name,combat_xp\r\nAlda,nan\r\n",
+     "line 2: field \"combat_xp\" must be a number, not \"nan\""},
+    {"CSV beyond a double", "a.csv", "name,combat_xp\r\nAlda,1e400\r\n",
+     "line 2: field \"combat_xp\" is 1e400, beyond what a 6-byte real holds"},
     {"CSV open quote", "a.csv", "name\r\n\"Alda\r\n", "line 2: a quoted field never ends"},
 };
 
@@ -126,9 +149,10 @@ TEST_P(RefusalTest, NamesTheProblemAndWritesNothing) {
   EXPECT_EQ(run.status, 1);
   const std::string first = run.err.substr(0, run.err.find('\n'));
   EXPECT_EQ(first.substr(0, first.find(": ") + 2), f.File(GetParam().file) + ": ");
-  EXPECT_EQ(first.substr(first.find(": ") + 2, 200), GetParam().problem.substr(0, 200));
+  EXPECT_EQ(first.substr(first.find(": ") + 2, GetParam().problem.size()), GetParam().problem);
   EXPECT_NE(run.err.find("nothing was imported"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(f.File("NEW.DAT")));
+  EXPECT_EQ(f.Files().size(), 1u);  // only the input
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RefusalTest, ::testing::ValuesIn(kRefusals), RefusalTest::Label);
@@ -179,21 +203,38 @@ TEST(ImportTest, NamesInTheDatabaseAreRefusedOrSkipped) {
   EXPECT_NE(skipped.out.find("skipped object 2: the name \"Alda\" is in the database already"),
             std::string::npos);
   EXPECT_EQ(f.Records(f.File("NEW.DAT")).size(), 3u);
-  EXPECT_EQ(CliFixture::Capture(RunCheck, f.File("NEW.DAT")).status, 0);
+  EXPECT_EQ(CliFixture::Capture(RunCheck, CheckOptions{f.File("NEW.DAT")}).status, 0);
 }
 
 TEST(CsvTest, QuotedFieldsReadBackAsWritten) {
   const std::vector<std::string> fields = {
-      "plain", "", "a,b", "say \"hi\"", "two\r\nlines", "lf\nonly", " spaced ", "\"", ","};
-  const std::string text = CsvRecord(fields) + CsvRecord({"x"});
-  std::vector<CsvRow> rows;
+      "plain",    "",         "a,b", "say \"hi\"", "two\r\nlines",
+      "lf\nonly", " spaced ", "\"",  ",",          "cr\ralone"};
+  std::string text;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) text += ",";
+    AppendCsvField(fields[i], text);
+  }
+  text += "\r\nx\r\n\nlast";
+  os::MemoryFileSystem files;
+  ASSERT_EQ(
+      os::ReplaceFile(files, "t.csv",
+                      std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())),
+      0);
+  const os::OpenResult opened = files.OpenStream("t.csv");
+  ASSERT_TRUE(opened.file);
+  os::ByteReader bytes(*opened.file, 7);  // records cross the buffer's refills
+  CsvReader reader(bytes);
+  CsvRow row;
   std::string error;
-  ASSERT_TRUE(ParseCsv(text, rows, error)) << error;
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].fields, fields);
-  EXPECT_EQ(rows[1].line, 4);  // the two line breaks inside quotes count
-  EXPECT_EQ(CsvField("a,b"), "\"a,b\"");
-  EXPECT_EQ(CsvField("plain"), "plain");
+  ASSERT_EQ(reader.Next(row, error), CsvReader::Outcome::kRecord) << error;
+  EXPECT_EQ(row.fields, fields);
+  ASSERT_EQ(reader.Next(row, error), CsvReader::Outcome::kRecord);
+  EXPECT_EQ(row.line, 4);  // the two line breaks inside quotes count
+  EXPECT_EQ(row.fields, std::vector<std::string>{"x"});
+  ASSERT_EQ(reader.Next(row, error), CsvReader::Outcome::kRecord);
+  EXPECT_EQ(row.fields, std::vector<std::string>{"last"});
+  EXPECT_EQ(reader.Next(row, error), CsvReader::Outcome::kEnd);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST(SubcommandsTest, OnlyAFirstParameterNamingASubcommandLeavesTheFullScreen) {
       {{"-S"}, false},
       {{"/S"}, false},
       {{"--help"}, false},
-      {{"first", "-S"}, false},
+      {{"-S", "first"}, false},
       {{"Check", "x"}, false},
       {{"check", "x"}, true},
       {{"rebuild"}, true},
@@ -26,9 +26,13 @@ TEST(SubcommandsTest, OnlyAFirstParameterNamingASubcommandLeavesTheFullScreen) {
       {{"help"}, true},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(IsSubcommandLine(c.parameters), c.subcommand)
+    EXPECT_EQ(IsSubcommandLine(c.parameters, true), c.subcommand)
         << (c.parameters.empty() ? "(none)" : c.parameters[0]);
   }
+  // Without a terminal a misspelt subcommand is one (and a usage error).
+  EXPECT_TRUE(IsSubcommandLine({"chek", "CAMP"}, false));
+  EXPECT_FALSE(IsSubcommandLine({"-S"}, false));
+  EXPECT_FALSE(IsSubcommandLine({"chek", "CAMP"}, true));
 }
 
 TEST(SubcommandsTest, UsageErrorsEndWithStatusTwo) {
@@ -39,6 +43,7 @@ TEST(SubcommandsTest, UsageErrorsEndWithStatusTwo) {
       {"export", "A", "--format", "xml"},  // unknown format
       {"import", "A"},                     // no file
       {"help", "nosuch"},                  // no such subcommand
+      {"chek", "A"},                       // a misspelt subcommand
   };
   for (const auto& parameters : kErrors) {
     EXPECT_EQ(RunSubcommandLine(parameters), kStatusUsage) << parameters.back();
