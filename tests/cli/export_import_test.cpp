@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "cli/csv.h"
-#include "testing/memory_file_system.h"
 #include "os/replace_file.h"
+#include "testing/memory_file_system.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace cli::testing {

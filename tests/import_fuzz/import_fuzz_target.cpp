@@ -10,8 +10,8 @@
 
 #include "cli/character_readers.h"
 #include "cli/character_writer.h"
-#include "testing/memory_file_system.h"
 #include "os/replace_file.h"
+#include "testing/memory_file_system.h"
 
 namespace {
 
