@@ -16,6 +16,10 @@ class HeadlessConsole final : public Console {
   // Queues keys: each byte of `keys` is one key code.
   void Type(std::string_view keys);
   void Press(Key key);
+  // Queues what typing `text` (UTF-8) on a terminal gives: its bytes go
+  // through the terminal's key decoder, so a letter beyond ASCII arrives as
+  // the real console hands it over (key_decoder.h).
+  void TypeText(std::string_view text);
   // Queues `polls` reads that find no key (the idle hook runs meanwhile).
   void Idle(int polls = 1);
   // Ends the input for good at this point of the script, as a terminal that
