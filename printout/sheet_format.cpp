@@ -1,9 +1,9 @@
-#include "sheet/sheet_format.h"
+#include "printout/sheet_format.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace sheet {
+namespace printout {
 namespace {
 
 std::string PadLeft(std::string text, int width) {
@@ -45,4 +45,4 @@ std::string ProperCase(std::string_view text) {
   return result;
 }
 
-}  // namespace sheet
+}  // namespace printout
