@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/character_filter.h"
+
 namespace cli {
 
 inline constexpr int kStatusSuccess = 0;
@@ -34,6 +36,7 @@ struct ExportOptions {
   std::string database;
   Format format = Format::kJson;
   std::string output_file;  // empty: standard output
+  CharacterFilter filter;   // the characters exported (all by default)
 };
 
 // Every live character in name order. The data file is only read; an

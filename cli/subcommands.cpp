@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/character_filter.h"
 #include "cli/commands.h"
+#include "cli/roster_subcommands.h"
 
 namespace cli {
 namespace {
@@ -23,7 +25,7 @@ struct Parsed {
 
 bool IsSubcommandLine(const std::vector<std::string>& parameters) {
   if (parameters.empty()) return false;
-  for (const char* name : {"check", "rebuild", "export", "import", "help"}) {
+  for (const char* name : {"check", "rebuild", "export", "import", "help", "list", "show", "print"}) {
     if (parameters[0] == name) return true;
   }
   return false;
@@ -38,7 +40,7 @@ std::string SubcommandSummary() {
                                     every character, in name order
   sagekeep import NAME[.DAT] FILE [--format json|csv] [--skip-existing]
                                     add the characters of an export
-  sagekeep help SUBCOMMAND          explain one subcommand
+)" + RosterSummary() + R"(  sagekeep help SUBCOMMAND          explain one subcommand
 )";
 }
 
@@ -69,6 +71,7 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
       ->check(CLI::IsMember({"json", "csv"}));
   export_command->add_option("-o,--output", parsed.export_options.output_file,
                              "the file to write (replaced whole); default standard output");
+  AddFilterOptions(*export_command, parsed.export_options.filter);
 
   CLI::App* import_command = app.add_subcommand(
       "import",
@@ -81,6 +84,8 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
       ->check(CLI::IsMember({"json", "csv"}));
   import_command->add_flag("--skip-existing", parsed.import_options.skip_existing,
                            "skip (and name) characters whose name is taken, instead of refusing");
+
+  RosterSubcommands roster(app);
 
   CLI::App* help = app.add_subcommand("help", "Explains a subcommand.");
   help->add_option("subcommand", parsed.help_topic, "check, rebuild, export or import");
@@ -102,7 +107,9 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
       std::fputs(SubcommandSummary().c_str(), stdout);
       return kStatusSuccess;
     }
-    for (CLI::App* subcommand : {check, rebuild, export_command, import_command}) {
+    std::vector<CLI::App*> explained = {check, rebuild, export_command, import_command};
+    for (CLI::App* added : roster.commands()) explained.push_back(added);
+    for (CLI::App* subcommand : explained) {
       if (subcommand->get_name() == parsed.help_topic) {
         std::fputs(subcommand->help().c_str(), stdout);
         return kStatusSuccess;
@@ -112,6 +119,7 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
                  parsed.help_topic.c_str());
     return kStatusUsage;
   }
+  if (const std::optional<int> status = roster.Run()) return *status;
   const Output output;
   if (check->parsed()) return RunCheck(parsed.database, output);
   if (rebuild->parsed()) return RunRebuild(parsed.database, output);
