@@ -103,12 +103,12 @@ void WriteCsv(std::FILE* out, const std::vector<RosterLine>& lines) {
                  .c_str(),
              out);
   for (const RosterLine& line : lines) {
-    std::fputs(CsvRecord({PcToUtf8(line.name), PcToUtf8(line.status), PcToUtf8(line.race),
-                          PcToUtf8(line.character_class), std::to_string(line.level),
-                          std::to_string(line.max_hit_points),
-                          std::to_string(line.total_hit_points)})
-                   .c_str(),
-               out);
+    std::fputs(
+        CsvRecord({PcToUtf8(line.name), PcToUtf8(line.status), PcToUtf8(line.race),
+                   PcToUtf8(line.character_class), std::to_string(line.level),
+                   std::to_string(line.max_hit_points), std::to_string(line.total_hit_points)})
+            .c_str(),
+        out);
   }
 }
 

@@ -17,10 +17,10 @@ struct PaperSize {
 constexpr PaperSize kA4{595.276, 841.89};
 constexpr PaperSize kLetter{612, 792};
 
-constexpr double kMargin = 36;             // half an inch above and below
+constexpr double kMargin = 36;                        // half an inch above and below
 constexpr int kLinesPerPage = printout::kPage1Lines;  // the longer page sets the pitch
-constexpr int kColumns = 76;               // the printout's widest line
-constexpr double kFontToLine = 0.78;       // font size as a share of the line pitch
+constexpr int kColumns = 76;                          // the printout's widest line
+constexpr double kFontToLine = 0.78;                  // font size as a share of the line pitch
 constexpr char kFamily[] = "DejaVu Sans Mono";
 
 // The text lines of a page, without the form feed that ends it.
@@ -49,8 +49,8 @@ struct PdfSheets::Document {
   }
 
   explicit Document(PaperSize size) : paper(size) {
-    surface = cairo_pdf_surface_create_for_stream(&Document::Write, this, paper.width,
-                                                  paper.height);
+    surface =
+        cairo_pdf_surface_create_for_stream(&Document::Write, this, paper.width, paper.height);
     cr = cairo_create(surface);
     layout = pango_cairo_create_layout(cr);
     pitch = (paper.height - 2 * kMargin) / kLinesPerPage;

@@ -41,8 +41,7 @@ int RunPrint(const PrintOptions& options, const Output& output) {
   bool missing = false;
   for (const auto& [key, name] : wanted) {
     if (chosen.contains(key)) continue;
-    std::fprintf(output.err, "sagekeep print: \"%s\": no such character to print\n",
-                 name.c_str());
+    std::fprintf(output.err, "sagekeep print: \"%s\": no such character to print\n", name.c_str());
     missing = true;
   }
   if (missing || chosen.empty()) {
@@ -63,8 +62,8 @@ int RunPrint(const PrintOptions& options, const Output& output) {
       files, options.output_file,
       std::span(reinterpret_cast<const std::uint8_t*>(document->data()), document->size()));
   if (code != 0) {
-    std::fprintf(output.err, "%s: cannot be written (I/O error %d)\n",
-                 options.output_file.c_str(), code);
+    std::fprintf(output.err, "%s: cannot be written (I/O error %d)\n", options.output_file.c_str(),
+                 code);
     return kStatusProblem;
   }
   std::fprintf(output.err, "%zu character sheet%s printed to %s\n", chosen.size(),

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "cli/backup_commands.h"
 #include "cli/roster_commands.h"
 
 namespace cli {
@@ -23,6 +24,10 @@ struct RosterSubcommands::Parsed {
   CLI::App* list = nullptr;
   CLI::App* show = nullptr;
   CLI::App* print = nullptr;
+  CLI::App* backup = nullptr;
+  CLI::App* restore = nullptr;
+  BackupOptions backup_options;
+  RestoreOptions restore_options;
   ListOptions list_options;
   ShowOptions show_options;
   PrintOptions print_options;
@@ -66,12 +71,33 @@ RosterSubcommands::RosterSubcommands(CLI::App& app) : parsed_(std::make_unique<P
       ->required();
   p.print->add_option("--paper", p.paper, "a4 (the default) or letter")
       ->check(CLI::IsMember({"a4", "letter"}));
+
+  p.backup = app.add_subcommand(
+      "backup",
+      "Copies the data file and its four index files, under the database's lock, into a new "
+      "folder DIR/NAME-YYYYMMDD-HHMMSS (itself a database), checked before it is kept. A "
+      "database in use by another program is refused.");
+  p.backup->add_option("database", p.backup_options.database, kDatabaseHelp)->required();
+  p.backup->add_option("--to", p.backup_options.to,
+                       "the folder of backups (default: backups "
+                       "beside the data file)");
+  p.backup
+      ->add_option("--keep", p.backup_options.keep,
+                   "then keep only the newest N backups of this database there")
+      ->check(CLI::PositiveNumber);
+
+  p.restore = app.add_subcommand(
+      "restore",
+      "Puts a backup folder's files in place of the database's, under the lock; the backup "
+      "is checked first, and the files it replaces are kept as one more backup.");
+  p.restore->add_option("database", p.restore_options.database, kDatabaseHelp)->required();
+  p.restore->add_option("--from", p.restore_options.from, "the backup folder")->required();
 }
 
 RosterSubcommands::~RosterSubcommands() = default;
 
 std::vector<CLI::App*> RosterSubcommands::commands() const {
-  return {parsed_->list, parsed_->show, parsed_->print};
+  return {parsed_->list, parsed_->show, parsed_->print, parsed_->backup, parsed_->restore};
 }
 
 std::optional<int> RosterSubcommands::Run() {
@@ -93,6 +119,8 @@ std::optional<int> RosterSubcommands::Run() {
     p.print_options.paper = p.paper == "letter" ? Paper::kLetter : Paper::kA4;
     return RunPrint(p.print_options, output);
   }
+  if (p.backup->parsed()) return RunBackup(p.backup_options, output);
+  if (p.restore->parsed()) return RunRestore(p.restore_options, output);
   return std::nullopt;
 }
 
@@ -103,6 +131,10 @@ std::string RosterSummary() {
                                     one character's sheet as text
   sagekeep print NAME[.DAT] [CHARACTER ...] [filters] -o FILE.pdf [--paper a4|letter]
                                     character sheets as a PDF
+  sagekeep backup NAME[.DAT] [--to DIR] [--keep N]
+                                    a checked copy in DIR/NAME-YYYYMMDD-HHMMSS
+  sagekeep restore NAME[.DAT] --from FOLDER
+                                    put a backup back (the old files kept)
   filters: --name/--race/--class/--status TEXT (begins with, any case),
            --level N, --level-min N, --level-max N (export takes them too)
 )";

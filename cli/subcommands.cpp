@@ -25,7 +25,8 @@ struct Parsed {
 
 bool IsSubcommandLine(const std::vector<std::string>& parameters) {
   if (parameters.empty()) return false;
-  for (const char* name : {"check", "rebuild", "export", "import", "help", "list", "show", "print"}) {
+  for (const char* name : {"check", "rebuild", "export", "import", "help", "list", "show", "print",
+                           "backup", "restore"}) {
     if (parameters[0] == name) return true;
   }
   return false;
@@ -40,7 +41,8 @@ std::string SubcommandSummary() {
                                     every character, in name order
   sagekeep import NAME[.DAT] FILE [--format json|csv] [--skip-existing]
                                     add the characters of an export
-)" + RosterSummary() + R"(  sagekeep help SUBCOMMAND          explain one subcommand
+)" + RosterSummary() +
+         R"(  sagekeep help SUBCOMMAND          explain one subcommand
 )";
 }
 

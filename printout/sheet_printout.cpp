@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "characters/sheet_values.h"
+#include "os/clock_text.h"
 #include "printout/page_notation.h"
 #include "printout/sheet_format.h"
 #include "printout/sheet_totals.h"
-#include "os/clock_text.h"
 
 namespace printout {
 namespace {
@@ -126,8 +126,7 @@ class PageOne {
                       std::string(kinds[i]) + WholeNumber(experience[i], 14));
     }
     lines.push_back(Margin() + "CP : " + Decimal(v_.Money[4], 11) + Blanks(23) + "(" +
-                    Decimal(v_.XPBonus, 2) +
-                    "%)       : " + WholeNumber(ExperienceBonus(v_), 14));
+                    Decimal(v_.XPBonus, 2) + "%)       : " + WholeNumber(ExperienceBonus(v_), 14));
     lines.push_back(Blanks(57) + Rule('-', 15));
     lines.push_back(Blanks(45) + "TOTAL       :" + WholeNumber(ExperienceTotal(v_), 14));
   }

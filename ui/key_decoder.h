@@ -75,8 +75,15 @@ class KeyDecoder {
   int WaitMs() const;
 
  private:
-  enum class State : std::uint8_t { kGround, kEscape, kCsi, kSs3, kLinuxFunction, kX10Mouse,
-                             kUtf8 };
+  enum class State : std::uint8_t {
+    kGround,
+    kEscape,
+    kCsi,
+    kSs3,
+    kLinuxFunction,
+    kX10Mouse,
+    kUtf8
+  };
 
   void Ground(char32_t c);
   void Escape(char32_t c);
