@@ -15,8 +15,8 @@
 #include "app/status_line.h"
 #include "app/title_screen.h"
 #include "db/error_codes.h"
-#include "os/posix_file_system.h"
 #include "os/clock_text.h"
+#include "os/posix_file_system.h"
 
 namespace app {
 namespace {

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
-#include "sheet/ability_scores.h"
 #include "printout/sheet_format.h"
+#include "sheet/ability_scores.h"
 #include "ui/tones.h"
 
 namespace sheet {

@@ -3,9 +3,9 @@
 
 #include "characters/character_keys.h"
 #include "db/index_file.h"
+#include "printout/sheet_format.h"
 #include "sheet/ability_scores.h"
 #include "sheet/page_form.h"
-#include "printout/sheet_format.h"
 #include "sheet/sheet_forms.h"
 #include "ui/pick_list.h"
 

@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "sheet/page_form.h"
-#include "sheet/page_values.h"
 #include "printout/sheet_format.h"
 #include "printout/sheet_totals.h"
+#include "sheet/page_form.h"
+#include "sheet/page_values.h"
 #include "sheet/sheet_forms.h"
 #include "sheet/sheet_pages.h"
 #include "sheet/wait_any_key.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "sheet/ability_scores.h"
 #include "printout/sheet_format.h"
 #include "printout/sheet_totals.h"
+#include "sheet/ability_scores.h"
 
 namespace sheet {
 namespace {
@@ -39,7 +39,8 @@ void ShowXPTotals(ui::Screen& screen, const characters::SheetValues& values) {
 }
 
 void ShowWeightTotal(ui::Screen& screen, const characters::SheetValues& values) {
-  WithCursorHidden(screen, [&] { Put(screen, 70, 24, printout::Decimal(printout::TotalWeight(values), 8)); });
+  WithCursorHidden(
+      screen, [&] { Put(screen, 70, 24, printout::Decimal(printout::TotalWeight(values), 8)); });
 }
 
 void ShowSheetValues1(ui::Screen& screen, const characters::SheetValues& v, bool SheetViewMode) {
@@ -63,7 +64,8 @@ void ShowSheetValues1(ui::Screen& screen, const characters::SheetValues& v, bool
   Put(screen, 72, 12, printout::Decimal(v.TotalHitPoints));
   Put(screen, 21, 14, v.Strength);
   int row = 15;
-  for (const std::uint8_t* score : AbilityScores(v)) Put(screen, 21, row++, printout::Decimal(*score, 2));
+  for (const std::uint8_t* score : AbilityScores(v))
+    Put(screen, 21, row++, printout::Decimal(*score, 2));
   for (std::size_t i = 0; i < v.Saves.size(); ++i) {
     Put(screen, 29, 14 + static_cast<int>(i), printout::RightAligned(v.Saves[i], 2));
   }

@@ -7,7 +7,6 @@ namespace {
 
 enum class Placement { kInline, kAbove, kBelow };
 
-
 bool IsEditingKey(Key key) {
   switch (key) {
     case kBackspace:

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/shell.h"
-#include "tests/app/shell_fixture.h"
 #include "os/clock_text.h"
+#include "tests/app/shell_fixture.h"
 
 namespace app {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "app/error_trap.h"
 #include "app/interface_settings.h"
-#include "tests/app/shell_fixture.h"
 #include "os/clock_text.h"
+#include "tests/app/shell_fixture.h"
 
 namespace app {
 namespace {

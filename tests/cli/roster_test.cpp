@@ -32,7 +32,9 @@ class RosterTest : public ::testing::Test, public CliFixture {
  protected:
   void SetUp() override {
     MakeDatabase({Character("Bob the Bold", "NPC", "Human", "Fighter", 5),
-                  Character("Zo\x89 \x90" "b\x8Ane", "PC", " elf", "Mage", 3),  // Zoë Ébène
+                  Character("Zo\x89 \x90"
+                            "b\x8Ane",
+                            "PC", " elf", "Mage", 3),  // Zoë Ébène
                   Character("bobby", "PC", "Half-Elf", "Thief", 1),
                   Character("Carl", "NPC", "Elf  ", "Fighter", 9)});
   }
@@ -168,8 +170,8 @@ std::string Golden(const std::string& name) {
 }
 
 TEST_F(RosterTest, ShowWritesThePrintedSheetAsUtf8Text) {
-  for (const auto& [name, golden] : {std::pair{"Zoë Ébène", "zoe.txt"},
-                                     std::pair{"BOB THE BOLD", "bob.txt"}}) {
+  for (const auto& [name, golden] :
+       {std::pair{"Zoë Ébène", "zoe.txt"}, std::pair{"BOB THE BOLD", "bob.txt"}}) {
     const CommandRun run = Capture(RunShow, ShowOptions{Database(), name, false});
     EXPECT_EQ(run.status, kStatusSuccess) << run.err;
     EXPECT_EQ(Undated(run.out), Golden(golden)) << name;
@@ -206,8 +208,8 @@ std::string Squeezed(const std::string& text) {
 
 TEST_F(RosterTest, PrintMakesTwoPagesPerSheetInNameOrderOnTheChosenPaper) {
   const std::string pdf = File("party.pdf");
-  CommandRun run = Capture(RunPrint, PrintOptions{Database(), {"zoë Ébène", "bob the bold"}, {},
-                                                  pdf, Paper::kA4});
+  CommandRun run = Capture(
+      RunPrint, PrintOptions{Database(), {"zoë Ébène", "bob the bold"}, {}, pdf, Paper::kA4});
   ASSERT_EQ(run.status, kStatusSuccess) << run.err;
   const std::string info = Poppler("pdfinfo '" + pdf + "'");
   EXPECT_NE(info.find("Pages:           4"), std::string::npos) << info;
@@ -224,9 +226,9 @@ TEST_F(RosterTest, PrintMakesTwoPagesPerSheetInNameOrderOnTheChosenPaper) {
   ASSERT_NE(bob, std::string::npos) << text;
   ASSERT_NE(zoe, std::string::npos) << text;
   EXPECT_LT(bob, zoe) << "name order";
-  for (const char* line : {"Name : Zoë Ébène", "Race : elf Height :", "Hair : Class : Mage",
-                           "Level : 3", "Max Hit Points : 24\n", "SUPPLIES & GEAR",
-                           "Weapons of Proficiency", "Page 2"}) {
+  for (const char* line :
+       {"Name : Zoë Ébène", "Race : elf Height :", "Hair : Class : Mage", "Level : 3",
+        "Max Hit Points : 24\n", "SUPPLIES & GEAR", "Weapons of Proficiency", "Page 2"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "forms/date_format.h"
-#include "tests/support/screen_text.h"
 #include "tests/forms/form_fixture.h"
+#include "tests/support/screen_text.h"
 
 namespace forms {
 namespace {

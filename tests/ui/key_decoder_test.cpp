@@ -146,7 +146,8 @@ TEST(KeyDecoder, LettersBeyondAsciiAreTypedLettersApartFromTheOneByteCodes) {
       {"an overlong form", Bytes("\xE0\x80\xAF."), {'.'}},
       {"a surrogate", Bytes("\xED\xA0\x80."), {'.'}},
       {"a Latin-1 byte alone", Bytes("\xE9") + U"a", {'a'}},
-      {"one that breaks an escape sequence stands", U"\x1b[" + Bytes("\u00e9") + U"x",
+      {"one that breaks an escape sequence stands",
+       U"\x1b[" + Bytes("\u00e9") + U"x",
        {TypedLetter(130), 'x'}},
   });
 }

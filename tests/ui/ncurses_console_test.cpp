@@ -2,7 +2,6 @@
 // each key it reads through a pipe; the test plays the terminal.
 #include "ui/ncurses_console.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -13,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
