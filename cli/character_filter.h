@@ -19,8 +19,13 @@ namespace cli {
 
 struct CharacterFilter {
   // The texts as given (UTF-8); Prepare turns them into the search's form.
-  std::optional<std::string> name, race, character_class, status;
-  std::optional<int> level, level_min, level_max;
+  std::optional<std::string> name = std::nullopt;
+  std::optional<std::string> race = std::nullopt;
+  std::optional<std::string> character_class = std::nullopt;
+  std::optional<std::string> status = std::nullopt;
+  std::optional<int> level = std::nullopt;
+  std::optional<int> level_min = std::nullopt;
+  std::optional<int> level_max = std::nullopt;
 
   // Checks the texts and makes them ready for Matches. False, with `error`
   // set, for a text the PC character set cannot hold.

@@ -35,8 +35,8 @@ int RunRebuild(const std::string& database, const Output& output);
 struct ExportOptions {
   std::string database;
   Format format = Format::kJson;
-  std::string output_file;  // empty: standard output
-  CharacterFilter filter;   // the characters exported (all by default)
+  std::string output_file;      // empty: standard output
+  CharacterFilter filter = {};  // the characters exported (all by default)
 };
 
 // Every live character in name order. The data file is only read; an
