@@ -16,8 +16,8 @@
 #include "app/title_screen.h"
 #include "db/error_codes.h"
 #include "os/ascii_case.h"
+#include "os/clock_text.h"
 #include "os/posix_file_system.h"
-#include "ui/clock_text.h"
 
 namespace app {
 namespace {
@@ -102,7 +102,7 @@ StartUpResult StartUp(ShellContext& context, const std::vector<std::string>& par
 
 void ClockHook(ShellContext& context) {
   if (!context.state.clock_shown) return;
-  DrawClock(context.terminal.screen(), ui::TimeText(context.terminal.clock().Now()));
+  DrawClock(context.terminal.screen(), os::TimeText(context.terminal.clock().Now()));
 }
 
 void HotKeyHook(ShellContext& context, ui::Key& key) {

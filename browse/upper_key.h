@@ -2,13 +2,13 @@
 // either case.
 #pragma once
 
-#include "os/ascii_case.h"
 #include "ui/keys.h"
 
 namespace browse {
 
+// Only a–z change: extended codes and typed letters stay as they are.
 inline ui::Key UpperKey(ui::Key key) {
-  return static_cast<ui::Key>(os::AsciiUpper(static_cast<char>(key)));
+  return key >= 'a' && key <= 'z' ? static_cast<ui::Key>(key - 'a' + 'A') : key;
 }
 
 }  // namespace browse

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/character_filter.h"
+
 namespace cli {
 
 inline constexpr int kStatusSuccess = 0;
@@ -38,7 +40,8 @@ int RunRebuild(const std::string& database, const Output& output);
 struct ExportOptions {
   std::string database;
   Format format = Format::kJson;
-  std::string output_file;  // empty or "-": standard output
+  std::string output_file;      // empty or "-": standard output
+  CharacterFilter filter = {};  // the characters exported (all by default)
 };
 
 // Every live character in name order. The data file is only read; an

@@ -71,4 +71,13 @@ CsvReader::Outcome CsvReader::Next(CsvRow& row, std::string& error) {
   }
 }
 
+std::string CsvRecord(const std::vector<std::string>& fields) {
+  std::string record;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) record.push_back(',');
+    AppendCsvField(fields[i], record);
+  }
+  return record + "\r\n";
+}
+
 }  // namespace cli

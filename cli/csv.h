@@ -14,6 +14,9 @@ namespace cli {
 // One field, quoted when it needs to be, behind `out`.
 void AppendCsvField(std::string_view text, std::string& out);
 
+// One record: the fields quoted as needed, joined by commas, ended by CR LF.
+std::string CsvRecord(const std::vector<std::string>& fields);
+
 struct CsvRow {
   int line = 0;  // the line the record starts on, from 1
   std::vector<std::string> fields;

@@ -116,13 +116,19 @@ int RunExport(const ExportOptions& options, const Output& output) {
     std::fprintf(output.err, "%s: cannot be read: %s\n", Shown(name).c_str(), error.c_str());
     return kStatusUsage;
   }
+  CharacterFilter filter = options.filter;
+  if (!filter.Prepare(error)) {
+    std::fprintf(output.err, "sagekeep export: %s\n", error.c_str());
+    return kStatusUsage;
+  }
   std::vector<NamedRecord> order;
   const db::DataFileCheck check = db::CheckDataFile(
       *file, characters::kCharacterRecordSize,
-      [&order](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
-        const auto record =
+      [&order, &filter](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
+        const auto name_text =
             characters::DecodeRecord(bytes.first<characters::kCharacterRecordSize>());
-        order.emplace_back(characters::NameKey(record), rec_no);
+        if (!filter.Matches(name_text)) return;
+        order.emplace_back(characters::NameKey(name_text), rec_no);
       });
   // A damaged data file is exported as far as it can be read: that is how
   // its characters are rescued.

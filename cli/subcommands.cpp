@@ -14,6 +14,8 @@
 #include "cli/file_access.h"
 #include "cli/pc_text.h"
 #include "os/posix_file_system.h"
+#include "cli/character_filter.h"
+#include "cli/roster_subcommands.h"
 
 namespace cli {
 namespace {
@@ -31,7 +33,8 @@ struct Parsed {
   bool quiet = false;
 };
 
-constexpr const char* kSubcommands[] = {"check", "rebuild", "export", "import", "help"};
+constexpr const char* kSubcommands[] = {"check", "rebuild", "export", "import", "help",
+                                         "list",  "show",    "print",  "backup", "restore"};
 
 bool IsSubcommand(const std::string& word) {
   for (const char* name : kSubcommands) {
@@ -99,7 +102,8 @@ std::string SubcommandSummary() {
   sagekeep import NAME[.DAT] FILE [--format json|csv] [--skip-existing] [--strict]
                                     add the characters of an export (FILE - is
                                     standard input)
-  sagekeep help SUBCOMMAND          explain one subcommand
+)" + RosterSummary() +
+         R"(  sagekeep help SUBCOMMAND          explain one subcommand
 )";
 }
 
@@ -153,6 +157,7 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
       "-o,--output", parsed.export_options.output_file,
       "the file to write (replaced whole, its mode and links kept; the format follows a .csv or "
       ".json extension); - or none: standard output");
+  AddFilterOptions(*export_command, parsed.export_options.filter);
 
   CLI::App* import_command = app.add_subcommand(
       "import",
@@ -169,6 +174,8 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
                            "skip (and name) characters whose name is taken, instead of refusing");
   import_command->add_flag("--strict", parsed.import_options.strict,
                            "refuse values the character sheet would not take, instead of warning");
+
+  RosterSubcommands roster(app);
 
   CLI::App* help = app.add_subcommand("help", "Explains a subcommand.");
   help->add_option("subcommand", parsed.help_topic, "check, rebuild, export or import");
@@ -190,7 +197,9 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
       std::fputs(SubcommandSummary().c_str(), stdout);
       return kStatusSuccess;
     }
-    for (CLI::App* subcommand : {check, rebuild, export_command, import_command}) {
+    std::vector<CLI::App*> explained = {check, rebuild, export_command, import_command};
+    for (CLI::App* added : roster.commands()) explained.push_back(added);
+    for (CLI::App* subcommand : explained) {
       if (subcommand->get_name() == parsed.help_topic) {
         std::fputs(subcommand->help().c_str(), stdout);
         return kStatusSuccess;
@@ -203,6 +212,7 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
   if (!EnterDataDirectory(parsed)) return kStatusUsage;
   // A closed pipe is a write error like any other, reported by the command.
   signal(SIGPIPE, SIG_IGN);
+  if (const std::optional<int> status = roster.Run()) return *status;
   const Output output;
   int status = kStatusSuccess;
   if (check->parsed()) {

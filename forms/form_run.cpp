@@ -38,7 +38,7 @@ bool IsAlwaysAllowed(ui::Key key) {
   }
 }
 
-bool IsTyped(ui::Key key) { return key >= 32 && key <= 126; }
+bool IsTyped(ui::Key key) { return ui::TypedByte(key).has_value(); }
 
 // The message in an 80-column line of blanks: centred, or its middle 80
 // characters when longer.
@@ -91,7 +91,8 @@ void FormEngine::KeyStep() {
     }
   } else {
     const CharSet& allowed = Current().rules.allowed;
-    if (allowed.Restricted() && !allowed.Has(key) && !IsAlwaysAllowed(key)) {
+    const std::optional<std::uint8_t> member = ui::SetMember(key);
+    if (allowed.Restricted() && !(member && allowed.Has(*member)) && !IsAlwaysAllowed(key)) {
       if (key != 0) Beep();
       return;
     }
@@ -200,16 +201,17 @@ void FormEngine::EnterCharacter(ui::Key key) {
   InputField& field = Current();
   const FieldRules& rules = field.rules;
   const char picture_char = LandingPictureChar(field, first_key_ && rules.erase_on_first_key);
-  if (picture_char == '!') key = os::AsciiUpperByte(key);
-  if (rules.allowed.Restricted() && !rules.allowed.Has(key)) return;
-  if (rules.forbidden.Restricted() && rules.forbidden.Has(key)) return;
-  if (!PictureAccepts(picture_char, key)) {
+  std::uint8_t byte = *ui::TypedByte(key);
+  if (picture_char == '!') byte = os::AsciiUpperByte(byte);
+  if (rules.allowed.Restricted() && !rules.allowed.Has(byte)) return;
+  if (rules.forbidden.Restricted() && rules.forbidden.Has(byte)) return;
+  if (!PictureAccepts(picture_char, byte)) {
     Beep();
     return;
   }
   if (first_key_ && rules.erase_on_first_key) ClearField(field);
   first_key_ = false;
-  if (!PutCharacter(field, static_cast<char>(key), Table().insert_mode)) Beep();
+  if (!PutCharacter(field, static_cast<char>(byte), Table().insert_mode)) Beep();
 }
 
 void FormEngine::MoveTo(int target) {

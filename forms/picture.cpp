@@ -29,7 +29,7 @@ bool PictureAccepts(char picture_char, std::uint8_t key) {
       return key == ' ' || key == ',' || key == '.' || key == ':' || key == ';' || letter;
     case '*':
     case '!':
-      return key >= 32 && key <= 126;
+      return key >= 32 && key != 127;
     default:
       return false;
   }

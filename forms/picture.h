@@ -18,8 +18,9 @@ bool IsInputCharacter(char picture_char);
 int CountInputPositions(std::string_view picture);
 // The picture positions of the input characters, in order.
 std::vector<int> InputPositions(std::string_view picture);
-// True when the picture character takes `key` as typed (after "!" has
-// upper-cased it). Literals take nothing.
+// True when the picture character takes the code page 437 byte `key` as
+// typed (after "!" has upper-cased it): "*" and "!" take every character,
+// letters beyond ASCII included. Literals take nothing.
 bool PictureAccepts(char picture_char, std::uint8_t key);
 
 // The text shown for `text` through `picture`: as long as the picture, its

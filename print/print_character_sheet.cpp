@@ -5,7 +5,7 @@
 #include "print/destination_dialog.h"
 #include "print/file_dialog.h"
 #include "print/printer_dialog.h"
-#include "print/sheet_printout.h"
+#include "printout/sheet_printout.h"
 #include "sheet/wait_any_key.h"
 #include "ui/tones.h"
 
@@ -39,7 +39,7 @@ void ShowPrintFailure(ui::Terminal& terminal, const std::string& why) {
 }
 
 std::string SheetText(ui::Terminal& terminal, const characters::CharacterRecord& record) {
-  return PrintoutText(LayOutSheet(record, terminal.clock().Now()));
+  return printout::PrintoutText(printout::LayOutSheet(record, terminal.clock().Now()));
 }
 
 }  // namespace

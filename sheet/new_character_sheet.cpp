@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "printout/sheet_format.h"
 #include "sheet/ability_scores.h"
-#include "sheet/sheet_format.h"
 #include "ui/tones.h"
 
 namespace sheet {
@@ -37,7 +37,7 @@ int Roll(ui::Terminal& terminal) { return terminal.random().Below(kRollSpread) +
 // rolled.
 void RollAbilities(ui::Terminal& terminal, characters::SheetValues& v) {
   Reseed(terminal);
-  v.Strength = RightAligned(std::to_string(Roll(terminal)), 2);
+  v.Strength = printout::RightAligned(std::to_string(Roll(terminal)), 2);
   for (std::uint8_t* ability : AbilityScores(v)) {
     if (ability != &v.Renown) *ability = static_cast<std::uint8_t>(Roll(terminal));
   }
@@ -48,7 +48,7 @@ void ShowRolls(ui::Screen& screen, characters::SheetValues& v) {
   screen.PutText(21, 14, ui::kWhite, ui::kBlue, v.Strength);
   int row = 15;
   for (const std::uint8_t* ability : AbilityScores(v)) {
-    screen.PutText(21, row++, ui::kWhite, ui::kBlue, Decimal(*ability, 2));
+    screen.PutText(21, row++, ui::kWhite, ui::kBlue, printout::Decimal(*ability, 2));
   }
   screen.PutBetween(40, 75, 16, ui::kWhite, ui::kRed, "Are these rolls okay?");
   screen.PutBetween(40, 75, 17, ui::kWhite, ui::kRed, "[ Y or N ]");

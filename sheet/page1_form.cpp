@@ -3,9 +3,9 @@
 
 #include "characters/character_keys.h"
 #include "db/index_file.h"
+#include "printout/sheet_format.h"
 #include "sheet/ability_scores.h"
 #include "sheet/page_form.h"
-#include "sheet/sheet_format.h"
 #include "sheet/sheet_forms.h"
 #include "ui/pick_list.h"
 
@@ -302,7 +302,7 @@ void Leave(SheetContext& context, int& field, int& refresh) {
 // Asks whether to try again with a name that exists already; true for Y.
 bool TryAgain(SheetContext& context) {
   const std::string& name = context.values().Name;
-  const std::string text = " " + ProperCase(name) + " already exists!  Try again? (Y/N) ";
+  const std::string text = " " + printout::ProperCase(name) + " already exists!  Try again? (Y/N) ";
   const int x = 40 - (static_cast<int>(name.size()) + 35) / 2;
   context.screen().HideCursor();
   for (;;) {

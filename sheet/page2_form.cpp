@@ -1,8 +1,9 @@
 #include <cmath>
 
+#include "printout/sheet_format.h"
+#include "printout/sheet_totals.h"
 #include "sheet/page_form.h"
 #include "sheet/page_values.h"
-#include "sheet/sheet_format.h"
 #include "sheet/sheet_forms.h"
 #include "sheet/sheet_pages.h"
 #include "sheet/wait_any_key.h"
@@ -146,7 +147,7 @@ void OfferExperienceUpdate(SheetContext& context) {
   screen.PutBetween(9, 59, 16, ui::kWhite, ui::kRed, "[ (Y)es or (N)o ]");
   const ui::Key key = terminal.GetKey();
   if (key == 'Y' || key == 'y') {
-    const double folded = std::trunc(ExperienceTotal(v));
+    const double folded = std::trunc(printout::ExperienceTotal(v));
     if (folded < kLowestStartingXP || folded > kHighestStartingXP) {
       // Starting experience could not hold it; nothing is changed.
       terminal.Play(ui::ErrorTone());
@@ -157,9 +158,9 @@ void OfferExperienceUpdate(SheetContext& context) {
     } else {
       v.StartingXP = folded;
       v.CombatXP = v.TreasureXP = v.OtherXP = 0;
-      screen.PutText(63, 18, ui::kWhite, ui::kBlue, WholeNumber(v.StartingXP, 13));
+      screen.PutText(63, 18, ui::kWhite, ui::kBlue, printout::WholeNumber(v.StartingXP, 13));
       for (int row = 19; row <= 22; ++row) {
-        screen.PutText(63, row, ui::kWhite, ui::kBlue, WholeNumber(0, 13));
+        screen.PutText(63, row, ui::kWhite, ui::kBlue, printout::WholeNumber(0, 13));
       }
     }
   }

@@ -3,8 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "printout/sheet_format.h"
+#include "printout/sheet_totals.h"
 #include "sheet/ability_scores.h"
-#include "sheet/sheet_format.h"
 
 namespace sheet {
 namespace {
@@ -30,29 +31,16 @@ void PutLines(ui::Screen& screen, int x, int first_row, const std::array<std::st
 
 }  // namespace
 
-double ExperienceBonus(const characters::SheetValues& v) {
-  return v.XPBonus / 100.0 * (v.CombatXP + v.TreasureXP + v.OtherXP);
-}
-
-double ExperienceTotal(const characters::SheetValues& v) {
-  return v.StartingXP + v.CombatXP + v.TreasureXP + v.OtherXP + ExperienceBonus(v);
-}
-
-std::int32_t TotalWeight(const characters::SheetValues& v) {
-  std::int32_t total = 0;
-  for (const std::int16_t weight : v.GearWeight) total += weight;
-  return total;
-}
-
 void ShowXPTotals(ui::Screen& screen, const characters::SheetValues& values) {
   WithCursorHidden(screen, [&] {
-    Put(screen, 64, 22, WholeNumber(ExperienceBonus(values), 12));
-    Put(screen, 61, 24, WholeNumber(ExperienceTotal(values), 15));
+    Put(screen, 64, 22, printout::WholeNumber(printout::ExperienceBonus(values), 12));
+    Put(screen, 61, 24, printout::WholeNumber(printout::ExperienceTotal(values), 15));
   });
 }
 
 void ShowWeightTotal(ui::Screen& screen, const characters::SheetValues& values) {
-  WithCursorHidden(screen, [&] { Put(screen, 70, 24, Decimal(TotalWeight(values), 8)); });
+  WithCursorHidden(
+      screen, [&] { Put(screen, 70, 24, printout::Decimal(printout::TotalWeight(values), 8)); });
 }
 
 void ShowSheetValues1(ui::Screen& screen, const characters::SheetValues& v, bool SheetViewMode) {
@@ -68,17 +56,18 @@ void ShowSheetValues1(ui::Screen& screen, const characters::SheetValues& v, bool
   Put(screen, 62, 6, v.Weight);
   Put(screen, 62, 7, v.Skin);
   Put(screen, 62, 8, v.Class);
-  Put(screen, 20, 10, Decimal(v.Level));
+  Put(screen, 20, 10, printout::Decimal(v.Level));
   Put(screen, 20, 11, v.ArmorClass);
   Put(screen, 20, 12, v.HitBonus);
   Put(screen, 72, 10, v.DamageBonus);
-  Put(screen, 72, 11, Decimal(v.MaxHitPoints));
-  Put(screen, 72, 12, Decimal(v.TotalHitPoints));
+  Put(screen, 72, 11, printout::Decimal(v.MaxHitPoints));
+  Put(screen, 72, 12, printout::Decimal(v.TotalHitPoints));
   Put(screen, 21, 14, v.Strength);
   int row = 15;
-  for (const std::uint8_t* score : AbilityScores(v)) Put(screen, 21, row++, Decimal(*score, 2));
+  for (const std::uint8_t* score : AbilityScores(v))
+    Put(screen, 21, row++, printout::Decimal(*score, 2));
   for (std::size_t i = 0; i < v.Saves.size(); ++i) {
-    Put(screen, 29, 14 + static_cast<int>(i), RightAligned(v.Saves[i], 2));
+    Put(screen, 29, 14 + static_cast<int>(i), printout::RightAligned(v.Saves[i], 2));
   }
 }
 
@@ -93,13 +82,13 @@ void ShowSheetValues2(ui::Screen& screen, const characters::SheetValues& v, bool
     Put(screen, 21, 14, v.Resistances);
     PutLines(screen, 21, 15, v.Languages);
     for (std::size_t i = 0; i < v.Money.size(); ++i) {
-      Put(screen, 12, 18 + static_cast<int>(i), Decimal(v.Money[i], 8));
+      Put(screen, 12, 18 + static_cast<int>(i), printout::Decimal(v.Money[i], 8));
     }
     const std::array<double, 4> experience = {v.StartingXP, v.CombatXP, v.TreasureXP, v.OtherXP};
     for (std::size_t i = 0; i < experience.size(); ++i) {
-      Put(screen, 64, 18 + static_cast<int>(i), WholeNumber(experience[i], 12));
+      Put(screen, 64, 18 + static_cast<int>(i), printout::WholeNumber(experience[i], 12));
     }
-    Put(screen, 51, 22, Decimal(v.XPBonus));
+    Put(screen, 51, 22, printout::Decimal(v.XPBonus));
   }
   screen.HideCursor();
   ShowXPTotals(screen, v);
@@ -110,7 +99,7 @@ void ShowSheetValues3(ui::Screen& screen, const characters::SheetValues& v, bool
     PutLines(screen, 7, 5, v.Gear);
     for (std::size_t i = 0; i < v.GearWeight.size(); ++i) {
       if (v.GearWeight[i] > 0)
-        Put(screen, 74, 5 + static_cast<int>(i), Decimal(v.GearWeight[i], 4));
+        Put(screen, 74, 5 + static_cast<int>(i), printout::Decimal(v.GearWeight[i], 4));
     }
   }
   screen.HideCursor();

@@ -23,14 +23,6 @@ void ShowSheetValues3(ui::Screen& screen, const characters::SheetValues& values,
 void ShowSheetValues4(ui::Screen& screen, const characters::SheetValues& values,
                       bool SheetViewMode);
 
-// Experience bonus: XPBonus percent of the combat, treasure and other
-// experience (starting experience earns none).
-double ExperienceBonus(const characters::SheetValues& values);
-// All four experience figures plus the bonus.
-double ExperienceTotal(const characters::SheetValues& values);
-// The sum of the 18 gear weights, added in 32 bits.
-std::int32_t TotalWeight(const characters::SheetValues& values);
-
 // Page 2's bonus, rounded, right-aligned in 12 from (64, 22), and total,
 // right-aligned in 15 from (61, 24). The cursor is hidden while they are
 // written and then shown as it was.

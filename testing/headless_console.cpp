@@ -1,5 +1,7 @@
 #include "testing/headless_console.h"
 
+#include "ui/key_decoder.h"
+
 namespace ui {
 
 void HeadlessConsole::Type(std::string_view keys) {
@@ -11,6 +13,13 @@ void HeadlessConsole::TypeAhead(std::string_view keys) {
 }
 
 void HeadlessConsole::Press(Key key) { script_.push_back(key); }
+
+void HeadlessConsole::TypeText(std::string_view text) {
+  KeyDecoder decoder;
+  for (const char c : text) decoder.FeedChar(static_cast<unsigned char>(c));
+  decoder.Expire();
+  while (const std::optional<Key> key = decoder.Next()) script_.push_back(*key);
+}
 
 void HeadlessConsole::Idle(int polls) {
   for (int i = 0; i < polls; ++i) script_.push_back(kIdleMarker);

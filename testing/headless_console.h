@@ -20,6 +20,10 @@ class HeadlessConsole final : public Console {
   // queued with Type are what the test means to type later, and stay).
   void TypeAhead(std::string_view keys);
   void Press(Key key);
+  // Queues what typing `text` (UTF-8) on a terminal gives: its bytes go
+  // through the terminal's key decoder, so a letter beyond ASCII arrives as
+  // the real console hands it over (key_decoder.h).
+  void TypeText(std::string_view text);
   // Queues `polls` reads that find no key (the idle hook runs meanwhile).
   void Idle(int polls = 1);
   // Ends the input for good at this point of the script, as a terminal that
@@ -47,7 +51,7 @@ class HeadlessConsole final : public Console {
  private:
   static constexpr int kIdleMarker = -1;
   static constexpr int kHangUpMarker = -2;
-  static constexpr int kTypedAhead = 0x100;  // added to a key typed ahead
+  static constexpr int kTypedAhead = 1 << 20;  // added to a key typed ahead (beyond every key)
   static constexpr int kPollsBeforeGivingUp = 1000;
   std::deque<int> script_;
   Screen shown_;

@@ -89,8 +89,9 @@ bool LineEditor::ApplyCommonKey(ui::Key key, Typed& typed) {
       }
       break;
     default:
-      if (key < 32 || key > 126) return false;
-      typed = Type(static_cast<char>(key));
+      const std::optional<std::uint8_t> byte = ui::TypedByte(key);
+      if (!byte) return false;
+      typed = Type(static_cast<char>(*byte));
       break;
   }
   Draw();

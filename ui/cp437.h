@@ -17,9 +17,9 @@ char32_t Cp437ToUnicode(std::uint8_t b);
 // becomes + - |, shades become #, other non-ASCII glyphs '?'.
 char Cp437ToAscii(std::uint8_t b);
 
-// The byte whose glyph is `c`, if any (for Unicode text such as file names).
-// Typed keys never go through it: the bytes 128–255 are also the extended
-// key codes, so the keyboard drops non-ASCII characters (key_decoder.h).
+// The byte whose glyph is `c`, if any (for Unicode text such as file names,
+// and for letters typed beyond ASCII, which become typed-letter keys of
+// that byte: keys.h).
 std::optional<std::uint8_t> UnicodeToCp437(char32_t c);
 
 // A code page 437 string converted to UTF-8 (for logs and tests).

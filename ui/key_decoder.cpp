@@ -1,8 +1,11 @@
 #include "ui/key_decoder.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
+
+#include "ui/cp437.h"
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
@@ -167,6 +170,9 @@ void KeyDecoder::FeedChar(char32_t c) {
     case State::kX10Mouse:
       X10Mouse(c);
       break;
+    case State::kUtf8:
+      Utf8(c);
+      break;
   }
 }
 
@@ -262,10 +268,39 @@ void KeyDecoder::Ground(char32_t c) {
     Emit(kCtrlBackspace);
   } else if (c == '\n') {
     Emit(kEnter);
-  } else if (c != 0 && c < 128) {
+  } else if (c != 0 && c < 0x80) {
     Emit(static_cast<Key>(c));
+  } else if (c >= 0xC2 && c <= 0xF4) {
+    state_ = State::kUtf8;
+    utf8_code_ = c & (c >= 0xF0 ? 0x07U : c >= 0xE0 ? 0x0FU : 0x1FU);
+    utf8_left_ = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+    utf8_least_ = c >= 0xF0 ? 0x10000 : c >= 0xE0 ? 0x800 : 0x80;
+  } else if (c > 0xFF) {
+    EmitCharacter(c);
   }
-  // NUL and everything outside ASCII is dropped (see the header).
+  // NUL, a stray continuation byte and the bytes that never start UTF-8 are
+  // dropped.
+}
+
+void KeyDecoder::Utf8(char32_t c) {
+  if (c < 0x80 || c > 0xBF) {
+    AbortSequence(c);
+    return;
+  }
+  utf8_code_ = (utf8_code_ << 6) | (c & 0x3F);
+  if (--utf8_left_ > 0) return;
+  state_ = State::kGround;
+  const bool surrogate = utf8_code_ >= 0xD800 && utf8_code_ <= 0xDFFF;
+  if (utf8_code_ >= utf8_least_ && utf8_code_ <= 0x10FFFF && !surrogate) {
+    EmitCharacter(utf8_code_);
+  }
+}
+
+void KeyDecoder::EmitCharacter(char32_t c) {
+  // C1 control codes are no characters anyone types.
+  if (c >= 0x80 && c < 0xA0) return;
+  const std::optional<std::uint8_t> byte = UnicodeToCp437(c);
+  Emit(byte ? TypedLetter(*byte) : kRefusedKey);
 }
 
 void KeyDecoder::Escape(char32_t c) {

@@ -23,10 +23,13 @@
 //   the terminal description knew (Alt+Up and the like) gives that key.
 // - Mouse: left button 133, right button 132, wheel up 128, wheel down 129;
 //   releases and movement give nothing.
-// - Every character outside ASCII (UTF-8 letters such as é or €, and C1
-//   control codes) is dropped. The bytes 128–255 are the extended key codes
-//   (é would be 130, F9 is 195), so no typed character may take one of them:
-//   é typed at a menu must never act as a function key.
+// - A character beyond ASCII arrives as its UTF-8 bytes (the console reads
+//   bytes, whatever the locale). One that code page 437 holds (é, Ö, ñ …)
+//   is the typed letter of its byte (keys.h: never a one-byte code, so é
+//   typed at a menu never acts as the mouse or a function key); one that it
+//   lacks (€) is kRefusedKey. C1 control codes, bytes that are no valid
+//   UTF-8 (overlong forms, surrogates, a Latin-1 byte alone) are dropped,
+//   and a broken sequence never swallows the key that broke it.
 #pragma once
 
 #include <cstdint>
@@ -46,7 +49,8 @@ class KeyDecoder {
   static constexpr int kLoneEscapeWaitMs = 30;
   static constexpr int kSequenceWaitMs = 150;
 
-  // A character from the terminal (a Unicode code point).
+  // A unit from the terminal: a byte (0x80–0xFF are UTF-8 bytes, put
+  // together here), or a character above U+00FF already decoded.
   void FeedChar(char32_t c);
   // A curses key code (KEY_UP, KEY_F(1) …). KEY_RESIZE and KEY_MOUSE are the
   // console's business and give nothing here; so do codes with no meaning
@@ -71,12 +75,23 @@ class KeyDecoder {
   int WaitMs() const;
 
  private:
-  enum class State : std::uint8_t { kGround, kEscape, kCsi, kSs3, kLinuxFunction, kX10Mouse };
+  enum class State : std::uint8_t {
+    kGround,
+    kEscape,
+    kCsi,
+    kSs3,
+    kLinuxFunction,
+    kX10Mouse,
+    kUtf8
+  };
 
   void Ground(char32_t c);
   void Escape(char32_t c);
   void InSequence(char32_t c);
   void X10Mouse(char32_t c);
+  void Utf8(char32_t c);
+  // A whole character beyond ASCII as the key it types.
+  void EmitCharacter(char32_t c);
   void FinishCsi(char final_byte);
   void FinishSs3(char final_byte);
   // Leaves a sequence that a unit broke off; that unit is then taken afresh.
@@ -88,6 +103,9 @@ class KeyDecoder {
   std::string params_;  // parameter and intermediate bytes of the sequence
   bool params_overflow_ = false;
   int mouse_bytes_ = 0;
+  char32_t utf8_code_ = 0;   // the bits of a UTF-8 character so far
+  int utf8_left_ = 0;        // its continuation bytes still to come
+  char32_t utf8_least_ = 0;  // the least value its length may encode
   char32_t mouse_button_ = 0;
   std::deque<Key> keys_;
 };

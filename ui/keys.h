@@ -1,13 +1,21 @@
-// Key codes seen by every screen: one byte per key, as the keyboard of the
-// old PC reported them. Plain characters are their code page 437 byte;
-// extended keys are 128 + scan code.
+// Key codes seen by every screen: the one-byte codes of the old PC keyboard
+// (plain characters 0–127, extended keys 128 + scan code), and above them
+// the letters typed beyond ASCII.
+//
+// A letter such as é is code page 437 byte 130, the same value as the mouse's
+// "left" code and, for other letters, F-keys and Alt-letters (æ 145 is Alt-E,
+// á 160 is Alt-D). So a typed letter never takes the one-byte value: it is
+// kTypedLetterBase + its byte, and only where text is typed (fields, prompts,
+// the note pad) does it become that byte. Menus and commands that look for
+// a one-byte code never mistake it for one.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace ui {
 
-using Key = std::uint8_t;
+using Key = std::uint16_t;
 
 inline constexpr Key kCtrlA = 1;  // Ctrl+letter n is n (A = 1 … Z = 26)
 inline constexpr Key kBackspace = 8;
@@ -48,6 +56,33 @@ inline constexpr Key kIns = 210;
 inline constexpr Key kDel = 211;
 inline constexpr Key kCtrlLeft = 243;
 inline constexpr Key kCtrlRight = 244;
+
+// A letter typed beyond ASCII: kTypedLetterBase + its code page 437 byte.
+inline constexpr Key kTypedLetterBase = 0x100;
+// A character typed that code page 437 lacks (€, most of the world's
+// letters): a key that no screen takes, so fields answer it as any key they
+// refuse.
+inline constexpr Key kRefusedKey = 0x200;
+
+constexpr Key TypedLetter(std::uint8_t byte) { return static_cast<Key>(kTypedLetterBase + byte); }
+
+// The code page 437 byte that `key` types into a text: 32–126 are themselves,
+// a typed letter is its byte; nothing for every other key.
+constexpr std::optional<std::uint8_t> TypedByte(Key key) {
+  if (key >= 32 && key <= 126) return static_cast<std::uint8_t>(key);
+  if (key >= kTypedLetterBase && key < kTypedLetterBase + 256) {
+    return static_cast<std::uint8_t>(key - kTypedLetterBase);
+  }
+  return std::nullopt;
+}
+
+// The byte by which a set of characters and key codes (a field's allowed
+// set) is asked about `key`: a typed letter's byte, a one-byte code itself;
+// nothing for a refused character.
+constexpr std::optional<std::uint8_t> SetMember(Key key) {
+  if (key < kTypedLetterBase) return static_cast<std::uint8_t>(key);
+  return TypedByte(key);
+}
 
 // Ctrl+letter for 'A'…'Z' (either case).
 constexpr Key CtrlKey(char letter) { return static_cast<Key>((letter | 0x20) - 'a' + 1); }

@@ -7,8 +7,6 @@ namespace {
 
 enum class Placement { kInline, kAbove, kBelow };
 
-bool IsPrintable(Key key) { return key >= 32 && key <= 126; }
-
 bool IsEditingKey(Key key) {
   switch (key) {
     case kBackspace:
@@ -92,7 +90,8 @@ Key PromptLine::Edit(std::string& text, const CharFilter& filter) {
     ShowWithCursor(text, static_cast<int>(pos));
     const Key key = terminal_.GetKey();
     if (key == kEnter || key == kEsc) return key;
-    const bool printable = IsPrintable(key);
+    const std::optional<std::uint8_t> typed = TypedByte(key);
+    const bool printable = typed.has_value();
     if (!printable && !IsEditingKey(key)) continue;
     if (first_key && printable && s.first_key_erases) {
       text.clear();
@@ -122,7 +121,7 @@ Key PromptLine::Edit(std::string& text, const CharFilter& filter) {
         insert = !insert;
         break;
       default: {
-        const char c = filter(static_cast<char>(key));
+        const char c = filter(static_cast<char>(*typed));
         if (!insert && pos < text.size()) {
           text[pos++] = c;
         } else if (text.size() < width) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/shell.h"
+#include "os/clock_text.h"
 #include "tests/app/shell_fixture.h"
-#include "ui/clock_text.h"
 
 namespace app {
 namespace {
@@ -142,7 +142,7 @@ TEST(MainMenu, ClockTicksOnlyWhileTheMenuWaits) {
   MenuFixture f;
   ApplyInterfaceSettings(f.context);
   f.clock.Set(std::chrono::system_clock::now());
-  const std::string at_menu = ui::TimeText(f.clock.Now());
+  const std::string at_menu = os::TimeText(f.clock.Now());
   std::string during_feature;
   f.context.features.select_database = [&] {
     f.clock.Advance(5000);
@@ -158,8 +158,8 @@ TEST(MainMenu, ClockTicksOnlyWhileTheMenuWaits) {
   f.console.Idle(2);
   f.console.Type("q");
   MainMenuCycle(f.context);
-  EXPECT_EQ(f.Shown(24).substr(64, at_menu.size()), ui::TimeText(f.clock.Now()));
-  EXPECT_NE(ui::TimeText(f.clock.Now()), at_menu);
+  EXPECT_EQ(f.Shown(24).substr(64, at_menu.size()), os::TimeText(f.clock.Now()));
+  EXPECT_NE(os::TimeText(f.clock.Now()), at_menu);
 }
 
 struct SortFixture : MenuFixture {

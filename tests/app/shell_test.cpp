@@ -11,8 +11,8 @@
 
 #include "app/error_trap.h"
 #include "app/interface_settings.h"
+#include "os/clock_text.h"
 #include "tests/app/shell_fixture.h"
-#include "ui/clock_text.h"
 
 namespace app {
 namespace {
@@ -233,7 +233,7 @@ TEST(Hooks, IdleHookDrawsTheClock) {
   f.console.Idle(2);
   f.console.Type("x");
   f.term.GetKey();
-  const std::string time = ui::TimeText(f.clock.Now());
+  const std::string time = os::TimeText(f.clock.Now());
   EXPECT_EQ(f.Row(24).substr(64, time.size()), time);
 }
 

@@ -162,6 +162,22 @@ TEST_F(SearchTest, SearchTextIsUpperCasedAndStrippedAndAnEmptyOneIsAskedAgain) {
   }
 }
 
+TEST_F(SearchTest, LettersTypedBeyondAsciiSearchAsTheirCodePageBytes) {
+  AddStored("Zo\x89");  // Zoë: ë is byte 137
+  AddStored("ZOE");
+  Flush();
+  // ZOË: the code page has no Ë, so that key is refused and ZO is searched;
+  // it finds ZOE, whose E (69) comes before ë (137).
+  ui.console.TypeText("\u00e6nzo\u00eb");  // æ (the byte of Alt-E) is no menu key
+  Type(kEnter + kSnapKey + "s");
+  ui.console.TypeText("nZO\u00cb");
+  Type(kEnter + kSnapKey + "q");
+  ASSERT_TRUE(Browse());
+  ASSERT_EQ(snapshots.size(), 2u);
+  EXPECT_EQ(Message(0), Name("Zo\x89"));
+  EXPECT_EQ(Message(1), Name("ZOE"));
+}
+
 TEST_F(SearchTest, LevelEqualWalkAndItsEnds) {
   AddLevels({3, 1, 3, 3, 2});
   Type("l" + std::string("3") + kEnter + "e" + kSnapKey);

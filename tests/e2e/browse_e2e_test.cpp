@@ -73,6 +73,28 @@ class BrowseE2e : public ::testing::Test {
   EngineOnDisk disk;
 };
 
+TEST_F(BrowseE2e, ALetterTypedBeyondAsciiIsStoredAndFound) {
+  StartAddingToNewDatabase();
+  AddCharacter("Zo\u00eb", "pc", "elf", false);  // Zoë
+  Wait(kMenuText);
+  tmux.Type("e");
+  Wait("Select type of search:");
+  tmux.Type("n");
+  Wait("Enter the NAME to search for:");
+  tmux.Type("ZO\u00cb");  // ZOË: the PC character set has no Ë, so that key is refused
+  Wait("ZO");
+  tmux.SendKeys("Enter");
+  Row11Shows("Zo\u00eb");
+  tmux.Type("q");
+  Wait(kMenuText);
+  tmux.Type("q");
+  ASSERT_TRUE(tmux.WaitForExit()) << tmux.Screen();
+  const auto stored = disk.Records(here.path() / "CAMP.DAT");
+  ASSERT_EQ(stored.size(), 1u);
+  ASSERT_TRUE(stored[0]);
+  EXPECT_EQ(stored[0]->Name.Value(), "Zo\x89") << "ë as its code page 437 byte";
+}
+
 TEST_F(BrowseE2e, FindStepViewEditDeleteAndList) {
   StartAddingToNewDatabase();
   AddCharacter("Anna", "pc", "human", true);

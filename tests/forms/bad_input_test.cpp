@@ -132,7 +132,7 @@ TEST(BadInput, RandomKeyStreamsToEveryFieldType) {
     for (int i = 0; i < 3000; ++i) {
       const bool any = random() % 8 == 0;
       const auto key = static_cast<char>(any ? random() % 256 : common[random() % common.size()]);
-      if (static_cast<ui::Key>(key) != ui::kF10) keys += key;
+      if (static_cast<unsigned char>(key) != ui::kF10) keys += key;
     }
     Hammer(kind, keys);
   }

@@ -8,6 +8,7 @@
 
 #include "forms/date_format.h"
 #include "tests/forms/form_fixture.h"
+#include "tests/support/screen_text.h"
 
 namespace forms {
 namespace {
@@ -435,6 +436,23 @@ TEST(FormRun, PadCharacterFillsEmptyPositions) {
   f.engine.Run_Form(1);
   EXPECT_EQ(f.Text(10, 3, 5), "ab___");
   EXPECT_EQ(f.Text(10, 4, 5), "_____");
+}
+
+TEST(FormRun, LettersTypedBeyondAsciiGoInAsTheirBytesAndNeverActAsKeys) {
+  FormFixture f;
+  std::string name;
+  f.engine.Create_Fields(1);
+  f.engine.Add_Field(1, 1, 1, 1, 1, 10, 3);
+  f.engine.Define_Text(1, &name, "!*********");
+  f.engine.Set_Rules(1, kMayBeEmpty, CharSet::NoRestriction(), CharSet::NoRestriction());
+  // é is byte 130 (the mouse-left code), æ 145 (Alt-E), á 160 (Alt-D): each
+  // is typed, none moves or erases. The euro sign is refused with a beep.
+  f.console.TypeText("\u00e9t\u00e6 \u00e1\u20ac!");
+  f.Type(F10);
+  f.engine.Run_Form(1);
+  EXPECT_EQ(name, "\x82t\x91 \xA0!");
+  EXPECT_EQ(f.Beeps(), 1);
+  EXPECT_EQ(ui::testing::TextAt(f.screen(), 10, 3, 6), "\x82t\x91 \xA0!");
 }
 
 }  // namespace

@@ -136,7 +136,17 @@ void CheckTextStaysText(const std::vector<Unit>& units) {
     decoder.FeedChar(static_cast<char32_t>(unit.value));
   }
   decoder.Expire();
-  Require(Drain(decoder) == expected, "text gives exactly its ASCII characters");
+  std::vector<ui::Key> one_byte_codes;
+  for (const ui::Key key : Drain(decoder)) {
+    if (key < ui::kTypedLetterBase) {
+      one_byte_codes.push_back(key);
+    } else {
+      Require(key == ui::kRefusedKey || ui::TypedByte(key).value_or(0) >= 0x80,
+              "text beyond ASCII gives typed letters or refused keys only");
+    }
+  }
+  Require(one_byte_codes == expected,
+          "text gives exactly its ASCII characters among the one-byte codes");
 }
 
 }  // namespace

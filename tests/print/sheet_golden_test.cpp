@@ -2,7 +2,7 @@
 // files made by hand from the sheet's layout.
 #include <gtest/gtest.h>
 
-#include "print/sheet_printout.h"
+#include "printout/sheet_printout.h"
 #include "tests/print/print_fixture.h"
 
 namespace print::testing {

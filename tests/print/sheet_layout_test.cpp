@@ -1,8 +1,8 @@
 // The page layout's rules where the golden sheets do not reach.
 #include <gtest/gtest.h>
 
-#include "print/page_notation.h"
-#include "print/sheet_printout.h"
+#include "printout/page_notation.h"
+#include "printout/sheet_printout.h"
 #include "tests/print/print_fixture.h"
 
 namespace print::testing {
@@ -23,15 +23,15 @@ TEST(PageNotation, CentringAndCutting) {
       {"abcdefgh", 7, "abcdefg"},   // an odd one over is lost at the end
       {"", 3, "   "},
   };
-  for (const auto& c : cases) EXPECT_EQ(Centred(c.text, c.width), c.expected) << c.text;
-  EXPECT_EQ(LeftAligned("abcdef", 4), "abcd");
-  EXPECT_EQ(LeftAligned("ab", 4), "ab  ");
+  for (const auto& c : cases) EXPECT_EQ(printout::Centred(c.text, c.width), c.expected) << c.text;
+  EXPECT_EQ(printout::LeftAligned("abcdef", 4), "abcd");
+  EXPECT_EQ(printout::LeftAligned("ab", 4), "ab  ");
 }
 
 TEST(SheetLayout, SpacedNameDoublesABlankAndIsCentredBehindTheMargin) {
   characters::CharacterRecord bob = characters::NewCharacter();
   bob.Name.Assign("Bob the Bold");
-  const SheetPrintout sheet = LayOutSheet(bob, kMoment);
+  const printout::SheetPrintout sheet = printout::LayOutSheet(bob, kMoment);
   const std::string spaced = "B O B   T H E   B O L D ";  // 24 characters
   EXPECT_EQ(sheet.page1[3], std::string(5 + 23, ' ') + spaced + std::string(23, ' '));
   EXPECT_EQ(sheet.page2[2], sheet.page1[3]);
@@ -41,13 +41,13 @@ TEST(SheetLayout, WeightTotalAddsEveryWeightIn32Bits) {
   characters::CharacterRecord heavy = characters::NewCharacter();
   heavy.Name.Assign("Mule");
   heavy.GearWeight.fill(9999);
-  SheetPrintout sheet = LayOutSheet(heavy, kMoment);
+  printout::SheetPrintout sheet = printout::LayOutSheet(heavy, kMoment);
   EXPECT_EQ(sheet.page2[25], std::string(60, ' ') + "Total:  179982");
   EXPECT_EQ(sheet.page2[6], std::string(70, ' ') + "9999");
 
   // The largest stored weights overflow 16 bits but not the total.
   heavy.GearWeight.fill(-32768);
-  sheet = LayOutSheet(heavy, kMoment);
+  sheet = printout::LayOutSheet(heavy, kMoment);
   EXPECT_EQ(sheet.page2[25], std::string(60, ' ') + "Total: -589824");
   EXPECT_EQ(sheet.page2[6], std::string(70, ' ')) << "a negative weight is not shown";
 }
@@ -59,7 +59,7 @@ TEST(SheetLayout, ExperienceBonusAndTotalAreTheSheetsFigures) {
   r.CombatXP = characters::Real48::From(1000);
   r.TreasureXP = characters::Real48::From(500);
   r.XPBonus = 10;
-  const SheetPrintout sheet = LayOutSheet(r, kMoment);
+  const printout::SheetPrintout sheet = printout::LayOutSheet(r, kMoment);
   EXPECT_EQ(sheet.page1[52].substr(44), "(10%)       :            150");
   EXPECT_EQ(sheet.page1[54].substr(45), "TOTAL       :          1750");
 }
@@ -68,7 +68,7 @@ TEST(SheetLayout, ShortStrengthIsPrintedAsStored) {
   characters::CharacterRecord r = characters::NewCharacter();
   r.Name.Assign("Weak");
   r.Strength.Assign(" 9");
-  const SheetPrintout sheet = LayOutSheet(r, kMoment);
+  const printout::SheetPrintout sheet = printout::LayOutSheet(r, kMoment);
   EXPECT_EQ(sheet.page1[16].substr(0, 31), "     Strength     :  9         ");
 }
 
@@ -85,7 +85,7 @@ TEST(SheetLayout, NoLineIsLongerThan76WithEveryFieldFull) {
   r.GearWeight.fill(32767);
   r.MaxHitPoints = r.TotalHitPoints = 65535;
   r.StartingXP = characters::Real48::From(1e11);
-  const SheetPrintout sheet = LayOutSheet(r, kMoment);
+  const printout::SheetPrintout sheet = printout::LayOutSheet(r, kMoment);
   ASSERT_EQ(sheet.page1.size(), 62u);
   ASSERT_EQ(sheet.page2.size(), 59u);
   for (const auto* page : {&sheet.page1, &sheet.page2}) {

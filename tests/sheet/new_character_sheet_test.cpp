@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "sheet/sheet_format.h"
+#include "printout/sheet_format.h"
 #include "sheet/sheet_pages.h"
 #include "tests/support/terminal_fixture.h"
 #include "ui/tones.h"
@@ -113,7 +113,8 @@ TEST(NewCharacterSheet, RollsStayWithinEightToEighteenAndNRollsAgain) {
   EXPECT_EQ(f.sound.sequences.size(), 2u);  // "x" and " "
   // The screen shows the rolls that were kept.
   EXPECT_EQ(f.screen().RowText(14).substr(20, 2), v.Strength);
-  EXPECT_EQ(f.screen().RowText(23).substr(20, 2), RightAligned(std::to_string(v.Will), 2));
+  EXPECT_EQ(f.screen().RowText(23).substr(20, 2),
+            printout::RightAligned(std::to_string(v.Will), 2));
 }
 
 // Each set is seeded from the time of day: a clock that moves between the

@@ -123,25 +123,50 @@ TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
   });
 }
 
-TEST(KeyDecoder, NonAsciiInputIsDropped) {
+// UTF-8 as the terminal sends it, one byte a unit.
+std::u32string Bytes(std::string_view utf8) {
+  std::u32string units;
+  for (const char c : utf8) units += static_cast<char32_t>(static_cast<unsigned char>(c));
+  return units;
+}
+
+TEST(KeyDecoder, LettersBeyondAsciiAreTypedLettersApartFromTheOneByteCodes) {
   ExpectCases({
-      {"e acute is not F9 or any key", U"\u00e9", {}},
-      {"u umlaut", U"\u00fc", {}},
-      {"euro sign", U"\u20ac", {}},
-      {"box drawing", U"\u2554", {}},
-      {"C1 CSI",
-       U"\u009b"
-       U"A",
-       {'A'}},
-      {"mixed with ASCII", U"a\u00e9b\u20acc", {'a', 'b', 'c'}},
-      {"inside a sequence", U"\x1b[\u00e9x", {'x'}},
+      {"e acute is byte 130, not the mouse's 130", Bytes("\u00e9"), {TypedLetter(130)}},
+      {"ae is byte 145, not Alt-E", Bytes("\u00e6"), {TypedLetter(145)}},
+      {"a acute is byte 160, not Alt-D", Bytes("\u00e1"), {TypedLetter(160)}},
+      {"box drawing double corner", Bytes("\u2554"), {TypedLetter(201)}},
+      {"a decoded character above U+00FF", U"\u2554", {TypedLetter(201)}},
+      {"the euro sign is not in the code page", Bytes("\u20ac"), {kRefusedKey}},
+      {"nor a letter from beyond the BMP", Bytes("\U0001F600"), {kRefusedKey}},
+      {"C1 CSI is dropped", Bytes("\u009b") + U"A", {'A'}},
+      {"mixed with ASCII", Bytes("Zo\u00eb!"), {'Z', 'o', TypedLetter(137), '!'}},
+      {"a broken sequence keeps the key that broke it", Bytes("\xC3x\xE2\x82y"), {'x', 'y'}},
+      {"a stray continuation byte", Bytes("\xA9z"), {'z'}},
+      {"an overlong form", Bytes("\xE0\x80\xAF."), {'.'}},
+      {"a surrogate", Bytes("\xED\xA0\x80."), {'.'}},
+      {"a Latin-1 byte alone", Bytes("\xE9") + U"a", {'a'}},
+      {"one that breaks an escape sequence stands",
+       U"\x1b[" + Bytes("\u00e9") + U"x",
+       {TypedLetter(130), 'x'}},
   });
 }
 
+TEST(KeyDecoder, TypedBytesAreWhatTextReceives) {
+  EXPECT_EQ(TypedByte('a'), 'a');
+  EXPECT_EQ(TypedByte(TypedLetter(130)), 130);
+  for (const Key key : {kMouseLeft, AltKey('E'), kF9, kEnter, kRefusedKey, kBackspace}) {
+    EXPECT_EQ(TypedByte(key), std::nullopt) << key;
+  }
+  EXPECT_EQ(SetMember(kF10), kF10);
+  EXPECT_EQ(SetMember(TypedLetter(130)), 130);
+  EXPECT_EQ(SetMember(kRefusedKey), std::nullopt);
+}
+
 TEST(KeyDecoder, PastedBurstDecodesLikeTypedKeys) {
-  const std::u32string burst = U"Hello\tW\x7f\r\x1b[B\x1bx\u00e9!";
+  const std::u32string burst = U"Hello\tW\x7f\r\x1b[B\x1bx" + Bytes("\u00e9") + U"!";
   EXPECT_EQ(Decode(burst), (std::vector<Key>{'H', 'e', 'l', 'l', 'o', kTab, 'W', kBackspace, kEnter,
-                                             kDown, AltKey('x'), '!'}));
+                                             kDown, AltKey('x'), TypedLetter(130), '!'}));
   KeyDecoder one_by_one;
   std::vector<Key> keys;
   for (char32_t c : burst) {

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,15 +29,15 @@ constexpr Key kQuit = 17;      // Ctrl-Q
   std::string error;
   std::unique_ptr<NcursesConsole> console = NcursesConsole::Open(error);
   if (!console) _exit(2);
-  const char colours = console->HasColours() ? 'C' : 'M';
-  if (write(report_fd, &colours, 1) != 1) _exit(3);
+  const Key colours = console->HasColours() ? 'C' : 'M';
+  if (write(report_fd, &colours, sizeof colours) != sizeof colours) _exit(3);
   Screen screen;
   screen.PutText(1, 1, kYellow, kBlue, "Ready");
   console->Present(screen);
   for (;;) {
     const std::optional<Key> key = console->ReadKey(100);
     if (!key) continue;
-    if (write(report_fd, &*key, 1) != 1) _exit(3);
+    if (write(report_fd, &*key, sizeof *key) != sizeof *key) _exit(3);
     if (*key == kQuit) break;
   }
   Screen farewell;
@@ -117,11 +118,13 @@ class PtyConsole {
     return true;
   }
   std::optional<Key> NextReport() {
-    while (reports_.empty()) {
+    // Each report is one key, as the child holds it in memory.
+    while (reports_.size() < sizeof(Key)) {
       if (!ReadSome(keys_, reports_)) return std::nullopt;
     }
-    const auto key = static_cast<Key>(reports_.front());
-    reports_.erase(0, 1);
+    Key key = 0;
+    std::memcpy(&key, reports_.data(), sizeof key);
+    reports_.erase(0, sizeof key);
     return key;
   }
   std::vector<Key> Reports(std::size_t count) {
@@ -180,8 +183,8 @@ TEST(NcursesConsole, DecodesRealTerminalInputAndRestoresTheTerminal) {
   pty.Send(
       "\xC3\xA9\xE2\x82\xAC"
       "a\x1bx\x7f\b\r\x03");
-  EXPECT_EQ(pty.Reports(6),
-            (std::vector<Key>{'a', AltKey('x'), kBackspace, kCtrlBackspace, kEnter, 3}));
+  EXPECT_EQ(pty.Reports(8), (std::vector<Key>{TypedLetter(130), kRefusedKey, 'a', AltKey('x'),
+                                              kBackspace, kCtrlBackspace, kEnter, 3}));
   pty.Send("\x1b[<0;5;5M");
   EXPECT_EQ(pty.NextReport(), kMouseLeftButton);
   pty.Send("\x1b[<0;5;5m\x1b[<65;5;5M");
@@ -224,7 +227,7 @@ TEST(NcursesConsole, ResizeIsFollowedWhileDrawingWithoutReadingKeys) {
 
 // UTF-8 characters, bytes that are not UTF-8 and any high byte in the C
 // locale are dropped on their own: the keys after them still come.
-TEST(NcursesConsole, BytesAbove127AreDroppedWithoutEatingTheKeysAfterThem) {
+TEST(NcursesConsole, UtfEightLettersArriveWholeAndBrokenBytesEatNoKeyAfterThem) {
   for (const char* locale : {"C.UTF-8", "C"}) {
     PtyConsole pty(nullptr, RunConsole, locale);
     ASSERT_TRUE(pty.started());
@@ -236,7 +239,8 @@ TEST(NcursesConsole, BytesAbove127AreDroppedWithoutEatingTheKeysAfterThem) {
         "c\xFF"
         "d\xE2\x82"
         "e\x1bOP");
-    EXPECT_EQ(pty.Reports(5), (std::vector<Key>{'b', 'c', 'd', 'e', kF1})) << locale;
+    EXPECT_EQ(pty.Reports(6), (std::vector<Key>{TypedLetter(130), 'b', 'c', 'd', 'e', kF1}))
+        << locale;
     EXPECT_EQ(pty.Finish(), 0);
   }
 }

@@ -1,8 +1,8 @@
-#include "print/page_notation.h"
+#include "printout/page_notation.h"
 
 #include "os/ascii_case.h"
 
-namespace print {
+namespace printout {
 
 std::string LeftAligned(std::string_view text, int width) {
   const std::size_t n = width > 0 ? static_cast<std::size_t>(width) : 0;
@@ -31,4 +31,4 @@ std::string SpacedName(std::string_view name) {
   return result;
 }
 
-}  // namespace print
+}  // namespace printout

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace sheet {
+namespace printout {
 
 // Blanks on the left up to `width`; a longer text keeps its first `width`
 // characters.
@@ -23,4 +23,4 @@ std::string WholeNumber(double value, int width);
 // blank upper-cased: "bOB the  bold" gives "Bob The  Bold".
 std::string ProperCase(std::string_view text);
 
-}  // namespace sheet
+}  // namespace printout

@@ -15,7 +15,7 @@
 
 #include "characters/character_record.h"
 
-namespace print {
+namespace printout {
 
 inline constexpr int kPage1Lines = 62;
 inline constexpr int kPage2Lines = 59;
@@ -38,4 +38,4 @@ SheetPrintout LayOutSheet(const characters::CharacterRecord& record,
 // The pages as they are printed or written to a file.
 std::string PrintoutText(const SheetPrintout& printout);
 
-}  // namespace print
+}  // namespace printout

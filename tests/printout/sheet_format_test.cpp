@@ -1,8 +1,8 @@
-#include "sheet/sheet_format.h"
+#include "printout/sheet_format.h"
 
 #include <gtest/gtest.h>
 
-namespace sheet {
+namespace printout {
 namespace {
 
 TEST(SheetFormat, RightAlignedPadsAndCutsTexts) {
@@ -34,4 +34,4 @@ TEST(SheetFormat, ProperCase) {
 }
 
 }  // namespace
-}  // namespace sheet
+}  // namespace printout

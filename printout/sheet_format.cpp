@@ -1,11 +1,11 @@
-#include "sheet/sheet_format.h"
+#include "printout/sheet_format.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "os/ascii_case.h"
 
-namespace sheet {
+namespace printout {
 namespace {
 
 std::string PadLeft(std::string text, int width) {
@@ -44,4 +44,4 @@ std::string ProperCase(std::string_view text) {
   return result;
 }
 
-}  // namespace sheet
+}  // namespace printout

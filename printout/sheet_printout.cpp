@@ -1,21 +1,17 @@
-#include "print/sheet_printout.h"
+#include "printout/sheet_printout.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "characters/sheet_values.h"
-#include "print/page_notation.h"
-#include "sheet/page_values.h"
-#include "sheet/sheet_format.h"
-#include "ui/clock_text.h"
+#include "os/clock_text.h"
+#include "printout/page_notation.h"
+#include "printout/sheet_format.h"
+#include "printout/sheet_totals.h"
 
-namespace print {
+namespace printout {
 namespace {
-
-using sheet::Decimal;
-using sheet::RightAligned;
-using sheet::WholeNumber;
 
 constexpr std::string_view kTitle = "The Sagekeep";
 constexpr char kFormFeed[] = "\f";
@@ -44,8 +40,8 @@ class PageOne {
     lines.push_back(Margin() + Centred(kTitle, kPageWidth));
     lines.push_back(Margin() + Centred(SpacedName(v_.Name), kPageWidth));
     lines.push_back(Margin() + Rule('=', kPageWidth));
-    lines.push_back(Blanks(12) + "Date: " + ui::DateText(printed_at_) + Blanks(21) +
-                    "Time: " + ui::TimeText(printed_at_));
+    lines.push_back(Blanks(12) + "Date: " + os::DateText(printed_at_) + Blanks(21) +
+                    "Time: " + os::TimeText(printed_at_));
     lines.push_back("");
     lines.push_back(Margin() + "Name : " + LeftAligned(v_.Name, 35));
     lines.push_back(Margin() + "Type : " + LeftAligned(v_.PCStatus, 35) + "Eyes   : " + v_.Eyes);
@@ -130,10 +126,9 @@ class PageOne {
                       std::string(kinds[i]) + WholeNumber(experience[i], 14));
     }
     lines.push_back(Margin() + "CP : " + Decimal(v_.Money[4], 11) + Blanks(23) + "(" +
-                    Decimal(v_.XPBonus, 2) +
-                    "%)       : " + WholeNumber(sheet::ExperienceBonus(v_), 14));
+                    Decimal(v_.XPBonus, 2) + "%)       : " + WholeNumber(ExperienceBonus(v_), 14));
     lines.push_back(Blanks(57) + Rule('-', 15));
-    lines.push_back(Blanks(45) + "TOTAL       :" + WholeNumber(sheet::ExperienceTotal(v_), 14));
+    lines.push_back(Blanks(45) + "TOTAL       :" + WholeNumber(ExperienceTotal(v_), 14));
   }
 
   const characters::CharacterRecord& record_;
@@ -155,7 +150,7 @@ std::vector<std::string> PageTwo(const characters::SheetValues& v) {
     lines.push_back(line);
   }
   lines.push_back(Blanks(67) + "-------");
-  lines.push_back(Blanks(60) + "Total: " + Decimal(sheet::TotalWeight(v), 7));
+  lines.push_back(Blanks(60) + "Total: " + Decimal(TotalWeight(v), 7));
   lines.push_back("");
   lines.push_back(Margin() + Rule('=', 15) + " Weapons of Proficiency " + Rule('=', 16) +
                   Blanks(4) + "DAMAGE");
@@ -199,4 +194,4 @@ std::string PrintoutText(const SheetPrintout& printout) {
   return text;
 }
 
-}  // namespace print
+}  // namespace printout

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-namespace ui {
+namespace os {
 
 // "h:mm:ss a.m." / "h:mm:ss p.m.": hours after noon less 12, a one-digit hour
 // led by a blank, 12 o'clock is p.m. (and 0 o'clock shows as " 0").
@@ -12,4 +12,4 @@ std::string TimeText(std::chrono::system_clock::time_point now);
 // "mm/dd/yy" in local time.
 std::string DateText(std::chrono::system_clock::time_point now);
 
-}  // namespace ui
+}  // namespace os

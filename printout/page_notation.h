@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace print {
+namespace printout {
 
 // The text followed by blanks up to `width`; a longer text keeps its first
 // `width` characters.
@@ -20,4 +20,4 @@ std::string Centred(std::string_view text, int width);
 // character: "Bob the" gives "B O B   T H E ".
 std::string SpacedName(std::string_view name);
 
-}  // namespace print
+}  // namespace printout

@@ -1,10 +1,10 @@
-#include "ui/clock_text.h"
+#include "os/clock_text.h"
 
 #include <cstdio>
 
 #include "os/clock.h"
 
-namespace ui {
+namespace os {
 
 std::string TimeText(std::chrono::system_clock::time_point now) {
   const os::LocalTime t = os::ToLocalTime(now);
@@ -22,4 +22,4 @@ std::string DateText(std::chrono::system_clock::time_point now) {
   return text;
 }
 
-}  // namespace ui
+}  // namespace os
