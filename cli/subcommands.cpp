@@ -9,13 +9,13 @@
 #include <filesystem>
 
 #include "characters/character_keys.h"
+#include "cli/character_filter.h"
 #include "cli/commands.h"
 #include "cli/data_directory.h"
 #include "cli/file_access.h"
 #include "cli/pc_text.h"
-#include "os/posix_file_system.h"
-#include "cli/character_filter.h"
 #include "cli/roster_subcommands.h"
+#include "os/posix_file_system.h"
 
 namespace cli {
 namespace {
@@ -34,7 +34,7 @@ struct Parsed {
 };
 
 constexpr const char* kSubcommands[] = {"check", "rebuild", "export", "import", "help",
-                                         "list",  "show",    "print",  "backup", "restore"};
+                                        "list",  "show",    "print",  "backup", "restore"};
 
 bool IsSubcommand(const std::string& word) {
   for (const char* name : kSubcommands) {
