@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 
+#include "characters/add_batch.h"
 #include "characters/character_keys.h"
 #include "characters/character_store.h"
 #include "characters/database_check.h"
@@ -44,6 +45,7 @@ class CopyingFile final : public os::File {
     return {os::kAccessDenied, 0};
   }
   std::int64_t Size() override { return -1; }
+  std::int16_t Truncate(std::int64_t) override { return os::kAccessDenied; }
   std::int16_t Sync() override { return os::kAccessDenied; }
   std::int16_t Close() override { return 0; }
 
@@ -143,22 +145,22 @@ class CheckingSink final : public CharacterSink {
 // The second pass: the characters stored.
 class StoringSink final : public CharacterSink {
  public:
-  StoringSink(characters::CharacterStore& store, const std::vector<std::uint32_t>& skipped)
-      : store_(store), skipped_(skipped) {}
+  StoringSink(characters::AddBatch& batch, const std::vector<std::uint32_t>& skipped)
+      : batch_(batch), skipped_(skipped) {}
   void Problem(const std::string& problem) override {
     if (first_problem_.empty()) first_problem_ = problem;
   }
   void Character(const std::string& where, CharacterValues& values) override {
     const auto number = static_cast<std::uint32_t>(std::stoul(where.substr(where.find(' ') + 1)));
     if (std::binary_search(skipped_.begin(), skipped_.end(), number)) return;
-    store_.Add(values.Record());
+    batch_.Add(values.Record());
     ++stored_;
   }
   std::size_t stored() const { return stored_; }
   const std::string& first_problem() const { return first_problem_; }
 
  private:
-  characters::CharacterStore& store_;
+  characters::AddBatch& batch_;
   const std::vector<std::uint32_t>& skipped_;
   std::size_t stored_ = 0;
   std::string first_problem_;
@@ -226,6 +228,7 @@ int RunImport(const ImportOptions& options, const Output& output) {
   if (exists) {
     const characters::CheckReport report = characters::CheckDatabase(files, name);
     if (!report.Sound()) {
+      std::fprintf(output.err, "%s\n", Shown(report.problems.front()).c_str());
       std::fprintf(output.err, "%s: the database has problems; see \"sagekeep check %s\"\n",
                    Shown(name).c_str(), Shown(name).c_str());
       return NothingImported(output, report.unreadable ? kStatusUsage : kStatusProblem);
@@ -290,31 +293,39 @@ int RunImport(const ImportOptions& options, const Output& output) {
       std::fprintf(output.err, "%s\n", Shown(message).c_str());
       return NothingImported(output, kStatusProblem);
     }
-    store = std::make_unique<characters::CharacterStore>(engine, database);
   }
-  StoringSink storing(*store, checking.skipped());
-  if (copy) {
-    Read(copy->file(), format, storing);
-  } else {
-    opened = files.OpenStream(input);
-    if (opened.file) Read(*opened.file, format, storing);
+  std::size_t stored = 0;
+  std::string second_pass_problem;
+  {
+    // All or nothing: a failure on the way (a full disk, the input changed)
+    // takes back what was stored of it.
+    characters::AddBatch batch(engine, database, [&output] {
+      std::fprintf(output.err, "nothing was imported: the database is as it was before\n");
+    });
+    StoringSink storing(batch, checking.skipped());
+    if (copy) {
+      Read(copy->file(), format, storing);
+    } else {
+      opened = files.OpenStream(input);
+      if (opened.file) Read(*opened.file, format, storing);
+    }
+    second_pass_problem = storing.first_problem();
+    stored = storing.stored();
+    if (second_pass_problem.empty() && (opened.file || copy)) batch.Commit();
   }
-  store->Flush();
   close();
   if (!opened.file && !copy) {
     std::fprintf(output.err, "%s: cannot be read a second time: %s\n", shown_input.c_str(),
                  IoCodeText(opened.code).c_str());
     return kStatusProblem;
   }
-  if (!storing.first_problem().empty()) {
+  if (!second_pass_problem.empty()) {
     std::fprintf(output.err, "%s: changed while it was imported: %s\n", shown_input.c_str(),
-                 storing.first_problem().c_str());
-    std::fprintf(output.err, "%s imported into %s; see \"sagekeep check\"\n",
-                 Plural(storing.stored(), "character", "characters").c_str(), Shown(name).c_str());
+                 second_pass_problem.c_str());
     return kStatusProblem;
   }
   std::fprintf(output.out, "%s imported into %s\n",
-               Plural(storing.stored(), "character", "characters").c_str(), Shown(name).c_str());
+               Plural(stored, "character", "characters").c_str(), Shown(name).c_str());
   return kStatusSuccess;
 }
 

@@ -35,6 +35,8 @@ class File {
   virtual IoResult Write(std::int64_t offset, std::span<const std::uint8_t> data) = 0;
   // Current length in bytes, or -1 when it cannot be read.
   virtual std::int64_t Size() = 0;
+  // Cuts the file to `length` bytes (durable with the next Sync).
+  virtual std::int16_t Truncate(std::int64_t length) = 0;
   // Makes the data written so far and the file's length durable.
   virtual std::int16_t Sync() = 0;
   // Closes the file; later calls fail with code 6.

@@ -85,6 +85,15 @@ class PosixFile : public File {
     return static_cast<std::int64_t>(info.st_size);
   }
 
+  std::int16_t Truncate(std::int64_t length) override {
+    if (descriptor_ < 0) return kInvalidHandle;
+    if (!writable_) return kAccessDenied;
+    while (ftruncate(descriptor_, static_cast<off_t>(length)) != 0) {
+      if (errno != EINTR) return CodeFromErrno(errno, kDiskWriteError);
+    }
+    return 0;
+  }
+
   std::int16_t Sync() override {
     if (descriptor_ < 0) return kInvalidHandle;
     while (fdatasync(descriptor_) != 0) {
@@ -163,6 +172,7 @@ class StreamFile : public File {
     return {kAccessDenied, 0};
   }
   std::int64_t Size() override { return -1; }
+  std::int16_t Truncate(std::int64_t) override { return kAccessDenied; }
   std::int16_t Sync() override { return kAccessDenied; }
   std::int16_t Close() override {
     if (descriptor_ < 0) return kInvalidHandle;

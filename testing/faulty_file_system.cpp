@@ -21,6 +21,10 @@ class FaultyFile : public File {
     return inner_->Write(offset, data);
   }
   std::int64_t Size() override { return inner_->Size(); }
+  std::int16_t Truncate(std::int64_t length) override {
+    if (state_->PastStop(true) || state_->ShouldFail(IoKind::kWrite)) return kDiskWriteError;
+    return inner_->Truncate(length);
+  }
   std::int16_t Sync() override {
     if (state_->PastStop(true) || state_->ShouldFail(IoKind::kSync)) return kDiskWriteError;
     return inner_->Sync();

@@ -37,6 +37,13 @@ class MemoryFile : public File {
     return node_ ? static_cast<std::int64_t>(node_->data.size()) : -1;
   }
 
+  std::int16_t Truncate(std::int64_t length) override {
+    if (!node_ || length < 0) return kInvalidHandle;
+    if (!writable_) return kAccessDenied;
+    node_->data.resize(static_cast<std::size_t>(length), 0);
+    return 0;
+  }
+
   std::int16_t Sync() override {
     if (!node_) return kInvalidHandle;
     node_->durable = node_->data;

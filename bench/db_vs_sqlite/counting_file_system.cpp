@@ -16,6 +16,7 @@ class CountingFile : public os::File {
     return inner_->Write(offset, data);
   }
   std::int64_t Size() override { return inner_->Size(); }
+  std::int16_t Truncate(std::int64_t length) override { return inner_->Truncate(length); }
   std::int16_t Sync() override {
     ++counts_->syncs;
     return inner_->Sync();

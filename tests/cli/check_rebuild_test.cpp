@@ -37,9 +37,12 @@ const Damage kDataDamages[] = {
     {"data record size",
      [](CliFixture& f) { Edit(f, "CAMP.DAT", [](std::string& b) { b[12] = 100, b[13] = 0; }); }, 1,
      "CAMP.DAT: record size is 100, not 3350"},
-    {"data record off the free chain",
-     [](CliFixture& f) { Edit(f, "CAMP.DAT", [](std::string& b) { Patch(b, 2 * 3350, 7); }); }, 1,
-     "CAMP.DAT: record 2: is marked free but is not on the free chain"},
+    {"partial record at the end",
+     [](CliFixture& f) { Edit(f, "CAMP.DAT", [](std::string& b) { b.append(100, 'x'); }); }, 1,
+     "CAMP.DAT: ends with 100 bytes of a record 4 whose write was cut short (not a character)"},
+    {"sort copy left beside it", [](CliFixture& f) { f.Write("CAMP.@@@", "12345"); }, 1,
+     "CAMP.@@@: 5 bytes left by a sort that was cut short; it may hold characters the data file "
+     "lacks (open the database in the program to restore it)"},
     {"data free count",
      [](CliFixture& f) { Edit(f, "CAMP.DAT", [](std::string& b) { Patch(b, 4, 1); }); }, 1,
      "CAMP.DAT: free chain link -1 (entry 1 of 1) is outside the file"},
@@ -59,8 +62,11 @@ const Damage kDataDamages[] = {
      "CAMP.DAT: cannot be read: file not found"},
 };
 
-// What only new index files mend.
+// What new index files mend (with the free chain built again).
 const Damage kIndexDamages[] = {
+    {"data record off the free chain",
+     [](CliFixture& f) { Edit(f, "CAMP.DAT", [](std::string& b) { Patch(b, 2 * 3350, 7); }); }, 1,
+     "CAMP.DAT: record 2: is marked free but is not on the free chain"},
     {"index page count",
      [](CliFixture& f) { Edit(f, "CAMP.NDX", [](std::string& b) { b[kNdxPage] = 0; }); }, 1,
      "CAMP.NDX: page 1 holds 0"},
@@ -129,6 +135,22 @@ INSTANTIATE_TEST_SUITE_P(Data, DamageTest, ::testing::ValuesIn(kDataDamages), Da
 INSTANTIATE_TEST_SUITE_P(Index, DamageTest, ::testing::ValuesIn(kIndexDamages), DamageTest::Label);
 INSTANTIATE_TEST_SUITE_P(Index, IndexDamageTest, ::testing::ValuesIn(kIndexDamages),
                          DamageTest::Label);
+
+TEST(SortCopyTest, WritingCommandsRefuseWhileASortCopyWaits) {
+  CliFixture f;
+  f.MakeDatabase({SampleCharacter("Alda", 1)});
+  f.Write("CAMP.@@@", "the old records");
+  f.Write("new.json", R"([{"name":"Bran"}])");
+  const auto before = f.Files();
+  const CommandRun rebuild = CliFixture::Capture(RunRebuild, f.Database());
+  const CommandRun import = CliFixture::Capture(
+      RunImport, ImportOptions{.database = f.Database(), .input_file = f.File("new.json")});
+  for (const CommandRun& run : {rebuild, import}) {
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find("left by a sort that was cut short"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(f.Files(), before);
+}
 
 TEST(CheckTest, ThreeThousandCharactersCheckSound) {
   CliFixture f;

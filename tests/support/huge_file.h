@@ -53,6 +53,7 @@ class ReadCountingFileSystem : public ForwardingFileSystem {
       return inner_->Write(offset, data);
     }
     std::int64_t Size() override { return inner_->Size(); }
+    std::int16_t Truncate(std::int64_t length) override { return inner_->Truncate(length); }
     std::int16_t Sync() override { return inner_->Sync(); }
     std::int16_t Close() override { return inner_->Close(); }
 

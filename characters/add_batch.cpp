@@ -1,0 +1,82 @@
+#include "characters/add_batch.h"
+
+#include <span>
+
+#include "characters/rebuild_indexes.h"
+#include "db/data_file.h"
+
+namespace characters {
+
+AddBatch::AddBatch(db::Engine& engine, Database& database, std::function<void()> taken_back)
+    : engine_(engine),
+      database_(database),
+      store_(engine, database),
+      taken_back_(std::move(taken_back)),
+      previous_handler_(engine.FatalHandler),
+      change_(engine, database) {
+  db::DataFile& data = database.CharacterFile;
+  db::FlushFile(engine, data);
+  length_before_ = data.handle->Size();
+  slots_before_ = db::TotalRecs(data);
+  db::GetRec(engine, data, 0, header_before_);
+  engine.FatalHandler = [this] {
+    if (!committed_) TakeBack();
+    if (previous_handler_) previous_handler_();
+  };
+}
+
+AddBatch::~AddBatch() {
+  if (!committed_) TakeBack();
+  engine_.FatalHandler = previous_handler_;
+}
+
+std::int32_t AddBatch::Add(const CharacterRecord& record) {
+  db::DataFile& data = database_.CharacterFile;
+  const std::int32_t reusable = data.FreeHead;
+  if (reusable > 0 && reusable < slots_before_) {
+    RecordBytes free_record{};
+    db::GetRec(engine_, data, reusable, free_record);
+    reused_.push_back({reusable, {free_record[0], free_record[1], free_record[2], free_record[3]}});
+  }
+  ++added_;
+  return store_.Add(record);
+}
+
+void AddBatch::Commit() {
+  store_.Flush();
+  committed_ = true;
+  change_.Done();
+}
+
+void AddBatch::TakeBack() {
+  committed_ = true;  // once only
+  if (added_ == 0) {
+    change_.Undone();
+    return;
+  }
+  // The files as the failure left them are dropped unwritten; the data file
+  // is put back through a handle of its own.
+  database_.CharacterFile.handle.reset();
+  for (int k = 0; k < kIndexCount; ++k) database_.Index(k).file.handle.reset();
+  os::OpenResult opened = engine_.files.Open(database_.DatabaseName);
+  if (!opened.file || length_before_ < 0) return;
+  os::File& file = *opened.file;
+  bool restored = file.Truncate(length_before_) == 0 && file.Write(0, header_before_).code == 0;
+  for (const auto& [rec_no, link] : reused_) {
+    restored = restored &&
+               file.Write(static_cast<std::int64_t>(rec_no) * kCharacterRecordSize, link).code == 0;
+  }
+  restored = restored && file.Sync() == 0;
+  file.Close();
+  if (!restored) return;  // the marker stays: the next open rebuilds
+  Database again;
+  again.DatabaseName = database_.DatabaseName;
+  again.IndexFileNames = database_.IndexFileNames;
+  again.change_marked = true;
+  db::OpenFile(engine_, again.CharacterFile, again.DatabaseName, kCharacterRecordSize);
+  BuildIndexesAnew(engine_, again);
+  CloseDatabase(engine_, again);
+  if (taken_back_) taken_back_();
+}
+
+}  // namespace characters

@@ -1,0 +1,60 @@
+// A run of new characters that is stored whole or not at all (an import):
+// the change marker is raised before the first record is written, and a
+// fatal failure on the way takes every record of the run back before the
+// program ends; so is a run left without Commit (an ordinary failure that
+// the caller saw). The data file is cut back to its length before the run,
+// its header and the free records the run reused are written back as they
+// were, and the four indexes are built again from it, so the database holds
+// what it held before. (A kill in the middle leaves the marker, and the next
+// open builds the indexes from whatever the data file holds.)
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "characters/change.h"
+#include "characters/character_record.h"
+#include "characters/character_store.h"
+#include "characters/database.h"
+#include "db/engine.h"
+
+namespace characters {
+
+class AddBatch {
+ public:
+  // `database` must be open for writing. `taken_back` (when given) is told
+  // once a failed run has been taken back, just before the program ends.
+  AddBatch(db::Engine& engine, Database& database, std::function<void()> taken_back = nullptr);
+  // A run that was not committed (left on an ordinary failure) is taken
+  // back here; then the fatal handler installed before is put back.
+  ~AddBatch();
+  AddBatch(const AddBatch&) = delete;
+  AddBatch& operator=(const AddBatch&) = delete;
+
+  // Stores one character (CharacterStore::Add).
+  std::int32_t Add(const CharacterRecord& record);
+  // Makes the whole run durable (CharacterStore::Flush); from then on it
+  // stays.
+  void Commit();
+
+ private:
+  void TakeBack();
+
+  db::Engine& engine_;
+  Database& database_;
+  CharacterStore store_;
+  std::function<void()> taken_back_;
+  std::function<void()> previous_handler_;
+  Change change_;
+  std::int64_t length_before_ = 0;
+  RecordBytes header_before_{};
+  // The free records the run reused, with the links they held.
+  std::vector<std::pair<std::int32_t, std::array<std::uint8_t, 4>>> reused_;
+  std::int32_t slots_before_ = 0;
+  int added_ = 0;
+  bool committed_ = false;
+};
+
+}  // namespace characters

@@ -1,0 +1,46 @@
+// An import that fails while it stores the characters (here: the disk fills
+// up) takes back everything it stored: the data file is as it was, its
+// indexes agree with it, and the message says nothing was imported.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "characters/database_check.h"
+#include "cli/commands.h"
+#include "os/posix_file_system.h"
+#include "tests/cli/cli_fixture.h"
+#include "tests/tools/file_size_limit.h"
+
+namespace cli::testing {
+namespace {
+
+using ImportFailureDeathTest = ::testing::Test;
+
+TEST(ImportFailureDeathTest, AFullDiskInTheMiddleTakesTheWholeImportBack) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  CliFixture f;
+  f.MakeDatabase({SampleCharacter("Alda", 1), SampleCharacter("Bram", 2)});
+  std::string json = "[";
+  for (int i = 0; i < 40; ++i) {
+    json += std::string(i == 0 ? "" : ",") + R"({"name":"Newcomer )" + std::to_string(100 + i) +
+            R"("})";
+  }
+  f.Write("new.json", json + "]");
+  const std::string before = f.Read("CAMP.DAT");
+  const ImportOptions options{.database = f.Database(), .input_file = f.File("new.json")};
+  EXPECT_EXIT(
+      {
+        // Room for a few more records, not for forty.
+        tools::testing::ScopedFileSizeLimit limit(before.size() + 5 * 3350);
+        RunImport(options, Output{stdout, stderr});
+      },
+      ::testing::ExitedWithCode(1), "nothing was imported: the database is as it was before");
+  EXPECT_EQ(f.Read("CAMP.DAT"), before);
+  os::PosixFileSystem files;
+  const characters::CheckReport check = characters::CheckDatabase(files, f.Database());
+  EXPECT_TRUE(check.Sound()) << check.problems.front();
+  EXPECT_EQ(check.characters, 2);
+}
+
+}  // namespace
+}  // namespace cli::testing
