@@ -7,7 +7,9 @@
 #include "characters/change_marker.h"
 #include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
-#include "characters/select_database.h"
+#include "opening/index_rebuild.h"
+#include "opening/screen_open_decisions.h"
+#include "opening/select_database.h"
 #include "os/file_names.h"
 #include "print/print_character_sheet.h"
 #include "sheet/add_characters.h"
@@ -38,7 +40,7 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
            " could not be written.";
   };
   link.open = [&terminal, &engine, &database](const std::string& name) {
-    characters::OpenDatabase(terminal, engine, database, name);
+    opening::OpenDatabase(terminal, engine, database, name);
   };
 
   Features& features = context.features;
@@ -56,10 +58,10 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
     sortx::SortAndExtract(terminal, engine, name);
   };
   features.list_characters = [&sheet = parts.sheet] { browse::ListCharacters(sheet); };
-  features.select_database = [&] { characters::SelectDatabase(terminal, engine, database); };
-  features.rebuild_indexes = [&] { characters::RebuildIndexes(terminal, engine, database); };
+  features.select_database = [&] { opening::SelectDatabase(terminal, engine, database); };
+  features.rebuild_indexes = [&] { opening::RebuildIndexes(terminal, engine, database); };
   features.ensure_database_open = [&] {
-    return characters::EnsureDatabaseOpen(terminal, engine, database);
+    return opening::EnsureDatabaseOpen(terminal, engine, database);
   };
   features.quick_die_window = [&terminal] { tools::QuickDieWindow(terminal); };
   // Each opening has a pad of its own, so F6 inside the pad opens another.

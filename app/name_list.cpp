@@ -4,7 +4,7 @@
 
 #include "app/text_line_reader.h"
 #include "characters/character_record.h"
-#include "ui/cp437.h"
+#include "text/cp437.h"
 #include "ui/terminal.h"
 
 namespace app {
@@ -19,8 +19,8 @@ std::string FirstCharacters(const std::string& bytes) {
   bool multibyte = false;
   std::size_t pos = 0;
   while (pos < bytes.size() && converted.size() < kLineCharacters) {
-    const std::optional<char32_t> c = ui::DecodeUtf8(bytes, pos);
-    const std::optional<std::uint8_t> pc = c ? ui::UnicodeToCp437(*c) : std::nullopt;
+    const std::optional<char32_t> c = text::DecodeUtf8(bytes, pos);
+    const std::optional<std::uint8_t> pc = c ? text::UnicodeToCp437(*c) : std::nullopt;
     if (!pc) return bytes.substr(0, kLineCharacters);
     if (*c >= 0x80) multibyte = true;
     converted += static_cast<char>(*pc);

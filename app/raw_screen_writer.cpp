@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "app/heap_free_text.h"
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 namespace app {
 namespace {
@@ -48,11 +48,11 @@ void AppendAttributes(const RawTerminal& terminal, Output& out, const ui::Cell& 
 
 void AppendGlyph(const RawTerminal& terminal, Output& out, std::uint8_t ch) {
   if (!terminal.unicode) {
-    const char c = ui::Cp437ToAscii(ch);
+    const char c = text::Cp437ToAscii(ch);
     out.Append(std::string_view(&c, 1));
     return;
   }
-  const char32_t c = ui::Cp437ToUnicode(ch);
+  const char32_t c = text::Cp437ToUnicode(ch);
   char bytes[3];
   std::size_t n = 0;
   if (c < 0x80) {

@@ -5,7 +5,7 @@
 
 #include "os/ascii_case.h"
 #include "os/file_names.h"
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 namespace app {
 
@@ -18,7 +18,7 @@ constexpr std::string_view kReadOnlyMark = "(read-only)";
 // name field gives a typed name, though a database picked from the list
 // keeps its file's own case for opening.
 std::string ShownDatabaseName(const std::string& database_name) {
-  std::string shown = ui::ShownFileName(os::NameWithExtension(database_name));
+  std::string shown = text::ShownFileName(os::NameWithExtension(database_name));
   std::transform(shown.begin(), shown.end(), shown.begin(), os::AsciiUpper);
   return shown;
 }

@@ -7,6 +7,7 @@
 #include "characters/character_keys.h"
 #include "characters/character_store.h"
 #include "characters/read_only.h"
+#include "opening/read_only_notices.h"
 #include "sheet/live_record.h"
 #include "ui/tones.h"
 
@@ -65,7 +66,7 @@ bool KeyDuringPause(ui::Terminal& terminal) {
 }  // namespace
 
 void DeleteCharacter(sheet::SheetContext& context, BrowseState& state) {
-  if (characters::RefuseChangeIfReadOnly(context.terminal, context.database)) return;
+  if (opening::RefuseChangeIfReadOnly(context.terminal, context.database)) return;
   if (!Confirmed(context, state.KeyInMemory)) return;
   const Removal removal = RemoveCharacter(context, state);
   if (removal == Removal::kChanged) context.terminal.Play(ui::ErrorTone());

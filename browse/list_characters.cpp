@@ -8,8 +8,8 @@
 #include "browse/text_window.h"
 #include "browse/upper_key.h"
 #include "characters/character_store.h"
-#include "characters/select_database.h"
 #include "db/data_file.h"
+#include "opening/select_database.h"
 
 namespace browse {
 namespace {
@@ -116,7 +116,7 @@ std::string ListingLine(const characters::CharacterRecord& record) {
 void ListCharacters(sheet::SheetContext& context) {
   ui::Screen& screen = context.screen();
   screen.ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
-  if (!characters::EnsureDatabaseOpen(context.terminal, context.engine, context.database)) return;
+  if (!opening::EnsureDatabaseOpen(context.terminal, context.engine, context.database)) return;
   DrawHeader(screen);
   for (;;) {
     if (!RunListing(context, AskOrder(context.terminal))) return;

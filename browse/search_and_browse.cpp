@@ -10,8 +10,9 @@
 #include "browse/view_character.h"
 #include "characters/character_keys.h"
 #include "characters/read_only.h"
-#include "characters/select_database.h"
 #include "characters/sheet_values.h"
+#include "opening/read_only_notices.h"
+#include "opening/select_database.h"
 #include "sheet/sheet_editor.h"
 #include "sheet/wait_any_key.h"
 #include "ui/prompts.h"
@@ -191,7 +192,7 @@ void ShowStep(sheet::SheetContext& context, BrowseState& state, Direction direct
 }
 
 void EditCharacter(sheet::SheetContext& context, BrowseState& state) {
-  if (characters::RefuseChangeIfReadOnly(context.terminal, context.database)) return;
+  if (opening::RefuseChangeIfReadOnly(context.terminal, context.database)) return;
   if (sheet::EditCurrentCharacter(context, state.KeyInMemory, state.CurrentRecNo)) {
     state.KeyInMemory = characters::NameKey(context.character.CurrentRecord);
   } else {
@@ -268,7 +269,7 @@ void SearchAndBrowse(const BrowseContext& context) {
   sheet::SheetContext& sheet = context.sheet;
   ui::Screen& screen = sheet.screen();
   screen.ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
-  if (!characters::EnsureDatabaseOpen(sheet.terminal, sheet.engine, sheet.database)) return;
+  if (!opening::EnsureDatabaseOpen(sheet.terminal, sheet.engine, sheet.database)) return;
   sheet.flags.AddingCharacter = false;
   BrowseState state;
   for (;;) {

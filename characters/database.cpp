@@ -8,11 +8,9 @@
 #include "characters/character_keys.h"
 #include "characters/created_files_guard.h"
 #include "characters/database_check.h"
-#include "characters/open_notices.h"
 #include "characters/open_policy.h"
 #include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
-#include "characters/screen_open_decisions.h"
 #include "db/byte_order.h"
 #include "db/error_codes.h"
 #include "db/external_sort.h"
@@ -118,7 +116,7 @@ bool Opening::RepairHeader() {
   // The repair writes the data file and the rebuild after it the indexes.
   const std::string read_only = ReadOnlyFileOnDisk(files_, name());
   if (held_elsewhere_ || !read_only.empty()) {
-    Tell(OpenFinding::kCannotRepair, held_elsewhere_ ? name() : read_only, HeaderDamage(name()));
+    Tell(OpenFinding::kCannotRepairHeader, held_elsewhere_ ? name() : read_only, name());
     return false;
   }
   const std::string backup = HeaderBackupName(name());
@@ -229,8 +227,8 @@ bool Opening::DecideOnIndexes() {
   // Building the indexes again replaces every index file.
   const bool rebuildable = read_only_index_.empty() && !held_elsewhere_;
   if (!damaged_index_.empty() && !rebuildable) {
-    Tell(OpenFinding::kCannotRepair, held_elsewhere_ ? name() : read_only_index_,
-         IndexDamage(damaged_index_));
+    Tell(OpenFinding::kCannotRepairIndex, held_elsewhere_ ? name() : read_only_index_,
+         damaged_index_);
     return false;
   }
   if (held_elsewhere_) return true;  // what the holder writes is not this program's to judge
@@ -255,7 +253,7 @@ bool Opening::DecideOnIndexes() {
   check_ = CheckDatabase(files_, name());
   if (!check_.disagreeing_index.empty()) {
     if (!rebuildable) {
-      Tell(OpenFinding::kCannotRepair, read_only_index_, IndexDamage(check_.disagreeing_index));
+      Tell(OpenFinding::kCannotRepairIndex, read_only_index_, check_.disagreeing_index);
       return false;
     }
     if (!Agree(OpenFinding::kIndexesDisagree, check_.disagreeing_index)) return false;
@@ -352,12 +350,6 @@ bool OpenDatabase(db::Engine& engine, Database& database, const std::string& nam
   CloseDatabase(engine, database);
   ForgetNames(database);
   return false;
-}
-
-bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database,
-                  const std::string& name) {
-  ScreenOpenDecisions decisions(terminal);
-  return OpenDatabase(engine, database, name, decisions);
 }
 
 void CloseDatabase(db::Engine& engine, Database& database) {

@@ -25,7 +25,6 @@
 #include "db/data_file.h"
 #include "db/engine.h"
 #include "db/index_file.h"
-#include "ui/terminal.h"
 
 namespace characters {
 
@@ -83,22 +82,6 @@ bool FileExists(os::FileSystem& files, const std::string& name);
 // The index file names of a data file: its directory part and base name
 // followed by each index's extension.
 std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database_name);
-
-// OpenDatabase (open_policy.h) with the full-screen program's windows for
-// what it finds (screen_open_decisions.h):
-//
-// - a data file that can be neither opened nor created: "ERROR - Unable to
-//   create database!"; one of another record size: "ERROR - <file> is not
-//   a database!". Either waits for a key and leaves no database open.
-// - a damaged header: " Repair it from the records? "; a damaged index or
-//   indexes that disagree with the records: " Rebuild the index files
-//   now? "; "N" or Esc leaves no database open and every file as it was.
-// - a database another program holds: " Open it read-only? ".
-// - the change marker: "Not closed in order: the indexes are built again."
-// - a read-only file that a repair would have to write: "<file> is
-//   read-only: no repair can be written."
-bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database,
-                  const std::string& name);
 
 // True for a record slot of zero bytes: what an append cut short leaves
 // where the record should be. No character is ever stored so (its name is

@@ -8,7 +8,7 @@
 #include "characters/character_record.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
-#include "characters/interrupted_sort.h"
+#include "characters/sort_copy_restore.h"
 #include "db/index_checker.h"
 #include "os/io_codes.h"
 

@@ -18,7 +18,11 @@ enum class OpenFinding {
   // Refusals (told; no database is left open, every file as it was).
   kCannotCreate,  // the data file can be neither opened nor created
   kNotADatabase,  // file: another kind of file (another record size, a header that says so)
-  kCannotRepair,  // file: the read-only file; detail: the damage that needs a repair
+  // file: the read-only file (or the data file another program holds) that
+  // a repair would have to write; detail: the data file whose header is
+  // damaged, or the damaged index.
+  kCannotRepairHeader,
+  kCannotRepairIndex,
   // Questions (asked; "no" leaves no database open and every file as it was).
   kHeldElsewhere,    // file: the data file another program holds; yes: open it read-only
   kHeaderDamaged,    // file: the data file; detail: where its header is kept; yes: repair

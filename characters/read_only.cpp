@@ -1,6 +1,5 @@
 #include "characters/read_only.h"
 
-#include "characters/open_notices.h"
 #include "db/error_codes.h"
 #include "db/fatal_error.h"
 
@@ -19,7 +18,11 @@ const db::DataFile* FirstReadOnly(const Database& database, bool with_data) {
 
 std::string PathOf(const db::DataFile* file) { return file ? file->path : std::string(); }
 
+// By the mode bits, which hold for every user, or by the system's refusal.
 bool RefusedForWriting(os::FileSystem& files, const std::string& name) {
+  const os::StatResult found = files.Stat(name);
+  if (found.code != 0) return false;
+  if (!found.info.writable) return true;
   os::OpenResult opened = files.Open(name);
   if (opened.file) opened.file->Close();
   return opened.code == db::kAccessDenied;
@@ -40,20 +43,6 @@ std::string ReadOnlyFileOnDisk(os::FileSystem& files, std::string_view database_
     if (RefusedForWriting(files, index)) return index;
   }
   return {};
-}
-
-bool RefuseChangeIfReadOnly(ui::Terminal& terminal, const Database& database) {
-  const std::string file = ReadOnlyFile(database);
-  if (file.empty()) return false;
-  ShowReadOnly(terminal, file, "Characters can be viewed and listed, not changed.");
-  return true;
-}
-
-bool RefuseRebuildIfReadOnly(ui::Terminal& terminal, const Database& database) {
-  const std::string file = ReadOnlyIndexFile(database);
-  if (file.empty()) return false;
-  ShowReadOnly(terminal, file, "The index files cannot be built again.");
-  return true;
 }
 
 void RequireWritable(db::Engine& engine, Database& database) {

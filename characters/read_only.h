@@ -13,7 +13,6 @@
 #include "characters/database.h"
 #include "db/engine.h"
 #include "os/file_system.h"
-#include "ui/terminal.h"
 
 namespace characters {
 
@@ -30,11 +29,6 @@ std::string ReadOnlyIndexFile(const Database& database);
 // the database is closed (the sort) or not yet open (a repair).
 std::string ReadOnlyFileOnDisk(os::FileSystem& files, std::string_view database_name);
 
-// When the open database is read-only: "<file> is read-only." and "Characters
-// can be viewed and listed, not changed.", waits for a key and gives true.
-// False, showing nothing, when the database can be changed.
-bool RefuseChangeIfReadOnly(ui::Terminal& terminal, const Database& database);
-
 // The last guard before a change to the characters is written: when the
 // database is read-only, the fatal path (code 5, naming the file) before
 // anything, the change marker included, has been written.
@@ -43,10 +37,5 @@ void RequireWritable(db::Engine& engine, Database& database);
 // The same guard before the index files are built again: fatal when an
 // index file is read-only (a read-only data file is only read).
 void RequireWritableIndexes(db::Engine& engine, Database& database);
-
-// When an index file of the open database is read-only: "<file> is
-// read-only." and "The index files cannot be built again.", waits for a key
-// and gives true. False, showing nothing, otherwise.
-bool RefuseRebuildIfReadOnly(ui::Terminal& terminal, const Database& database);
 
 }  // namespace characters

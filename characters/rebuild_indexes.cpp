@@ -8,9 +8,7 @@
 #include "characters/created_files_guard.h"
 #include "characters/database_check.h"
 #include "characters/index_files_build.h"
-#include "characters/open_notices.h"
 #include "characters/read_only.h"
-#include "characters/select_database.h"
 #include "db/fatal_error.h"
 #include "db/header_repair.h"
 
@@ -47,19 +45,6 @@ void ReplaceIndexFiles(db::Engine& engine, Database& database) {
 }
 
 }  // namespace
-
-void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& database) {
-  terminal.screen().ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
-  if (!EnsureDatabaseOpen(terminal, engine, database)) return;
-  if (RefuseRebuildIfReadOnly(terminal, database)) return;
-  RebuildIndexFiles(terminal, engine, database);
-}
-
-void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, Database& database) {
-  ShowRebuildWindow(terminal);
-  BuildIndexesAnew(engine, database);
-  terminal.CloseWindow();
-}
 
 std::int32_t MendFreeChain(db::Engine& engine, Database& database) {
   if (database.CharacterFile.read_only) return 0;

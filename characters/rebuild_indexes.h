@@ -5,17 +5,8 @@
 
 #include "characters/database.h"
 #include "db/engine.h"
-#include "ui/terminal.h"
 
 namespace characters {
-
-// Clears the work area and makes sure a database is open (EnsureDatabaseOpen;
-// nothing happens when the referee declines), then RebuildIndexFiles; a
-// database with a read-only index file is refused with a notice instead.
-void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, Database& database);
-
-// BuildIndexesAnew under the "Summoning indexes!" window.
-void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, Database& database);
 
 // Builds the four indexes again from the data file of `database` (which must
 // be open, with DatabaseName and IndexFileNames set: the change marker lies

@@ -4,11 +4,11 @@
 #include "characters/change_marker.h"
 #include "characters/character_record.h"
 #include "characters/database.h"
-#include "characters/interrupted_sort.h"
 #include "characters/rebuild_indexes.h"
 #include "db/data_file.h"
 #include "db/index_checker.h"
 #include "os/exact_name.h"
+#include "os/file_names.h"
 #include "os/io_codes.h"
 
 namespace characters {
@@ -34,6 +34,10 @@ DataFileContents Contents(os::FileSystem& files, const std::string& name) {
 }
 
 }  // namespace
+
+std::string SortCopyNameFor(std::string_view data_file_name) {
+  return os::PathWithoutExtension(data_file_name) + ".@@@";
+}
 
 SortCopyFindings InspectSortCopy(os::FileSystem& files, const std::string& data_file_name) {
   return {Contents(files, SortCopyNameFor(data_file_name)), Contents(files, data_file_name)};

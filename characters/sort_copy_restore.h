@@ -8,11 +8,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "db/engine.h"
 #include "os/file_system.h"
 
 namespace characters {
+
+// The name a data file has while it is being sorted: its directory part and
+// base name with ".@@@" ("data/CAMP.DAT" -> "data/CAMP.@@@").
+std::string SortCopyNameFor(std::string_view data_file_name);
 
 struct DataFileContents {
   bool exists = false;

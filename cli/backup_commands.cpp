@@ -13,7 +13,7 @@
 #include "characters/database.h"
 #include "characters/database_check.h"
 #include "characters/database_lock.h"
-#include "characters/interrupted_sort.h"
+#include "characters/sort_copy_restore.h"
 #include "cli/command_engine.h"
 #include "cli/database_files.h"
 #include "cli/file_access.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "characters/interrupted_sort.h"
+#include "characters/sort_copy_restore.h"
 #include "cli/database_files.h"
 #include "cli/file_access.h"
 #include "db/index_checker.h"

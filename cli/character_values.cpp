@@ -8,7 +8,7 @@
 #include "characters/character_fields.h"
 #include "cli/character_columns.h"
 #include "cli/pc_text.h"
-#include "forms/picture.h"
+#include "text/picture.h"
 
 namespace cli {
 namespace {
@@ -62,7 +62,7 @@ std::string SheetTextProblem(const CharacterField& field, std::string_view pc) {
     if (c == ' ') continue;
     const char picture = field.picture[i];
     const std::string shown = Quoted(PcToUtf8(pc.substr(i, 1)));
-    if (!forms::PictureAccepts(picture, c)) {
+    if (!text::PictureAccepts(picture, c)) {
       return "holds " + shown + ", which the sheet does not take there";
     }
     if (picture == '!' && c >= 'a' && c <= 'z') {

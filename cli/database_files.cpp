@@ -2,7 +2,7 @@
 
 #include "characters/character_keys.h"
 #include "characters/created_files_guard.h"
-#include "characters/interrupted_sort.h"
+#include "characters/sort_copy_restore.h"
 #include "db/data_file.h"
 #include "db/error_codes.h"
 #include "db/fatal_error.h"

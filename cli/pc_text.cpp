@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 namespace cli {
 namespace {
@@ -50,10 +50,11 @@ std::optional<char32_t> NextCharacter(std::string_view text, std::size_t& at) {
 }
 
 std::optional<std::uint8_t> PcByteOf(char32_t c) {
-  if (const auto byte = ui::UnicodeToCp437(c)) return byte;
+  if (const auto byte = text::UnicodeToCp437(c)) return byte;
   // The glyphs of the control bytes, which UnicodeToCp437 leaves out.
   for (int b = 1; b < 0x80; b = b == 0x1F ? 0x7F : b + 1) {
-    if (ui::Cp437ToUnicode(static_cast<std::uint8_t>(b)) == c) return static_cast<std::uint8_t>(b);
+    if (text::Cp437ToUnicode(static_cast<std::uint8_t>(b)) == c)
+      return static_cast<std::uint8_t>(b);
   }
   return std::nullopt;
 }
@@ -66,7 +67,7 @@ void AppendPcAsUtf8(std::string_view pc_text, std::string& out) {
     if (b >= 0x20 && b < 0x7F) {
       out.push_back(byte);
     } else {
-      AppendUtf8(b == 0 ? char32_t{0} : ui::Cp437ToUnicode(b), out);
+      AppendUtf8(b == 0 ? char32_t{0} : text::Cp437ToUnicode(b), out);
     }
   }
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "forms/picture.h"
+#include "text/picture.h"
 
 namespace forms {
 namespace {
@@ -114,7 +114,7 @@ std::string DateDigits(int code, std::uint16_t day) {
 
 std::string FormatDate(int code, std::uint16_t day) {
   if (day == 0) return {};
-  return MergeIntoPicture(DatePicture(code), DateDigits(code, day), false, ' ');
+  return text::MergeIntoPicture(DatePicture(code), DateDigits(code, day), false, ' ');
 }
 
 std::optional<std::uint16_t> ParseDateDigits(int code, std::string_view digits) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "forms/picture.h"
+#include "text/picture.h"
 
 namespace forms {
 namespace {
@@ -13,7 +13,7 @@ int TextLength(const InputField& field) { return static_cast<int>(field.edit_tex
 // The cursor column follows from p: the input position that shows the
 // character at p (the position left of a right-justified text for p = 0).
 void SyncColumn(InputField& field) {
-  const std::vector<int> positions = InputPositions(field.picture);
+  const std::vector<int> positions = text::InputPositions(field.picture);
   const int n = static_cast<int>(positions.size());
   if (n == 0) {
     field.cursor_column = field.x - 1 + std::max(1, static_cast<int>(field.picture.size()));

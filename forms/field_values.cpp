@@ -9,7 +9,7 @@
 
 #include "forms/date_format.h"
 #include "forms/number_text.h"
-#include "forms/picture.h"
+#include "text/picture.h"
 
 namespace forms {
 namespace {
@@ -68,7 +68,8 @@ std::string RealText(const InputField& field, char pad) {
       picture.append(extra, '#');
     }
   }
-  std::string text = MergeIntoPicture(picture, field.edit_text, field.rules.right_justify, pad);
+  std::string text =
+      text::MergeIntoPicture(picture, field.edit_text, field.rules.right_justify, pad);
   const std::size_t first = text.find_first_not_of(pad);
   if (first == std::string::npos) return {};
   text = text.substr(first, text.find_last_not_of(pad) - first + 1);
@@ -169,7 +170,7 @@ std::string FormatValue(const InputField& field) {
 }
 
 std::string DisplayText(const InputField& field, char pad) {
-  return MergeIntoPicture(field.picture, field.edit_text, field.rules.right_justify, pad);
+  return text::MergeIntoPicture(field.picture, field.edit_text, field.rules.right_justify, pad);
 }
 
 void StoreValue(const InputField& field, char pad) {

@@ -9,7 +9,7 @@
 #include "forms/definition_error.h"
 #include "forms/field_editor.h"
 #include "forms/field_values.h"
-#include "forms/picture.h"
+#include "text/picture.h"
 
 namespace forms {
 namespace {
@@ -170,7 +170,7 @@ InputField& FormEngine::DefineField(int id, FieldType type, Variable variable,
   field.type = type;
   field.variable = variable;
   field.picture = Cut(picture);
-  field.input_positions = CountInputPositions(field.picture);
+  field.input_positions = text::CountInputPositions(field.picture);
   field.decimals = kNoDecimals;
   if (!field.defined) {
     field.rules = Default_Rules;

@@ -5,8 +5,8 @@
 #include "forms/field_editor.h"
 #include "forms/field_values.h"
 #include "forms/form_engine.h"
-#include "forms/picture.h"
 #include "os/ascii_case.h"
+#include "text/picture.h"
 
 namespace forms {
 namespace {
@@ -205,7 +205,7 @@ void FormEngine::EnterCharacter(ui::Key key) {
   if (picture_char == '!') byte = os::AsciiUpperByte(byte);
   if (rules.allowed.Restricted() && !rules.allowed.Has(byte)) return;
   if (rules.forbidden.Restricted() && rules.forbidden.Has(byte)) return;
-  if (!PictureAccepts(picture_char, byte)) {
+  if (!text::PictureAccepts(picture_char, byte)) {
     Beep();
     return;
   }

@@ -5,7 +5,8 @@
 #include "characters/character_keys.h"
 #include "characters/character_store.h"
 #include "characters/read_only.h"
-#include "characters/select_database.h"
+#include "opening/read_only_notices.h"
+#include "opening/select_database.h"
 #include "sheet/live_record.h"
 #include "sheet/new_character_sheet.h"
 #include "sheet/sheet_forms.h"
@@ -136,9 +137,9 @@ void ShowRenameRefused(SheetContext& context, const std::string& new_name,
 void EditSheetPages(SheetContext& context) {
   context.flags.SheetAborted = false;
   ClearWorkArea(context.screen());
-  if (!characters::EnsureDatabaseOpen(context.terminal, context.engine, context.database)) return;
+  if (!opening::EnsureDatabaseOpen(context.terminal, context.engine, context.database)) return;
   if (context.flags.AddingCharacter) {
-    if (characters::RefuseChangeIfReadOnly(context.terminal, context.database)) {
+    if (opening::RefuseChangeIfReadOnly(context.terminal, context.database)) {
       context.flags.SheetAborted = true;
       return;
     }

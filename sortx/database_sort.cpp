@@ -9,12 +9,12 @@
 #include "characters/character_record.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
-#include "characters/interrupted_sort.h"
-#include "characters/open_notices.h"
 #include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
 #include "characters/sort_copy_restore.h"
 #include "db/external_sort.h"
+#include "opening/interrupted_sort.h"
+#include "opening/open_notices.h"
 #include "os/exact_name.h"
 #include "os/file_names.h"
 #include "sortx/sort_copy.h"
@@ -166,7 +166,7 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
   // The sort replaces the data file and every index file.
   const std::string read_only = characters::ReadOnlyFileOnDisk(engine.files, data_file_name);
   if (!read_only.empty()) {
-    characters::ShowReadOnly(terminal, read_only, "The database cannot be sorted.");
+    opening::ShowReadOnly(terminal, read_only, "The database cannot be sorted.");
     return;
   }
   const std::string copy_name = characters::SortCopyNameFor(data_file_name);
@@ -182,8 +182,7 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
   sorted.IndexFileNames = characters::IndexFileNamesFor(sorted.DatabaseName);
   if (sorted.Lock.Acquire(engine.files, sorted.DatabaseName) ==
       characters::LockOutcome::kHeldElsewhere) {
-    characters::ShowHeldElsewhere(terminal, sorted.DatabaseName,
-                                  "The database cannot be sorted now.");
+    opening::ShowHeldElsewhere(terminal, sorted.DatabaseName, "The database cannot be sorted now.");
     return;
   }
   engine.files.Remove(std::string(db::kSortWorkFileName));

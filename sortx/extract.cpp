@@ -11,6 +11,8 @@
 #include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
 #include "db/fatal_display.h"
+#include "opening/read_only_notices.h"
+#include "opening/screen_open_decisions.h"
 #include "os/file_names.h"
 #include "sortx/sortx_screen.h"
 #include "ui/prompts.h"
@@ -96,7 +98,7 @@ bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::st
   const bool target_existed = characters::FileExists(engine.files, target_name);
   const bool index_missing = AnyIndexMissing(engine.files, target_name);
   characters::Database target;
-  if (!characters::OpenDatabase(terminal, engine, target, target_name)) {
+  if (!opening::OpenDatabase(terminal, engine, target, target_name)) {
     // A target that could not be made ends the program; one that exists but
     // was refused (not a database, a repair declined) has been explained by
     // the opening and leaves every file as it was.
@@ -104,7 +106,7 @@ bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::st
     db::CloseFile(engine, source.CharacterFile);
     return false;
   }
-  if (characters::RefuseChangeIfReadOnly(terminal, target)) {
+  if (opening::RefuseChangeIfReadOnly(terminal, target)) {
     db::CloseFile(engine, source.CharacterFile);
     characters::CloseDatabase(engine, target);
     return false;

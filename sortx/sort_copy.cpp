@@ -1,6 +1,6 @@
 #include "sortx/sort_copy.h"
 
-#include "characters/interrupted_sort.h"
+#include "characters/sort_copy_restore.h"
 #include "db/external_sort.h"
 #include "os/exact_name.h"
 

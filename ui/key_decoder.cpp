@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
@@ -299,7 +299,7 @@ void KeyDecoder::Utf8(char32_t c) {
 void KeyDecoder::EmitCharacter(char32_t c) {
   // C1 control codes are no characters anyone types.
   if (c >= 0x80 && c < 0xA0) return;
-  const std::optional<std::uint8_t> byte = UnicodeToCp437(c);
+  const std::optional<std::uint8_t> byte = text::UnicodeToCp437(c);
   Emit(byte ? TypedLetter(*byte) : kRefusedKey);
 }
 

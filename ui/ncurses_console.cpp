@@ -18,7 +18,7 @@
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
-#include "ui/cp437.h"
+#include "text/cp437.h"
 #include "ui/normal_screen_text.h"
 #include "ui/terminal_guard.h"
 
@@ -138,10 +138,11 @@ void NcursesConsole::Configure() {
 void NcursesConsole::ChooseGlyphs() {
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<std::uint8_t>(b);
-    const auto glyph = static_cast<wchar_t>(Cp437ToUnicode(byte));
+    const auto glyph = static_cast<wchar_t>(text::Cp437ToUnicode(byte));
     // A glyph the locale would not show in exactly one column would shift
     // the rest of the row: its ASCII stand-in is used instead.
-    glyphs_[b] = utf8_ && wcwidth(glyph) == 1 ? glyph : static_cast<wchar_t>(Cp437ToAscii(byte));
+    glyphs_[b] =
+        utf8_ && wcwidth(glyph) == 1 ? glyph : static_cast<wchar_t>(text::Cp437ToAscii(byte));
   }
 }
 

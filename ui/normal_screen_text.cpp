@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 namespace ui {
 namespace {
@@ -48,8 +48,8 @@ std::string NormalScreenText(const Screen& screen, bool utf8, ColourDepth depth)
         current = look;
         styled = true;
       }
-      text += utf8 ? Cp437ToUtf8(std::string(1, static_cast<char>(cell.ch)))
-                   : std::string(1, Cp437ToAscii(cell.ch));
+      text += utf8 ? text::Cp437ToUtf8(std::string(1, static_cast<char>(cell.ch)))
+                   : std::string(1, text::Cp437ToAscii(cell.ch));
     }
     text += "\x1b[0m\n";
   }

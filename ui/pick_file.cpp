@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "os/ascii_case.h"
-#include "ui/cp437.h"
+#include "text/cp437.h"
 #include "ui/file_listing.h"
 #include "ui/list_bar.h"
 #include "ui/prompts.h"
@@ -30,7 +30,7 @@ std::string Fitted(std::string text, int width) {
 // Names are decoded only here, where they are drawn; entries keep their
 // own bytes for opening.
 std::string ShownName(const FileEntry& entry) {
-  const std::string name = ShownFileName(entry.name);
+  const std::string name = text::ShownFileName(entry.name);
   return entry.directory ? name + "/" : name;
 }
 
@@ -155,7 +155,7 @@ class FileChooser {
     if (bar_row < top_row_) top_row_ = bar_row;
     if (bar_row >= top_row_ + rows_) top_row_ = bar_row - rows_ + 1;
     const int inner = x2_ - x1_ - 3;
-    std::string title = " " + ShownFileName((directory_ / pattern_).string()) + " ";
+    std::string title = " " + text::ShownFileName((directory_ / pattern_).string()) + " ";
     if (static_cast<int>(title.size()) > inner) {
       title = " ..." + title.substr(title.size() - static_cast<std::size_t>(inner - 4));
     }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 namespace ui {
 namespace {
@@ -18,7 +18,7 @@ std::string ToUtf8KeepingControls(const std::string& document) {
     if (static_cast<unsigned char>(c) < 0x20) {
       out += c;
     } else {
-      out += Cp437ToUtf8(std::string(1, c));
+      out += text::Cp437ToUtf8(std::string(1, c));
     }
   }
   return out;

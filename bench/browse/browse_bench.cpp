@@ -15,6 +15,7 @@
 #include "characters/database.h"
 #include "db/engine.h"
 #include "forms/form_engine.h"
+#include "opening/screen_open_decisions.h"
 #include "sheet/sheet_context.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr int kCharacters = 50000;
 class BenchDatabase {
  public:
   BenchDatabase() {
-    characters::OpenDatabase(program.terminal, program.engine, program.database, "BENCH.DAT");
+    opening::OpenDatabase(program.terminal, program.engine, program.database, "BENCH.DAT");
     for (int i = 0; i < kCharacters; ++i) {
       characters::CharacterRecord record = characters::NewCharacter();
       record.Name.Assign("Hero " + std::to_string(i));

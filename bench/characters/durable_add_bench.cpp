@@ -10,6 +10,7 @@
 #include "characters/character_record.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
+#include "opening/screen_open_decisions.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void BM_DurableAdd(benchmark::State& state) {
   bench::WorkDirectory directory("durable-add-bench");
   bench::HeadlessProgram program;
   characters::Database& database = program.database;
-  characters::OpenDatabase(program.terminal, program.engine, database, "BENCH.DAT");
+  opening::OpenDatabase(program.terminal, program.engine, database, "BENCH.DAT");
   characters::CharacterStore store(program.engine, database);
   characters::CharacterRecord record = characters::NewCharacter();
   record.Race.Assign("Elf");

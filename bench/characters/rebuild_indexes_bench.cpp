@@ -12,6 +12,8 @@
 #include "characters/rebuild_indexes.h"
 #include "db/data_file.h"
 #include "db/engine.h"
+#include "opening/index_rebuild.h"
+#include "opening/screen_open_decisions.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr int kCharacters = 50000;
 class BenchDatabase {
  public:
   BenchDatabase() {
-    characters::OpenDatabase(program.terminal, program.engine, program.database, "BENCH.DAT");
+    opening::OpenDatabase(program.terminal, program.engine, program.database, "BENCH.DAT");
     Fill();
   }
   ~BenchDatabase() { characters::CloseDatabase(program.engine, program.database); }
@@ -60,8 +62,7 @@ BenchDatabase& Database() {
 void BM_RebuildIndexes(benchmark::State& state) {
   BenchDatabase& bench = Database();
   for (auto _ : state) {
-    characters::RebuildIndexes(bench.program.terminal, bench.program.engine,
-                               bench.program.database);
+    opening::RebuildIndexes(bench.program.terminal, bench.program.engine, bench.program.database);
   }
   state.counters["records"] = kCharacters;
 }

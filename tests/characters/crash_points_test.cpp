@@ -15,6 +15,8 @@
 #include "characters/database.h"
 #include "characters/database_check.h"
 #include "characters/rebuild_indexes.h"
+#include "opening/index_rebuild.h"
+#include "opening/screen_open_decisions.h"
 #include "testing/faulty_file_system.h"
 #include "testing/memory_file_system.h"
 #include "tests/characters/index_agreement.h"
@@ -22,6 +24,9 @@
 
 namespace characters::testing {
 namespace {
+
+using opening::OpenDatabase;
+using opening::RebuildIndexFiles;
 
 struct UnexpectedEnd {};
 

@@ -3,10 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "characters/select_database.h"
+#include "opening/select_database.h"
 
 namespace characters {
 namespace {
+
+using opening::DataFileNameFor;
 
 TEST(FileNamesTest, TypedNamesBecomeDataFileNames) {
   const std::pair<std::string, std::string> cases[] = {

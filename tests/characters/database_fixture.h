@@ -11,6 +11,9 @@
 
 #include "characters/database.h"
 #include "db/engine.h"
+#include "opening/index_rebuild.h"
+#include "opening/screen_open_decisions.h"
+#include "opening/select_database.h"
 #include "os/clock.h"
 #include "os/posix_file_system.h"
 #include "testing/faulty_file_system.h"
@@ -20,6 +23,13 @@
 #include "tests/support/terminal_fixture.h"
 
 namespace characters::testing {
+
+// The open path with the full-screen program's windows, as the tests here
+// drive it.
+using opening::DataFileNameFor;
+using opening::OpenDatabase;
+using opening::RebuildIndexes;
+using opening::RebuildIndexFiles;
 
 using db::testing::EndsProgram;
 using db::testing::ProgramEnded;

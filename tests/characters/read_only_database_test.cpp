@@ -15,6 +15,7 @@
 #include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
 #include "db/byte_order.h"
+#include "opening/screen_open_decisions.h"
 #include "testing/manual_clock.h"
 #include "testing/memory_file_system.h"
 #include "testing/recording_sound.h"
@@ -25,6 +26,8 @@
 
 namespace characters::testing {
 namespace {
+
+using opening::OpenDatabase;
 
 struct Ended {};
 

@@ -1,4 +1,4 @@
-#include "characters/select_database.h"
+#include "opening/select_database.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 
 namespace characters::testing {
 namespace {
+
+using opening::EnsureDatabaseOpen;
+using opening::SelectDatabase;
 
 const std::string kCreateQuestion = " File does not exist. Create it? ";
 const std::string kChooseQuestion = " No database selected.  Choose one now? ";

@@ -12,6 +12,7 @@
 
 #include "characters/character_store.h"
 #include "characters/database.h"
+#include "opening/screen_open_decisions.h"
 #include "tests/characters/index_agreement.h"
 #include "tests/e2e/database_on_disk.h"
 #include "tests/e2e/tmux_session.h"
@@ -39,8 +40,7 @@ void SeedDatabase(const std::filesystem::path& directory) {
   db::StartEngine(engine);
   ui::testing::TerminalFixture ui;
   characters::Database database;
-  ASSERT_TRUE(
-      characters::OpenDatabase(ui.term, engine, database, (directory / "CAMP.DAT").string()));
+  ASSERT_TRUE(opening::OpenDatabase(ui.term, engine, database, (directory / "CAMP.DAT").string()));
   characters::CharacterStore store(engine, database);
   for (int i = 1; i <= kSeeded; ++i) {
     characters::CharacterRecord record = characters::NewCharacter();

@@ -61,4 +61,16 @@ if "$check" "$tree" >"$tree/out"; then fail "a product using the test doubles pa
 grep -q '^top/t.cpp:2: top includes testing/' "$tree/out" || fail "include of testing/ not named: $(cat "$tree/out")"
 grep -q '^side/CMakeLists.txt: side depends on testing/' "$tree/out" || fail "dependency on testing/ not named: $(cat "$tree/out")"
 [ "$(wc -l <"$tree/out")" -eq 2 ] || fail "expected exactly two findings: $(cat "$tree/out")"
+
+# The command line's libraries are screenless: depending on a screen library,
+# even through another library, is refused.
+printf '#include "base/a.h"\n' >"$tree/top/t.cpp"
+library side base
+library ui base
+library shim ui
+library cli shim
+"$check" "$tree" >"$tree/out" && fail "a screenless library reaching ui/ passed"
+grep -q '^cli/CMakeLists.txt: cli is screenless but depends on ui' "$tree/out" ||
+  fail "the screen dependency not named: $(cat "$tree/out")"
+[ "$(wc -l <"$tree/out")" -eq 1 ] || fail "expected exactly one finding: $(cat "$tree/out")"
 echo "1 passed, 0 failed"

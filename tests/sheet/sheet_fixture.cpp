@@ -6,6 +6,7 @@
 #include "characters/character_keys.h"
 #include "db/data_file.h"
 #include "db/index_file.h"
+#include "opening/screen_open_decisions.h"
 
 namespace sheet::testing {
 
@@ -29,7 +30,7 @@ SheetTest::~SheetTest() {
 }
 
 void SheetTest::OpenDatabase() {
-  ASSERT_TRUE(characters::OpenDatabase(ui.term, engine, database, "CAMP.DAT"));
+  ASSERT_TRUE(opening::OpenDatabase(ui.term, engine, database, "CAMP.DAT"));
 }
 
 std::int32_t SheetTest::AddStored(const std::string& name, const std::string& race,
@@ -88,7 +89,7 @@ SheetTest::DurableState SheetTest::AfterPowerLoss() {
   DurableState state;
   // The settled change marker is not waited for: lost, the open says so.
   if (characters::ChangeMarkerFound(files, "CAMP.DAT")) ui.console.Type("x");
-  EXPECT_TRUE(characters::OpenDatabase(ui.term, fresh, reopened, "CAMP.DAT"));
+  EXPECT_TRUE(opening::OpenDatabase(ui.term, fresh, reopened, "CAMP.DAT"));
   EXPECT_TRUE(ui.console.ScriptDone());
   if (!reopened.DatabaseOpen) return state;
   state.records = RecordsOf(fresh, reopened);

@@ -1,8 +1,8 @@
-#include "characters/interrupted_sort.h"
+#include "opening/interrupted_sort.h"
 
 #include <gtest/gtest.h>
 
-#include "characters/select_database.h"
+#include "opening/select_database.h"
 #include "sortx/database_sort.h"
 #include "testing/headless_console.h"
 #include "tests/sortx/sortx_fixture.h"
@@ -34,7 +34,7 @@ class InterruptedSortTest : public SortxTest {
   }
   void Select(std::string_view keys) {
     ui.console.Type(keys);
-    characters::SelectDatabase(ui.term, engine_, database_);
+    opening::SelectDatabase(ui.term, engine_, database_);
   }
   characters::Database database_;
   std::vector<std::uint8_t> old_copy_;
@@ -45,7 +45,7 @@ TEST_F(InterruptedSortTest, OpeningOffersToRestoreTheCopyAndRebuildsTheIndexes) 
     SCOPED_TRACE(half_written ? "half-written data file" : "no data file");
     CutShortSort(half_written);
     ui.console.Type("CAMP\r");
-    EXPECT_THROW(characters::SelectDatabase(ui.term, engine_, database_),
+    EXPECT_THROW(opening::SelectDatabase(ui.term, engine_, database_),
                  ui::HeadlessConsole::ScriptExhausted);
     EXPECT_TRUE(ShownOnRow(17, "CAMP.@@@")) << Shown(17);
     EXPECT_TRUE(ShownOnRow(20, " Restore CAMP.DAT from CAMP.@@@? "));

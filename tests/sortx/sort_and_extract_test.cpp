@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "characters/interrupted_sort.h"
+#include "opening/interrupted_sort.h"
 #include "testing/headless_console.h"
 #include "tests/sortx/sortx_fixture.h"
 #include "tests/support/snapshot_console.h"

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "characters/database.h"
-#include "characters/interrupted_sort.h"
 #include "db/error_codes.h"
+#include "opening/interrupted_sort.h"
+#include "opening/screen_open_decisions.h"
 #include "sortx/database_sort.h"
 #include "testing/faulty_file_system.h"
 #include "tests/sortx/sortx_fixture.h"
@@ -28,12 +29,12 @@ void ExpectOldOrSorted(Bench& bench, const std::vector<std::uint8_t>& old_data) 
   if (bench.Exists("CAMP.@@@")) {
     // Yes to the restore, then a key for the notice of a change cut short.
     bench.ui.console.Type("\r ");
-    ASSERT_EQ(characters::OfferSortCopyRestore(bench.ui.term, bench.engine_, "CAMP.DAT"),
-              characters::LeftoverSortCopy::kRestored);
+    ASSERT_EQ(opening::OfferSortCopyRestore(bench.ui.term, bench.engine_, "CAMP.DAT"),
+              opening::LeftoverSortCopy::kRestored);
   }
   characters::Database reopened;
   bench.ui.console.Type(" ");  // for a notice of a change cut short
-  ASSERT_TRUE(characters::OpenDatabase(bench.ui.term, bench.engine_, reopened, "CAMP.DAT"));
+  ASSERT_TRUE(opening::OpenDatabase(bench.ui.term, bench.engine_, reopened, "CAMP.DAT"));
   characters::CloseDatabase(bench.engine_, reopened);
   EXPECT_FALSE(bench.Exists("SOWRK.$$$"));
   EXPECT_FALSE(bench.Exists("CAMP.@@@"));

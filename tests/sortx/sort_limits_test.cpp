@@ -8,6 +8,7 @@
 #include "characters/character_record.h"
 #include "characters/database.h"
 #include "db/data_file.h"
+#include "opening/screen_open_decisions.h"
 #include "sortx/sort_and_extract.h"
 #include "testing/headless_console.h"
 #include "tests/sortx/sortx_fixture.h"
@@ -23,7 +24,7 @@ class SortLimitTest : public SortxTest {
   // order, and empty indexes (the sort builds its own).
   void MakeLargeDatabase(int count) {
     characters::Database database;
-    ASSERT_TRUE(characters::OpenDatabase(ui.term, engine_, database, "CAMP.DAT"));
+    ASSERT_TRUE(opening::OpenDatabase(ui.term, engine_, database, "CAMP.DAT"));
     characters::CharacterRecord record = characters::NewCharacter();
     for (int i = count; i >= 1; --i) {
       record.Name.Assign(HeroName(i));

@@ -6,6 +6,7 @@
 #include "characters/character_store.h"
 #include "characters/database.h"
 #include "db/index_checker.h"
+#include "opening/screen_open_decisions.h"
 
 namespace sortx::testing {
 
@@ -29,7 +30,7 @@ Bench::Bench() {
 void Bench::MakeDatabase(const std::string& data_file, const std::vector<Character>& characters,
                          const std::vector<std::int32_t>& deleted) {
   characters::Database database;
-  ASSERT_TRUE(characters::OpenDatabase(ui.term, engine_, database, data_file));
+  ASSERT_TRUE(opening::OpenDatabase(ui.term, engine_, database, data_file));
   characters::CharacterStore store(engine_, database);
   for (const Character& character : characters) store.Add(RecordOf(character));
   for (const std::int32_t rec_no : deleted) store.Delete(rec_no, KeysOf(store.Read(rec_no)));

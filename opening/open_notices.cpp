@@ -1,11 +1,11 @@
-#include "characters/open_notices.h"
+#include "opening/open_notices.h"
 
 #include <string>
 
 #include "os/file_names.h"
 #include "ui/prompts.h"
 
-namespace characters {
+namespace opening {
 namespace {
 
 void OpenNotice(ui::Terminal& terminal, std::string_view first, std::string_view second) {
@@ -123,4 +123,4 @@ void ShowMadeAfresh(ui::Terminal& terminal, std::string_view data_file) {
   WaitForKey(terminal);
 }
 
-}  // namespace characters
+}  // namespace opening

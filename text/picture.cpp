@@ -1,8 +1,8 @@
-#include "forms/picture.h"
+#include "text/picture.h"
 
 #include <algorithm>
 
-namespace forms {
+namespace text {
 
 bool IsInputCharacter(char picture_char) {
   return picture_char == '#' || picture_char == '@' || picture_char == '*' || picture_char == '!';
@@ -54,4 +54,4 @@ std::string MergeIntoPicture(std::string_view picture, std::string_view text, bo
   return shown;
 }
 
-}  // namespace forms
+}  // namespace text

@@ -12,11 +12,7 @@
 #include "db/engine.h"
 #include "ui/terminal.h"
 
-namespace characters {
-
-// The name a data file has while it is being sorted: its directory part and
-// base name with ".@@@" ("data/CAMP.DAT" -> "data/CAMP.@@@").
-std::string SortCopyNameFor(std::string_view data_file_name);
+namespace opening {
 
 enum class LeftoverSortCopy {
   kNone,      // no sort copy, or the referee keeps the data file beside it
@@ -34,4 +30,4 @@ enum class LeftoverSortCopy {
 LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine,
                                       const std::string& data_file_name);
 
-}  // namespace characters
+}  // namespace opening

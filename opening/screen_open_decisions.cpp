@@ -1,8 +1,11 @@
-#include "characters/screen_open_decisions.h"
+#include "opening/screen_open_decisions.h"
 
-#include "characters/open_notices.h"
+#include "opening/open_notices.h"
 
-namespace characters {
+namespace opening {
+
+using characters::OpenFinding;
+using characters::OpenReport;
 
 bool ScreenOpenDecisions::Agree(const OpenReport& report) {
   switch (report.finding) {
@@ -26,8 +29,10 @@ void ScreenOpenDecisions::Tell(const OpenReport& report) {
       return ShowCannotCreate(terminal_);
     case OpenFinding::kNotADatabase:
       return ShowNotADatabase(terminal_, report.file);
-    case OpenFinding::kCannotRepair:
-      return ShowCannotRepair(terminal_, report.detail, report.file);
+    case OpenFinding::kCannotRepairHeader:
+      return ShowCannotRepair(terminal_, HeaderDamage(report.detail), report.file);
+    case OpenFinding::kCannotRepairIndex:
+      return ShowCannotRepair(terminal_, IndexDamage(report.detail), report.file);
     case OpenFinding::kMadeAfresh:
       return ShowMadeAfresh(terminal_, report.file);
     case OpenFinding::kInterruptedChange:
@@ -43,4 +48,10 @@ void ScreenOpenDecisions::RebuildBegins() { ShowRebuildWindow(terminal_); }
 
 void ScreenOpenDecisions::RebuildEnds() { terminal_.CloseWindow(); }
 
-}  // namespace characters
+bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, characters::Database& database,
+                  const std::string& name) {
+  ScreenOpenDecisions decisions(terminal);
+  return characters::OpenDatabase(engine, database, name, decisions);
+}
+
+}  // namespace opening

@@ -1,11 +1,11 @@
-#include "characters/interrupted_sort.h"
+#include "opening/interrupted_sort.h"
 
 #include "characters/database.h"
 #include "characters/sort_copy_restore.h"
 #include "os/file_names.h"
 #include "ui/prompts.h"
 
-namespace characters {
+namespace opening {
 namespace {
 
 void ClearMessageRows(ui::Screen& screen) {
@@ -24,8 +24,8 @@ void Pause(ui::Terminal& terminal) {
 }
 
 // What each file holds, on rows 17 and 18.
-void ShowFindings(ui::Screen& screen, const SortCopyFindings& found, const std::string& data,
-                  const std::string& copy) {
+void ShowFindings(ui::Screen& screen, const characters::SortCopyFindings& found,
+                  const std::string& data, const std::string& copy) {
   const std::string held =
       found.copy.sound ? copy + " holds " + Count(found.copy.characters) : copy + " is damaged";
   if (found.data.exists) {
@@ -42,15 +42,12 @@ void ShowFindings(ui::Screen& screen, const SortCopyFindings& found, const std::
 
 }  // namespace
 
-std::string SortCopyNameFor(std::string_view data_file_name) {
-  return os::PathWithoutExtension(data_file_name) + ".@@@";
-}
-
 LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine,
                                       const std::string& data_file_name) {
-  const std::string copy = SortCopyNameFor(data_file_name);
-  if (!FileExists(engine.files, copy)) return LeftoverSortCopy::kNone;
-  const SortCopyFindings found = InspectSortCopy(engine.files, data_file_name);
+  const std::string copy = characters::SortCopyNameFor(data_file_name);
+  if (!characters::FileExists(engine.files, copy)) return LeftoverSortCopy::kNone;
+  const characters::SortCopyFindings found =
+      characters::InspectSortCopy(engine.files, data_file_name);
   const LeftoverSortCopy declined =
       found.data.exists ? LeftoverSortCopy::kNone : LeftoverSortCopy::kKept;
   const std::string shown_data = os::NameWithExtension(data_file_name);
@@ -75,23 +72,24 @@ LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine
   screen.HideCursor();
   screen.PutCentred(18, ui::kWhite, ui::kBlack, "Restoring " + shown_data + ".  Please wait.");
   terminal.Refresh();
-  const RestoreResult result = RestoreSortCopy(engine, data_file_name);
+  const characters::RestoreResult result = characters::RestoreSortCopy(engine, data_file_name);
   ClearMessageRows(screen);
-  if (result == RestoreResult::kRestored) {
+  if (result == characters::RestoreResult::kRestored) {
     if (found.data.exists) {
-      screen.PutCentred(18, ui::kWhite, ui::kBlack,
-                        "The replaced " + shown_data + " is kept as " +
-                            os::NameWithExtension(ReplacedDataFileName(data_file_name)) + ".");
+      screen.PutCentred(
+          18, ui::kWhite, ui::kBlack,
+          "The replaced " + shown_data + " is kept as " +
+              os::NameWithExtension(characters::ReplacedDataFileName(data_file_name)) + ".");
       Pause(terminal);
     }
     return LeftoverSortCopy::kRestored;
   }
   screen.PutCentred(18, ui::kLightRed, ui::kBlack,
-                    result == RestoreResult::kHeldElsewhere
+                    result == characters::RestoreResult::kHeldElsewhere
                         ? shown_data + " is open in another Sagekeep program."
                         : "Unable to rename " + shown_copy + " to " + shown_data + ".");
   Pause(terminal);
   return declined;
 }
 
-}  // namespace characters
+}  // namespace opening

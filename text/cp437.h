@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace text {
 
 // The Unicode code point that shows byte `b` (the IBM graphic glyphs for
 // 0x01–0x1F and 0x7F; 0x00 shows as a blank).
@@ -39,4 +39,4 @@ inline constexpr char kMissingGlyph = static_cast<char>(0xFE);
 // bytes are what opens the file.
 std::string ShownFileName(std::string_view name);
 
-}  // namespace ui
+}  // namespace text

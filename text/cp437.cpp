@@ -1,8 +1,8 @@
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 #include <array>
 
-namespace ui {
+namespace text {
 namespace {
 
 // Eight glyphs a row, so that a byte's row and column give its code.
@@ -165,4 +165,4 @@ std::string ShownFileName(std::string_view name) {
   return shown;
 }
 
-}  // namespace ui
+}  // namespace text

@@ -1,8 +1,8 @@
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 #include <gtest/gtest.h>
 
-namespace ui {
+namespace text {
 namespace {
 
 TEST(Cp437, GlyphsOfTheGraphicAndBoxBytes) {
@@ -43,4 +43,4 @@ TEST(Cp437, EveryGlyphAboveAsciiMapsBackToItsByte) {
 TEST(Cp437, Utf8OfAText) { EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\xBB \x01 caf\x82"), "╔═╗ ☺ café"); }
 
 }  // namespace
-}  // namespace ui
+}  // namespace text

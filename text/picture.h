@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace forms {
+namespace text {
 
 bool IsInputCharacter(char picture_char);
 int CountInputPositions(std::string_view picture);
@@ -30,4 +30,4 @@ bool PictureAccepts(char picture_char, std::uint8_t key);
 std::string MergeIntoPicture(std::string_view picture, std::string_view text, bool right_justify,
                              char pad);
 
-}  // namespace forms
+}  // namespace text

@@ -8,7 +8,7 @@
 
 #include "ui/terminal.h"
 
-namespace characters {
+namespace opening {
 
 // "ERROR - Unable to create database!": the data file can be neither opened
 // nor created. Waits for a key.
@@ -73,4 +73,4 @@ void ShowRebuildWindow(ui::Terminal& terminal);
 std::string IndexDamage(std::string_view index_file);
 std::string HeaderDamage(std::string_view data_file);
 
-}  // namespace characters
+}  // namespace opening

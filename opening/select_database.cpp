@@ -1,12 +1,13 @@
-#include "characters/select_database.h"
+#include "opening/select_database.h"
 
-#include "characters/interrupted_sort.h"
+#include "opening/interrupted_sort.h"
+#include "opening/screen_open_decisions.h"
 #include "os/file_names.h"
 #include "os/posix_file_system.h"
 #include "ui/pick_file.h"
 #include "ui/prompts.h"
 
-namespace characters {
+namespace opening {
 namespace {
 
 constexpr int kMaxTypedName = 8;
@@ -66,7 +67,7 @@ NameOutcome AskForDataFile(ui::Terminal& terminal, db::Engine& engine, std::stri
       return leftover == LeftoverSortCopy::kRestored ? NameOutcome::kSettled
                                                      : NameOutcome::kDeclined;
     }
-    if (FileExists(engine.files, name)) return NameOutcome::kSettled;
+    if (characters::FileExists(engine.files, name)) return NameOutcome::kSettled;
 
     bool create = true;
     const ui::Key key =
@@ -88,8 +89,8 @@ std::string DataFileNameFor(std::string_view typed) {
   return os::PathWithoutExtension(name) + ".DAT";
 }
 
-void SelectDatabase(ui::Terminal& terminal, db::Engine& engine, Database& database) {
-  CloseDatabase(engine, database);
+void SelectDatabase(ui::Terminal& terminal, db::Engine& engine, characters::Database& database) {
+  characters::CloseDatabase(engine, database);
   database.DatabaseName.clear();
   database.IndexFileNames = {};
   ui::Screen& screen = terminal.screen();
@@ -110,7 +111,8 @@ void SelectDatabase(ui::Terminal& terminal, db::Engine& engine, Database& databa
   }
 }
 
-bool EnsureDatabaseOpen(ui::Terminal& terminal, db::Engine& engine, Database& database) {
+bool EnsureDatabaseOpen(ui::Terminal& terminal, db::Engine& engine,
+                        characters::Database& database) {
   while (!database.DatabaseOpen) {
     bool choose = true;
     const ui::Key key =
@@ -124,4 +126,4 @@ bool EnsureDatabaseOpen(ui::Terminal& terminal, db::Engine& engine, Database& da
   return true;
 }
 
-}  // namespace characters
+}  // namespace opening
