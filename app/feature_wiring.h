@@ -5,7 +5,7 @@
 #include "app/shell_context.h"
 #include "characters/database.h"
 #include "db/engine.h"
-#include "sheet/sheet_context.h"
+#include "sheet/character_context.h"
 
 namespace app {
 
@@ -13,7 +13,7 @@ namespace app {
 struct ProgramParts {
   db::Engine& engine;
   characters::Database& database;
-  sheet::SheetContext& sheet;  // over the same engine and database
+  sheet::CharacterContext& sheet;  // over the same engine and database
 };
 
 void ConnectFeatures(ShellContext& context, const ProgramParts& parts);

@@ -111,15 +111,15 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
   characters::Database database;
   characters::CurrentCharacter character;
   sheet::SheetFlags sheet_flags;
-  sheet::SheetContext sheet{terminal,
-                            forms,
-                            engine,
-                            database,
-                            character,
-                            sheet_flags,
-                            context.state.races.names,
-                            context.state.classes.names,
-                            [&terminal] { DrawBanner(terminal.screen()); }};
+  sheet::CharacterContext sheet{terminal,
+                                forms,
+                                engine,
+                                database,
+                                character,
+                                sheet_flags,
+                                context.state.races.names,
+                                context.state.classes.names,
+                                [&terminal] { DrawBanner(terminal.screen()); }};
   ConnectFeatures(context, {engine, database, sheet});
   RunShell(context, parameters);
   // The farewell screen, or the screen saying why start-up stopped, stays

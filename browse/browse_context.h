@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "characters/character_record.h"
-#include "sheet/sheet_context.h"
+#include "sheet/character_context.h"
 
 namespace browse {
 
 struct BrowseContext {
-  sheet::SheetContext& sheet;
+  sheet::CharacterContext& sheet;
   // Prints the character sheet of the record it is given. Empty while the
   // program has no printout: the print command then does nothing.
   std::function<void(const characters::CharacterRecord&)> print_sheet;

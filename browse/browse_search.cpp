@@ -50,14 +50,14 @@ bool LevelMatches(int level, char mode, std::int64_t n) {
   }
 }
 
-void MakeCurrent(sheet::SheetContext& context, BrowseState& state) {
+void MakeCurrent(sheet::CharacterContext& context, BrowseState& state) {
   state.KeyInMemory = characters::NameKey(context.character.CurrentRecord);
 }
 
 // Reads records `from`, `from` + step … up to and including `to` into the
 // record buffer until a live one has a matching level; CurrentRecNo follows
 // the scan.
-bool ScanLevels(sheet::SheetContext& context, BrowseState& state, std::int32_t from,
+bool ScanLevels(sheet::CharacterContext& context, BrowseState& state, std::int32_t from,
                 std::int32_t to, int step) {
   characters::CharacterStore store(context.engine, context.database);
   characters::CharacterRecord& record = context.character.CurrentRecord;
@@ -70,7 +70,7 @@ bool ScanLevels(sheet::SheetContext& context, BrowseState& state, std::int32_t f
   return false;
 }
 
-bool StepLevel(sheet::SheetContext& context, BrowseState& state, Direction direction) {
+bool StepLevel(sheet::CharacterContext& context, BrowseState& state, Direction direction) {
   const std::int32_t last = db::TotalRecs(context.database.CharacterFile) - 1;
   const std::int32_t current = state.CurrentRecNo;
   if (direction == Direction::kNext) {
@@ -87,7 +87,7 @@ bool StepLevel(sheet::SheetContext& context, BrowseState& state, Direction direc
 // buffer, making it the current one; false for an entry whose record is no
 // live character (a stale key), which a search and a step pass over as if
 // it were not there.
-bool ReadEntry(sheet::SheetContext& context, BrowseState& state, std::int32_t rec_no) {
+bool ReadEntry(sheet::CharacterContext& context, BrowseState& state, std::int32_t rec_no) {
   std::optional<characters::CharacterRecord> record =
       sheet::ReadLiveRecord(context.engine, context.database, rec_no);
   if (!record) return false;
@@ -96,7 +96,7 @@ bool ReadEntry(sheet::SheetContext& context, BrowseState& state, std::int32_t re
   return true;
 }
 
-bool StepKey(sheet::SheetContext& context, BrowseState& state, Direction direction) {
+bool StepKey(sheet::CharacterContext& context, BrowseState& state, Direction direction) {
   const characters::CharacterRecord& record = context.character.CurrentRecord;
   db::IndexFile& index = context.database.Index(IndexOf(state.SearchType));
   std::string key;
@@ -138,7 +138,7 @@ std::int64_t LevelNumber(std::string_view text) {
   return n;
 }
 
-bool FindFirst(sheet::SheetContext& context, BrowseState& state) {
+bool FindFirst(sheet::CharacterContext& context, BrowseState& state) {
   state.KeyInMemory.clear();
   bool found = false;
   if (state.SearchType == 'L') {
@@ -162,7 +162,7 @@ bool FindFirst(sheet::SheetContext& context, BrowseState& state) {
   return found;
 }
 
-bool Step(sheet::SheetContext& context, BrowseState& state, Direction direction) {
+bool Step(sheet::CharacterContext& context, BrowseState& state, Direction direction) {
   state.KeyInMemory.clear();
   const bool found = state.SearchType == 'L' ? StepLevel(context, state, direction)
                                              : StepKey(context, state, direction);

@@ -16,7 +16,7 @@
 
 #include "browse/browse_state.h"
 #include "characters/character_record.h"
-#include "sheet/sheet_context.h"
+#include "sheet/character_context.h"
 
 namespace browse {
 
@@ -36,7 +36,7 @@ std::int64_t LevelNumber(std::string_view text);
 // state.LevelMode (L). True when a matching character was found; it is then
 // current (CurrentRecNo, KeyInMemory, the record buffer). False leaves
 // KeyInMemory empty.
-bool FindFirst(sheet::SheetContext& context, BrowseState& state);
+bool FindFirst(sheet::CharacterContext& context, BrowseState& state);
 
 // The next or previous matching character. Key types step the index (a name
 // browse stops at every character with a name, whatever the text); a level
@@ -44,6 +44,6 @@ bool FindFirst(sheet::SheetContext& context, BrowseState& state);
 // found, made current as by FindFirst. False at the end (beginning):
 // KeyInMemory is empty and, for a level browse, CurrentRecNo is TotalRecs
 // (0), so that stepping back starts at the last (first) record.
-bool Step(sheet::SheetContext& context, BrowseState& state, Direction direction);
+bool Step(sheet::CharacterContext& context, BrowseState& state, Direction direction);
 
 }  // namespace browse

@@ -18,7 +18,7 @@ constexpr int kPausePolls = 1999;
 // The record shown holds another character now: nothing was deleted.
 constexpr const char* kChangedNotice = "Changed! Nothing deleted.";
 
-bool Confirmed(sheet::SheetContext& context, const std::string& name) {
+bool Confirmed(sheet::CharacterContext& context, const std::string& name) {
   ui::Terminal& terminal = context.terminal;
   terminal.Play(ui::AlarmTone(1));
   const bool opened = terminal.OpenWindow(2, 10, 78, 12, ui::kWhite, ui::kRed, 7);
@@ -42,7 +42,7 @@ enum class Removal { kDeleted, kNothingThere, kChanged };
 // (a name lookup could give another record of the same name) and removed
 // only while it still has the name the referee confirmed. A slot already
 // free is left alone: freeing it twice would put it on the free chain twice.
-Removal RemoveCharacter(sheet::SheetContext& context, const BrowseState& state) {
+Removal RemoveCharacter(sheet::CharacterContext& context, const BrowseState& state) {
   const std::optional<characters::CharacterRecord> stored =
       sheet::ReadLiveRecord(context.engine, context.database, state.CurrentRecNo);
   if (!stored) return Removal::kNothingThere;
@@ -65,7 +65,7 @@ bool KeyDuringPause(ui::Terminal& terminal) {
 
 }  // namespace
 
-void DeleteCharacter(sheet::SheetContext& context, BrowseState& state) {
+void DeleteCharacter(sheet::CharacterContext& context, BrowseState& state) {
   if (opening::RefuseChangeIfReadOnly(context.terminal, context.database)) return;
   if (!Confirmed(context, state.KeyInMemory)) return;
   const Removal removal = RemoveCharacter(context, state);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "browse/browse_state.h"
-#include "sheet/sheet_context.h"
+#include "sheet/character_context.h"
 
 namespace browse {
 
@@ -19,6 +19,6 @@ namespace browse {
 // browse's command bar; without a key "Your selection?" replaces it.
 // KeyInMemory is empty afterwards. A read-only database refuses with a
 // notice before the question (characters/read_only.h), changing nothing.
-void DeleteCharacter(sheet::SheetContext& context, BrowseState& state);
+void DeleteCharacter(sheet::CharacterContext& context, BrowseState& state);
 
 }  // namespace browse

@@ -47,7 +47,7 @@ std::string Padded(std::string text, std::size_t width) {
 }
 
 // Lists the live records; false when the referee left with Q.
-bool RunListing(sheet::SheetContext& context, bool forward) {
+bool RunListing(sheet::CharacterContext& context, bool forward) {
   ui::Terminal& terminal = context.terminal;
   ui::Screen& screen = terminal.screen();
   characters::CharacterStore store(context.engine, context.database);
@@ -90,7 +90,7 @@ bool RunListing(sheet::SheetContext& context, bool forward) {
   return true;
 }
 
-bool AskViewAgain(sheet::SheetContext& context) {
+bool AskViewAgain(sheet::CharacterContext& context) {
   ui::Terminal& terminal = context.terminal;
   ui::Screen& screen = terminal.screen();
   screen.ClearRow(5, ui::kWhite, ui::kRed);
@@ -113,7 +113,7 @@ std::string ListingLine(const characters::CharacterRecord& record) {
          Padded(record.Class.Value(), 18) + Padded(record.PCStatus.Value(), 4) + level;
 }
 
-void ListCharacters(sheet::SheetContext& context) {
+void ListCharacters(sheet::CharacterContext& context) {
   ui::Screen& screen = context.screen();
   screen.ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
   if (!opening::EnsureDatabaseOpen(context.terminal, context.engine, context.database)) return;

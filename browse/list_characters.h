@@ -1,7 +1,7 @@
 // The main menu's " List Characters " command.
 #pragma once
 
-#include "sheet/sheet_context.h"
+#include "sheet/character_context.h"
 
 namespace browse {
 
@@ -13,7 +13,7 @@ namespace browse {
 // records (resuming 37 earlier, or at the first record), any other key goes
 // on. After the last record it shows the number of live characters and asks
 // whether to list again.
-void ListCharacters(sheet::SheetContext& context);
+void ListCharacters(sheet::CharacterContext& context);
 
 // The listing line of `record`: Name in 31 columns, Race in 21, Class in 18,
 // PCStatus in 4 (left-aligned), Level right-aligned in 5.

@@ -27,12 +27,12 @@ constexpr char kDownArrow = 25, kUpArrow = 24;
 
 enum class Outcome { kFound, kNewSearch, kLeave };
 
-void DrawBanner(sheet::SheetContext& context) {
+void DrawBanner(sheet::CharacterContext& context) {
   if (context.draw_banner) context.draw_banner();
 }
 
 // The search type letter, or Esc.
-ui::Key AskSearchType(sheet::SheetContext& context) {
+ui::Key AskSearchType(sheet::CharacterContext& context) {
   ui::Terminal& terminal = context.terminal;
   ui::Screen& screen = context.screen();
   DrawBanner(context);
@@ -83,7 +83,7 @@ const char* PromptFor(char type) {
 
 // The search text typed into the box, upper-cased and without blanks at
 // either end; nothing after Esc. An empty entry is refused.
-std::optional<std::string> AskSearchText(sheet::SheetContext& context, char type) {
+std::optional<std::string> AskSearchText(sheet::CharacterContext& context, char type) {
   ui::Terminal& terminal = context.terminal;
   ui::PromptSettings& prompt = terminal.settings().prompt;
   DrawSearchBox(context.screen());
@@ -118,7 +118,7 @@ char AskLevelMode(ui::Terminal& terminal) {
   return static_cast<char>(key);
 }
 
-void ShowName(sheet::SheetContext& context) {
+void ShowName(sheet::CharacterContext& context) {
   context.screen().PutCentred(11, ui::kYellow, ui::kBlue,
                               CentredIn(context.character.CurrentRecord.Name.Value(), 30));
 }
@@ -137,7 +137,7 @@ bool AskSearchAgain(ui::Terminal& terminal) {
 }
 
 // Asks for search texts of state.SearchType until one finds a character.
-Outcome SearchUntilFound(sheet::SheetContext& context, BrowseState& state) {
+Outcome SearchUntilFound(sheet::CharacterContext& context, BrowseState& state) {
   ui::Screen& screen = context.screen();
   for (;;) {
     std::optional<std::string> text = AskSearchText(context, state.SearchType);
@@ -179,7 +179,7 @@ void RefuseWithoutCharacter(ui::Terminal& terminal) {
   if (opened) terminal.CloseWindow();
 }
 
-void ShowStep(sheet::SheetContext& context, BrowseState& state, Direction direction) {
+void ShowStep(sheet::CharacterContext& context, BrowseState& state, Direction direction) {
   if (Step(context, state, direction)) {
     ShowName(context);
     return;
@@ -191,7 +191,7 @@ void ShowStep(sheet::SheetContext& context, BrowseState& state, Direction direct
   ShowMessage(context.screen(), text, ui::kWhite, ui::kBlue);
 }
 
-void EditCharacter(sheet::SheetContext& context, BrowseState& state) {
+void EditCharacter(sheet::CharacterContext& context, BrowseState& state) {
   if (opening::RefuseChangeIfReadOnly(context.terminal, context.database)) return;
   if (sheet::EditCurrentCharacter(context, state.KeyInMemory, state.CurrentRecNo)) {
     state.KeyInMemory = characters::NameKey(context.character.CurrentRecord);
@@ -204,7 +204,7 @@ void EditCharacter(sheet::SheetContext& context, BrowseState& state) {
                               "Key in memory: " + state.SearchText);
 }
 
-void ViewCurrent(sheet::SheetContext& context) {
+void ViewCurrent(sheet::CharacterContext& context) {
   ui::Terminal& terminal = context.terminal;
   context.flags.SheetViewMode = true;
   terminal.SaveScreen(1);
@@ -226,7 +226,7 @@ void PrintCurrent(const BrowseContext& context) {
 
 // Runs commands on the current character until S (true) or Q (false).
 bool RunCommandBar(const BrowseContext& context, BrowseState& state) {
-  sheet::SheetContext& sheet = context.sheet;
+  sheet::CharacterContext& sheet = context.sheet;
   for (;;) {
     DrawCommandBar(sheet.screen());
     const ui::Key key = UpperKey(sheet.terminal.GetKey());
@@ -266,7 +266,7 @@ bool RunCommandBar(const BrowseContext& context, BrowseState& state) {
 }  // namespace
 
 void SearchAndBrowse(const BrowseContext& context) {
-  sheet::SheetContext& sheet = context.sheet;
+  sheet::CharacterContext& sheet = context.sheet;
   ui::Screen& screen = sheet.screen();
   screen.ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
   if (!opening::EnsureDatabaseOpen(sheet.terminal, sheet.engine, sheet.database)) return;

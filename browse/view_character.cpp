@@ -18,7 +18,7 @@ constexpr const char* kFooters[] = {
     " <PgUp> = Previous Screen  Other = END ",
 };
 
-void ShowPage(sheet::SheetContext& context, int page) {
+void ShowPage(sheet::CharacterContext& context, int page) {
   ui::Screen& screen = context.screen();
   const characters::SheetValues& values = context.values();
   const bool view = context.flags.SheetViewMode;
@@ -54,7 +54,7 @@ int PageAfter(int page, ui::Key key) {
 
 }  // namespace
 
-void ViewCharacter(sheet::SheetContext& context) {
+void ViewCharacter(sheet::CharacterContext& context) {
   for (int page = 1; page != kLeave;) {
     ShowPage(context, page);
     int next = kIgnored;

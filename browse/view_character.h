@@ -1,7 +1,7 @@
 // The browse's view command: the four sheet pages, read-only.
 #pragma once
 
-#include "sheet/sheet_context.h"
+#include "sheet/character_context.h"
 
 namespace browse {
 
@@ -11,6 +11,6 @@ namespace browse {
 // page, PgUp (pages 2–4) to the previous one; on page 4 every key but PgUp
 // leaves. Other keys are ignored. Leaving clears the screen and draws the
 // banner.
-void ViewCharacter(sheet::SheetContext& context);
+void ViewCharacter(sheet::CharacterContext& context);
 
 }  // namespace browse

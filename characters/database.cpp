@@ -322,10 +322,8 @@ db::IndexFile& Database::Index(int k) {
   }
 }
 
-bool FileExists(os::FileSystem& files, const std::string& name) {
-  os::OpenResult opened = files.Open(name);
-  if (opened.file) opened.file->Close();
-  return !os::IsNotFound(opened.code);
+bool NameTaken(os::FileSystem& files, const std::string& name) {
+  return !os::IsNotFound(files.Stat(name).code);
 }
 
 std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database_name) {

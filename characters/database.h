@@ -77,7 +77,7 @@ struct Database {
 
 // True when `name` (resolved case-insensitively) names something: a file that
 // exists but cannot be opened counts too, so that it is never created anew.
-bool FileExists(os::FileSystem& files, const std::string& name);
+bool NameTaken(os::FileSystem& files, const std::string& name);
 
 // The index file names of a data file: its directory part and base name
 // followed by each index's extension.

@@ -156,7 +156,7 @@ void KeepNewest(const std::string& directory, const std::string& base, int keep,
 bool Lock(os::FileSystem& files, characters::DatabaseLock& lock, const std::string& data_file,
           const char* command, const Output& output) {
   const std::string copy = characters::SortCopyNameFor(data_file);
-  if (characters::FileExists(files, copy)) {
+  if (characters::NameTaken(files, copy)) {
     std::fprintf(output.err,
                  "sagekeep %s: %s is left by a sort that was cut short and may hold characters "
                  "%s lacks; open the database in the program to restore it (nothing done)\n",

@@ -44,7 +44,7 @@ std::string DataFileName(const std::string& argument) {
 
 bool DataFileExists(const std::string& data_file_name) {
   os::PosixFileSystem files;
-  return characters::FileExists(files, data_file_name);
+  return characters::NameTaken(files, data_file_name);
 }
 
 std::string LockedMessage(const std::string& data_file_name) {
@@ -57,9 +57,9 @@ WriteAccess OpenForWriting(db::Engine& engine, characters::Database& database,
                            std::string& message) {
   database.DatabaseName = name;
   database.IndexFileNames = characters::IndexFileNamesFor(name);
-  const bool exists = characters::FileExists(engine.files, name);
+  const bool exists = characters::NameTaken(engine.files, name);
   const std::string copy = characters::SortCopyNameFor(name);
-  if (characters::FileExists(engine.files, copy)) {
+  if (characters::NameTaken(engine.files, copy)) {
     message = copy + ": left by a sort that was cut short, it may hold characters " + name +
               " lacks; open the database in the program to restore it";
     return WriteAccess::kRefused;

@@ -45,7 +45,7 @@ void ShowFindings(ui::Screen& screen, const characters::SortCopyFindings& found,
 LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine,
                                       const std::string& data_file_name) {
   const std::string copy = characters::SortCopyNameFor(data_file_name);
-  if (!characters::FileExists(engine.files, copy)) return LeftoverSortCopy::kNone;
+  if (!characters::NameTaken(engine.files, copy)) return LeftoverSortCopy::kNone;
   const characters::SortCopyFindings found =
       characters::InspectSortCopy(engine.files, data_file_name);
   const LeftoverSortCopy declined =

@@ -67,7 +67,7 @@ NameOutcome AskForDataFile(ui::Terminal& terminal, db::Engine& engine, std::stri
       return leftover == LeftoverSortCopy::kRestored ? NameOutcome::kSettled
                                                      : NameOutcome::kDeclined;
     }
-    if (characters::FileExists(engine.files, name)) return NameOutcome::kSettled;
+    if (characters::NameTaken(engine.files, name)) return NameOutcome::kSettled;
 
     bool create = true;
     const ui::Key key =

@@ -10,7 +10,7 @@ namespace {
 // Stores CurrentRecord as a new record with its four keys, in the order
 // name, race, status, class, and makes them durable. False, with nothing
 // stored, when the name is taken.
-bool StoreNewCharacter(SheetContext& context) {
+bool StoreNewCharacter(CharacterContext& context) {
   const characters::CharacterRecord& record = context.character.CurrentRecord;
   characters::CharacterStore store(context.engine, context.database);
   if (store.FindName(record.Name.Value())) return false;
@@ -19,7 +19,7 @@ bool StoreNewCharacter(SheetContext& context) {
   return true;
 }
 
-bool AskForAnother(SheetContext& context) {
+bool AskForAnother(CharacterContext& context) {
   ui::Terminal& terminal = context.terminal;
   terminal.screen().HideCursor();
   const bool opened = terminal.OpenWindow(10, 10, 70, 12, ui::kWhite, ui::kMagenta, 6);
@@ -36,7 +36,7 @@ bool AskForAnother(SheetContext& context) {
 
 }  // namespace
 
-void AddCharacters(SheetContext& context) {
+void AddCharacters(CharacterContext& context) {
   ui::Screen& screen = context.screen();
   bool another = true;
   while (another) {

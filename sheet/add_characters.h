@@ -1,7 +1,7 @@
 // The main menu's " Add a Character " command.
 #pragma once
 
-#include "sheet/sheet_context.h"
+#include "sheet/character_context.h"
 
 namespace sheet {
 
@@ -12,6 +12,6 @@ namespace sheet {
 // "Add another character? (Y/N)" is asked. An abandoned page, no database,
 // or a name that exists already adds nothing and ends the command.
 // AddingCharacter is set while it runs and clear when it returns.
-void AddCharacters(SheetContext& context);
+void AddCharacters(CharacterContext& context);
 
 }  // namespace sheet

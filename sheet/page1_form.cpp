@@ -249,7 +249,7 @@ void DrawHelpBox(ui::Screen& screen) {
   screen.ShowCursor();
 }
 
-bool NameTaken(SheetContext& context, const std::string& name) {
+bool NameTaken(CharacterContext& context, const std::string& name) {
   std::string key = characters::KeyForm(name, characters::kNameKeyLength);
   std::int32_t record = 0;
   db::FindKey(context.engine, context.database.NameIndex, record, key);
@@ -258,7 +258,7 @@ bool NameTaken(SheetContext& context, const std::string& name) {
 
 // Offers `items` in a pick list; the chosen item (cut to `length`) becomes
 // `variable`, Esc empties it. The bar starts on the current value.
-void PickInto(SheetContext& context, const std::vector<std::string>& items, int x, int y,
+void PickInto(CharacterContext& context, const std::vector<std::string>& items, int x, int y,
               std::size_t length, std::string& variable) {
   int start = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -273,7 +273,7 @@ void PickInto(SheetContext& context, const std::vector<std::string>& items, int 
 }
 
 // While adding: the note about the name, and the race and class lists.
-void EnterWhileAdding(SheetContext& context, int field, int& refresh) {
+void EnterWhileAdding(CharacterContext& context, int field, int& refresh) {
   ui::Screen& screen = context.screen();
   characters::SheetValues& v = context.values();
   screen.DrawHorizLine(2, 78, 25, ui::kWhite, ui::kBlue, 2);
@@ -287,7 +287,7 @@ void EnterWhileAdding(SheetContext& context, int field, int& refresh) {
   refresh = forms::kRefreshField;
 }
 
-void Leave(SheetContext& context, int& field, int& refresh) {
+void Leave(CharacterContext& context, int& field, int& refresh) {
   characters::SheetValues& v = context.values();
   if (field == kNameField && context.flags.AddingCharacter && NameTaken(context, v.Name)) {
     context.screen().HideCursor();
@@ -300,7 +300,7 @@ void Leave(SheetContext& context, int& field, int& refresh) {
 }
 
 // Asks whether to try again with a name that exists already; true for Y.
-bool TryAgain(SheetContext& context) {
+bool TryAgain(CharacterContext& context) {
   const std::string& name = context.values().Name;
   const std::string text = " " + printout::ProperCase(name) + " already exists!  Try again? (Y/N) ";
   const int x = 40 - (static_cast<int>(name.size()) + 35) / 2;
@@ -314,7 +314,7 @@ bool TryAgain(SheetContext& context) {
 
 }  // namespace
 
-void Page1Form(SheetContext& context) {
+void Page1Form(CharacterContext& context) {
   PageForm page(1, Page1Fields(context.values()));
   page.draw = [&] { DrawHelpBox(context.screen()); };
   if (context.flags.AddingCharacter) {

@@ -137,7 +137,7 @@ std::vector<FieldSpec> Page2Fields(characters::SheetValues& v) {
 
 // "Do you wish to wish to update XPs?": Y folds the experience, bonus
 // included, into the starting figure and shows the new figures.
-void OfferExperienceUpdate(SheetContext& context) {
+void OfferExperienceUpdate(CharacterContext& context) {
   ui::Terminal& terminal = context.terminal;
   ui::Screen& screen = context.screen();
   characters::SheetValues& v = context.values();
@@ -169,7 +169,7 @@ void OfferExperienceUpdate(SheetContext& context) {
 
 }  // namespace
 
-void Page2Form(SheetContext& context) {
+void Page2Form(CharacterContext& context) {
   characters::SheetValues& v = context.values();
   context.flags.SheetViewMode = false;
   PageForm page(2, Page2Fields(v));

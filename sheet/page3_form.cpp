@@ -35,7 +35,7 @@ std::vector<FieldSpec> Page3Fields(characters::SheetValues& v) {
 
 }  // namespace
 
-void Page3Form(SheetContext& context) {
+void Page3Form(CharacterContext& context) {
   characters::SheetValues& v = context.values();
   context.flags.SheetViewMode = false;
   PageForm page(3, Page3Fields(v));

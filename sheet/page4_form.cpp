@@ -53,7 +53,7 @@ std::vector<FieldSpec> Page4Fields(characters::SheetValues& v) {
 
 }  // namespace
 
-void Page4Form(SheetContext& context) {
+void Page4Form(CharacterContext& context) {
   PageForm page(4, Page4Fields(context.values()));
   page.draw = [&] {
     context.screen().HideCursor();

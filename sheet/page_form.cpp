@@ -43,7 +43,7 @@ void DefineField(forms::FormEngine& forms, const FieldSpec& f) {
   }
 }
 
-void DefineForm(SheetContext& context, const PageForm& page) {
+void DefineForm(CharacterContext& context, const PageForm& page) {
   forms::FormEngine& forms = context.forms;
   forms.Create_Tables(1);
   forms.Create_Fields(static_cast<int>(page.fields.size()));
@@ -111,7 +111,7 @@ PageForm::PageForm(int number, std::vector<FieldSpec> table)
       erase_on_first_key_by_default(number == 1),
       fields(std::move(table)) {}
 
-bool RunPageForm(SheetContext& context, const PageForm& page) {
+bool RunPageForm(CharacterContext& context, const PageForm& page) {
   context.terminal.FlushKeyboard();
   if (page.draw) page.draw();
   DefineForm(context, page);

@@ -11,7 +11,7 @@
 
 #include "forms/char_set.h"
 #include "forms/field_table.h"
-#include "sheet/sheet_context.h"
+#include "sheet/character_context.h"
 
 namespace sheet {
 
@@ -86,6 +86,6 @@ struct PageForm {
 // for a key, the screen is cleared, SheetAborted is set and false returned;
 // otherwise SheetAborted is clear and true returned (the caller then runs
 // the page's closing step).
-bool RunPageForm(SheetContext& context, const PageForm& page);
+bool RunPageForm(CharacterContext& context, const PageForm& page);
 
 }  // namespace sheet

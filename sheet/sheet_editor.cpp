@@ -24,7 +24,7 @@ void ClearScreen(ui::Screen& screen) { screen.ClearArea(1, 1, 80, 25, ui::kWhite
 
 void ClearWorkArea(ui::Screen& screen) { screen.ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack); }
 
-PageChoice AskForPage(SheetContext& context) {
+PageChoice AskForPage(CharacterContext& context) {
   ui::Terminal& terminal = context.terminal;
   ui::Screen& screen = context.screen();
   if (context.draw_banner) context.draw_banner();
@@ -72,7 +72,7 @@ PageChoice AskForPage(SheetContext& context) {
 }
 
 // One page on a fresh copy of CurrentRecord; kept only when not abandoned.
-void EditOnePage(SheetContext& context, PageChoice page) {
+void EditOnePage(CharacterContext& context, PageChoice page) {
   characters::CurrentCharacter& c = context.character;
   characters::LoadSheet(c.CurrentRecord, c.SheetFields);
   switch (page) {
@@ -97,8 +97,8 @@ void EditOnePage(SheetContext& context, PageChoice page) {
 
 // Pages 2–4 after page 1, stopping at the first abandoned one; then the
 // sheet is stored. The screen is cleared either way.
-void RunPages(SheetContext& context) {
-  void (*const pages[])(SheetContext&) = {Page1Form, Page2Form, Page3Form, Page4Form};
+void RunPages(CharacterContext& context) {
+  void (*const pages[])(CharacterContext&) = {Page1Form, Page2Form, Page3Form, Page4Form};
   for (auto* page : pages) {
     page(context);
     if (context.flags.SheetAborted) {
@@ -112,13 +112,13 @@ void RunPages(SheetContext& context) {
   context.screen().HideCursor();
 }
 
-void EditAllPages(SheetContext& context) {
+void EditAllPages(CharacterContext& context) {
   DrawSheetPage1(context.screen(), false);
   characters::LoadSheet(context.character.CurrentRecord, context.character.SheetFields);
   RunPages(context);
 }
 
-void ShowRenameRefused(SheetContext& context, const std::string& new_name,
+void ShowRenameRefused(CharacterContext& context, const std::string& new_name,
                        const std::string& old_name) {
   ui::Terminal& terminal = context.terminal;
   ui::Screen& screen = terminal.screen();
@@ -134,7 +134,7 @@ void ShowRenameRefused(SheetContext& context, const std::string& new_name,
 
 }  // namespace
 
-void EditSheetPages(SheetContext& context) {
+void EditSheetPages(CharacterContext& context) {
   context.flags.SheetAborted = false;
   ClearWorkArea(context.screen());
   if (!opening::EnsureDatabaseOpen(context.terminal, context.engine, context.database)) return;
@@ -161,7 +161,7 @@ void EditSheetPages(SheetContext& context) {
   }
 }
 
-bool EditCurrentCharacter(SheetContext& context, const std::string& name_key,
+bool EditCurrentCharacter(CharacterContext& context, const std::string& name_key,
                           std::int32_t record_number) {
   characters::CharacterStore store(context.engine, context.database);
   const std::optional<characters::CharacterRecord> stored =

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sheet/sheet_context.h"
+#include "sheet/character_context.h"
 
 namespace sheet {
 
@@ -23,7 +23,7 @@ namespace sheet {
 // sheet is stored into CurrentRecord. An abandoned page returns at once
 // with SheetAborted set. A read-only database refuses the new character
 // with a notice (characters/read_only.h) before page 1, SheetAborted set.
-void EditSheetPages(SheetContext& context);
+void EditSheetPages(CharacterContext& context);
 
 // The browse's edit command for record `record_number`, the character the
 // browse shows, whose name key is `name_key`. The record is read again by
@@ -45,7 +45,7 @@ void EditSheetPages(SheetContext& context);
 // file or now holds another name edits nothing (a freed slot is never
 // written back as live); the files are flushed all the same and false is
 // returned. True when the record was there to edit.
-bool EditCurrentCharacter(SheetContext& context, const std::string& name_key,
+bool EditCurrentCharacter(CharacterContext& context, const std::string& name_key,
                           std::int32_t record_number);
 
 }  // namespace sheet

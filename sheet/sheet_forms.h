@@ -6,7 +6,7 @@
 // abandoned (Esc: the abandon box was shown and the screen cleared).
 #pragma once
 
-#include "sheet/sheet_context.h"
+#include "sheet/character_context.h"
 
 namespace sheet {
 
@@ -16,13 +16,13 @@ namespace sheet {
 // question "… already exists!  Try again? (Y/N)"; Y runs the page again
 // with the values kept, N abandons it (SheetAborted). While adding, entering
 // the race or class field offers the loaded list.
-void Page1Form(SheetContext& context);
+void Page1Form(CharacterContext& context);
 // Page 2, skills, money and experience, with the experience totals; when
 // saved it offers to fold the experience into the starting figure.
-void Page2Form(SheetContext& context);
+void Page2Form(CharacterContext& context);
 // Page 3, supplies and gear, with the total weight.
-void Page3Form(SheetContext& context);
+void Page3Form(CharacterContext& context);
 // Page 4, weapons, magical items and psionics.
-void Page4Form(SheetContext& context);
+void Page4Form(CharacterContext& context);
 
 }  // namespace sheet

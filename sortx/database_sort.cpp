@@ -170,7 +170,7 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
     return;
   }
   const std::string copy_name = characters::SortCopyNameFor(data_file_name);
-  if (characters::FileExists(engine.files, copy_name)) {
+  if (characters::NameTaken(engine.files, copy_name)) {
     RefuseLeftoverCopy(terminal, data_file_name, copy_name);
     return;
   }

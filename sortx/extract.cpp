@@ -29,7 +29,7 @@ bool IsSameFile(const std::string& a, const std::string& b) {
 
 bool AnyIndexMissing(os::FileSystem& files, const std::string& data_file_name) {
   for (const std::string& index : characters::IndexFileNamesFor(data_file_name)) {
-    if (!characters::FileExists(files, index)) return true;
+    if (!characters::NameTaken(files, index)) return true;
   }
   return false;
 }
@@ -95,7 +95,7 @@ bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::st
     WaitForKey(terminal, 14);
     return false;
   }
-  const bool target_existed = characters::FileExists(engine.files, target_name);
+  const bool target_existed = characters::NameTaken(engine.files, target_name);
   const bool index_missing = AnyIndexMissing(engine.files, target_name);
   characters::Database target;
   if (!opening::OpenDatabase(terminal, engine, target, target_name)) {

@@ -16,7 +16,7 @@
 #include "db/engine.h"
 #include "forms/form_engine.h"
 #include "opening/screen_open_decisions.h"
-#include "sheet/sheet_context.h"
+#include "sheet/character_context.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class BenchDatabase {
   characters::CurrentCharacter character;
   sheet::SheetFlags flags;
   std::vector<std::string> none;
-  sheet::SheetContext context{
+  sheet::CharacterContext context{
       program.terminal, forms, program.engine, program.database, character, flags, none, none, {}};
 };
 

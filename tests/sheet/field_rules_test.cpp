@@ -63,7 +63,7 @@ TEST_F(FieldRulesTest, EveryFormFieldHasTheRulesOfItsRow) {
   std::size_t held = 0;
   character.SheetFields.Name = "Bob";
   DrawSheetPage1(ui.screen(), false);
-  const std::pair<void (*)(SheetContext&), const char*> pages[] = {
+  const std::pair<void (*)(CharacterContext&), const char*> pages[] = {
       {Page1Form, ""}, {Page2Form, "n"}, {Page3Form, ""}, {Page4Form, ""}};
   for (const auto& [form, after] : pages) {
     std::optional<forms::FieldTable> table;

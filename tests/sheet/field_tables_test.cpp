@@ -209,7 +209,7 @@ forms::CharSet KeySet(char keys) {
 class FieldTableTest : public SheetTest {
  protected:
   // Runs `form` up to its first key and returns the engine's table then.
-  forms::FieldTable TableOf(void (*form)(SheetContext&), const std::string& after) {
+  forms::FieldTable TableOf(void (*form)(CharacterContext&), const std::string& after) {
     std::optional<forms::FieldTable> table;
     ui.term.SetKeyHook([&](ui::Key&) {
       if (!table) table = *forms.CurrentTable();
@@ -247,7 +247,7 @@ class FieldTableTest : public SheetTest {
 
 TEST_F(FieldTableTest, EveryFieldOfEveryPage) {
   struct Page {
-    void (*form)(SheetContext&);
+    void (*form)(CharacterContext&);
     const std::vector<FieldRow>& rows;
     const char* after;  // the answer to the question after saving
     bool beep;

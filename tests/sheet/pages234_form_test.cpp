@@ -189,7 +189,7 @@ TEST_F(PageFormTest, Page4WalkDownVisitsEachLine) {
 
 struct PageRun {
   const char* name;
-  void (*form)(SheetContext&);
+  void (*form)(CharacterContext&);
   int fields;
   const char* answer;  // to the question after saving
 };

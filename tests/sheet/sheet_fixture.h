@@ -16,7 +16,7 @@
 #include "db/engine.h"
 #include "forms/form_engine.h"
 #include "os/clock.h"
-#include "sheet/sheet_context.h"
+#include "sheet/character_context.h"
 #include "testing/manual_clock.h"
 #include "testing/memory_file_system.h"
 #include "tests/support/key_script.h"
@@ -93,7 +93,7 @@ class SheetTest : public ::testing::Test {
   static KeyList KeysOf(db::Engine& on, characters::Database& in, int k);
 
  public:
-  SheetContext context{
+  CharacterContext context{
       ui.term, forms, engine, database, character, flags, races, classes, [this] { ++banners; }};
 };
 

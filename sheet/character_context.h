@@ -1,5 +1,6 @@
-// Everything the character sheet's forms, adding and editing work on. The
-// shell owns each part and hands the sheet one SheetContext; nothing of it
+// Everything the features that work on characters use: the sheet's forms,
+// adding and editing, the browse, the printout and the listing. The
+// shell owns each part and hands the sheet one CharacterContext; nothing of it
 // is kept in statics, so a test can make a fresh one.
 #pragma once
 
@@ -16,7 +17,7 @@
 
 namespace sheet {
 
-struct SheetContext {
+struct CharacterContext {
   ui::Terminal& terminal;
   forms::FormEngine& forms;
   db::Engine& engine;
