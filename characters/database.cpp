@@ -248,7 +248,7 @@ bool Opening::DecideOnIndexes() {
     rebuild_ = true;
     return true;
   }
-  if (created_) return true;
+  if (created_ || !options_.check_indexes) return true;
   // The indexes are trusted only when they hold exactly the records' keys.
   check_ = CheckDatabase(files_, name());
   if (!check_.disagreeing_index.empty()) {

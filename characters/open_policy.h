@@ -55,6 +55,9 @@ class OpenDecisions {
 struct OpenOptions {
   // A data file that does not exist is created (with its four indexes).
   bool may_create = true;
+  // Indexes that pass their own checks are compared with the records too;
+  // false for a caller that builds them anew at once.
+  bool check_indexes = true;
 };
 
 // Opens the data file `name` and its four index files into `database`,

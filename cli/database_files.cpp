@@ -1,35 +1,88 @@
 #include "cli/database_files.h"
 
 #include "characters/character_keys.h"
-#include "characters/created_files_guard.h"
+#include "characters/open_policy.h"
 #include "characters/sort_copy_restore.h"
-#include "db/data_file.h"
-#include "db/error_codes.h"
-#include "db/fatal_error.h"
-#include "db/index_file.h"
 #include "os/file_names.h"
-#include "os/io_codes.h"
 #include "os/posix_file_system.h"
 
 namespace cli {
 namespace {
 
-void CreateDatabase(db::Engine& engine, characters::Database& database, const std::string& name) {
-  characters::CreatedFilesGuard guard(engine);
-  guard.Track(database.CharacterFile, name);
-  db::MakeFile(engine, database.CharacterFile, name, characters::kCharacterRecordSize);
-  if (!engine.OK) {
-    engine.DbErrorCode = db::kAccessDenied;
-    db::CheckError(engine, database.CharacterFile, 0);
+using characters::OpenFinding;
+using characters::OpenReport;
+
+// A command's answers to what the open finds: it asks nobody, so a question
+// is answered by what the command is for, and the reason for a refusal is
+// kept for its message.
+class CommandDecisions : public characters::OpenDecisions {
+ public:
+  CommandDecisions(const std::string& database, bool rebuild_indexes, std::FILE* notices)
+      : database_(database), rebuild_indexes_(rebuild_indexes), notices_(notices) {}
+
+  bool Agree(const OpenReport& report) override {
+    switch (report.finding) {
+      case OpenFinding::kHeldElsewhere:
+        held_elsewhere_ = true;
+        message_ = LockedMessage(database_);
+        return false;
+      case OpenFinding::kHeaderDamaged:
+        message_ = report.file + ": the header is damaged; opening the database in the program " +
+                   "repairs it from the records";
+        return false;
+      case OpenFinding::kIndexDamaged:
+      case OpenFinding::kIndexesDisagree:
+        if (rebuild_indexes_) return true;
+        message_ = report.file +
+                   (report.finding == OpenFinding::kIndexDamaged
+                        ? ": is damaged"
+                        : ": does not hold the keys of the records") +
+                   "; \"sagekeep rebuild " + database_ + "\" makes new index files";
+        return false;
+      default:
+        return false;
+    }
   }
-  for (int k = 0; k < characters::kIndexCount; ++k) {
-    guard.Track(database.Index(k), database.IndexFileNames[k]);
-    db::MakeIndex(engine, database.Index(k), database.IndexFileNames[k],
-                  characters::kIndexDefinitions[k].key_length,
-                  characters::kIndexDefinitions[k].allow_duplicates);
+
+  void Tell(const OpenReport& report) override {
+    switch (report.finding) {
+      case OpenFinding::kCannotCreate:
+        message_ = database_ + ": cannot be opened or made";
+        return;
+      case OpenFinding::kNotADatabase:
+        message_ = report.file + ": is not a database";
+        return;
+      case OpenFinding::kCannotRepairHeader:
+      case OpenFinding::kCannotRepairIndex:
+        message_ = report.detail + ": is damaged, and " + report.file +
+                   " is read-only: no repair can be written";
+        return;
+      case OpenFinding::kInterruptedReadOnly:
+        message_ = database_ + ": not closed in order, and " + report.file + " is read-only";
+        return;
+      case OpenFinding::kMadeAfresh:
+        std::fprintf(notices_, "%s: held no records: a new database was made\n",
+                     report.file.c_str());
+        return;
+      case OpenFinding::kInterruptedChange:
+        std::fprintf(notices_, "%s: not closed in order: the indexes are built again%s%s\n",
+                     database_.c_str(), report.detail.empty() ? "" : "; ", report.detail.c_str());
+        return;
+      default:
+        return;
+    }
   }
-  for (int k = 0; k < characters::kIndexCount; ++k) db::FlushIndex(engine, database.Index(k));
-}
+
+  bool held_elsewhere() const { return held_elsewhere_; }
+  const std::string& message() const { return message_; }
+
+ private:
+  const std::string& database_;
+  bool rebuild_indexes_;
+  std::FILE* notices_;
+  bool held_elsewhere_ = false;
+  std::string message_;
+};
 
 }  // namespace
 
@@ -53,51 +106,26 @@ std::string LockedMessage(const std::string& data_file_name) {
 }
 
 WriteAccess OpenForWriting(db::Engine& engine, characters::Database& database,
-                           const std::string& name, bool create, bool indexes,
-                           std::string& message) {
-  database.DatabaseName = name;
-  database.IndexFileNames = characters::IndexFileNamesFor(name);
-  const bool exists = characters::NameTaken(engine.files, name);
+                           const std::string& name, bool create, bool rebuild_indexes,
+                           std::string& message, std::FILE* notices) {
   const std::string copy = characters::SortCopyNameFor(name);
   if (characters::NameTaken(engine.files, copy)) {
     message = copy + ": left by a sort that was cut short, it may hold characters " + name +
               " lacks; open the database in the program to restore it";
     return WriteAccess::kRefused;
   }
-  if (!exists && !create) {
+  if (!create && !characters::NameTaken(engine.files, name)) {
     message = name + ": cannot be read: file not found";
     return WriteAccess::kRefused;
   }
-  if (exists) {
-    if (database.Lock.Acquire(engine.files, name) == characters::LockOutcome::kHeldElsewhere) {
-      message = LockedMessage(name);
-      return WriteAccess::kLocked;
-    }
-    db::OpenFile(engine, database.CharacterFile, name, characters::kCharacterRecordSize);
-    db::CheckError(engine, database.CharacterFile, 0);
-  } else {
-    CreateDatabase(engine, database, name);
-    database.Lock.Acquire(engine.files, name);
-    database.DatabaseOpen = true;
+  CommandDecisions decisions(name, rebuild_indexes, notices);
+  // Indexes about to be built anew need not be checked first.
+  const characters::OpenOptions options{.may_create = create, .check_indexes = !rebuild_indexes};
+  if (characters::OpenDatabase(engine, database, name, decisions, options)) {
     return WriteAccess::kOpen;
   }
-  if (indexes) {
-    for (int k = 0; k < characters::kIndexCount; ++k) {
-      const std::string& index_name = database.IndexFileNames[k];
-      db::OpenIndex(engine, database.Index(k), index_name,
-                    characters::kIndexDefinitions[k].key_length,
-                    characters::kIndexDefinitions[k].allow_duplicates);
-      if (engine.OK) continue;
-      message =
-          index_name + ": cannot be opened (" +
-          std::string(os::IsNotFound(engine.DbErrorCode) ? "file not found" : "access denied") +
-          "); \"sagekeep rebuild " + name + "\" makes new index files";
-      characters::CloseDatabase(engine, database);
-      return WriteAccess::kRefused;
-    }
-  }
-  database.DatabaseOpen = true;
-  return WriteAccess::kOpen;
+  message = decisions.message().empty() ? name + ": cannot be opened" : decisions.message();
+  return decisions.held_elsewhere() ? WriteAccess::kLocked : WriteAccess::kRefused;
 }
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 // Naming and opening a database from the command line.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -18,17 +19,19 @@ bool DataFileExists(const std::string& data_file_name);
 
 enum class WriteAccess { kOpen, kLocked, kRefused };
 
-// Takes the database's lock (characters/database_lock.h) and opens the data
-// file and its four index files for a command that writes them. With
-// `create` the files are made when the data file does not exist yet; an
-// existing one is never emptied. With `indexes` false only the data file is
-// opened (the rebuild makes new indexes). kLocked: the full-screen program
-// (or another command) has the database open; kRefused: `message` says why
-// (a missing index file, a sort copy <name>.@@@ waiting to be restored). Engine failures take the
-// fatal path.
+// Opens a database for a command that writes it, through the one open path
+// (characters/open_policy.h), which takes the lock. With `create` the files
+// are made when the data file does not exist yet; an existing one is never
+// emptied. With `rebuild_indexes` (the rebuild) index files that are
+// damaged, missing or disagree with the records are built again; without it
+// they refuse the database. What the open mended on its way (a change cut
+// short, a data file made afresh) is told on `notices`. kLocked: another
+// program has the database open; kRefused: `message` says why (a damaged
+// header or index, a sort copy <name>.@@@ waiting to be restored, a file
+// that is not a database). Engine failures take the fatal path.
 WriteAccess OpenForWriting(db::Engine& engine, characters::Database& database,
-                           const std::string& data_file_name, bool create, bool indexes,
-                           std::string& message);
+                           const std::string& data_file_name, bool create, bool rebuild_indexes,
+                           std::string& message, std::FILE* notices = stderr);
 
 // The message for kLocked.
 std::string LockedMessage(const std::string& data_file_name);

@@ -248,7 +248,8 @@ int RunImport(const ImportOptions& options, const Output& output) {
   std::unique_ptr<characters::CharacterStore> store;
   std::string message;
   if (exists) {
-    if (OpenForWriting(engine, database, name, false, true, message) != WriteAccess::kOpen) {
+    if (OpenForWriting(engine, database, name, false, false, message, output.err) !=
+        WriteAccess::kOpen) {
       std::fprintf(output.err, "%s\n", Shown(message).c_str());
       return NothingImported(output, kStatusProblem);
     }
@@ -289,7 +290,8 @@ int RunImport(const ImportOptions& options, const Output& output) {
   }
 
   if (!exists) {
-    if (OpenForWriting(engine, database, name, true, true, message) != WriteAccess::kOpen) {
+    if (OpenForWriting(engine, database, name, true, false, message, output.err) !=
+        WriteAccess::kOpen) {
       std::fprintf(output.err, "%s\n", Shown(message).c_str());
       return NothingImported(output, kStatusProblem);
     }

@@ -22,8 +22,8 @@ int RunRebuild(const std::string& database, const Output& output) {
     db::Engine& engine = command.engine();
     characters::Database files;
     std::string message;
-    const WriteAccess access =
-        OpenForWriting(engine, files, name, /*create=*/false, /*indexes=*/false, message);
+    const WriteAccess access = OpenForWriting(engine, files, name, /*create=*/false,
+                                              /*rebuild_indexes=*/true, message, output.err);
     if (access != WriteAccess::kOpen) {
       std::fprintf(output.err, "%s\n", message.c_str());
       return access == WriteAccess::kLocked ? kStatusProblem : kStatusUsage;

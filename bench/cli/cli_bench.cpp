@@ -25,7 +25,7 @@ const std::string& Database() {
     cli::CommandEngine command;
     characters::Database database;
     std::string message;
-    cli::OpenForWriting(command.engine(), database, data_file, true, true, message);
+    cli::OpenForWriting(command.engine(), database, data_file, true, false, message);
     characters::CharacterStore store(command.engine(), database);
     for (int i = 0; i < kCharacters; ++i) {
       characters::CharacterRecord record = characters::NewCharacter();

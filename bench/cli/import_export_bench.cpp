@@ -38,7 +38,7 @@ const Files& Made() {
     cli::CommandEngine command;
     characters::Database database;
     std::string message;
-    cli::OpenForWriting(command.engine(), database, made.database, true, true, message);
+    cli::OpenForWriting(command.engine(), database, made.database, true, false, message);
     characters::CharacterStore store(command.engine(), database);
     for (int i = 0; i < kCharacters; ++i) {
       characters::CharacterRecord record = characters::NewCharacter();

@@ -5,6 +5,7 @@
 #include "characters/character_store.h"
 #include "cli/command_engine.h"
 #include "cli/database_files.h"
+#include "db/data_file.h"
 
 namespace cli::testing {
 
@@ -12,7 +13,7 @@ void CliFixture::MakeDatabase(const std::vector<characters::CharacterRecord>& re
   CommandEngine command;
   characters::Database database;
   std::string message;
-  OpenForWriting(command.engine(), database, Database(), true, true, message);
+  OpenForWriting(command.engine(), database, Database(), true, false, message);
   characters::CharacterStore store(command.engine(), database);
   for (const auto& record : records) store.Add(record);
   store.Flush();
@@ -28,15 +29,16 @@ std::map<std::string, std::string> CliFixture::Files() const {
 }
 
 std::vector<characters::CharacterRecord> CliFixture::Records(const std::string& data_file) const {
+  // The data file alone, read only, whatever state its indexes are in.
   CommandEngine command;
-  characters::Database database;
-  std::string message;
-  OpenForWriting(command.engine(), database, data_file, false, false, message);
-  characters::CharacterStore store(command.engine(), database);
+  db::DataFile file;
+  db::OpenCheckedFile(command.engine(), file, data_file, characters::kCharacterRecordSize,
+                      db::Access::kReadOnly);
   std::vector<characters::CharacterRecord> records;
-  store.ForEachLive(
+  characters::ForEachLiveRecord(
+      command.engine(), file,
       [&](std::int32_t, const characters::CharacterRecord& record) { records.push_back(record); });
-  characters::CloseDatabase(command.engine(), database);
+  db::CloseFile(command.engine(), file);
   return records;
 }
 
