@@ -2,8 +2,11 @@
 // its five files on disk, and one written beforehand whose indexes the menu
 // rebuilds from its live records.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 
 #include "characters/character_record.h"
 #include "characters/database.h"
@@ -229,6 +232,47 @@ TEST_F(DatabaseE2e, ExtractByRaceIntoANewDatabaseSortedByLevel) {
     EXPECT_EQ(disk.Walk(here.path() / ("HUMANS" + std::string(definition.extension)), definition),
               expected[k]);
   }
+}
+
+// One writer at a time: a second program that chooses the database the first
+// has open is told so and may open it read-only, and the command line's
+// import refuses it, until the first closes it.
+TEST_F(DatabaseE2e, ASecondProgramAndImportAreKeptFromADatabaseInUse) {
+  TmuxSession first(here.path(), {"-S"});
+  ASSERT_TRUE(first.started());
+  OpenFromMenu(first, "camp", "CAMP.DAT", /*create=*/true);
+
+  TmuxSession second(here.path(), {"-S"});
+  ASSERT_TRUE(second.started());
+  ASSERT_TRUE(second.WaitForText(kMenuText)) << second.Screen();
+  second.Type("g");
+  ASSERT_TRUE(second.WaitForText("Enter name of database:")) << second.Screen();
+  second.Type("camp");
+  second.SendKeys("Enter");
+  ASSERT_TRUE(second.WaitForText("CAMP.DAT is open in another Sagekeep program."))
+      << second.Screen();
+  ASSERT_TRUE(second.WaitForText(" Open it read-only? ")) << second.Screen();
+  second.SendKeys("Enter");  // "Y" is the preset answer
+  ASSERT_TRUE(second.WaitUntil([&] {
+    return second.Rows()[23].find("CAMP.DAT (read-only)") != std::string::npos;
+  })) << second.Screen();
+
+  const std::filesystem::path input = here.path() / "new.json";
+  std::ofstream(input) << R"([{"name":"Bran"}])";
+  const std::string import = std::string(kBinary) + " import " + (here.path() / "CAMP").string() +
+                             " " + input.string() + " 2>&1";
+  std::FILE* run = popen(import.c_str(), "r");
+  ASSERT_NE(run, nullptr);
+  std::string said;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, run)) said += buffer;
+  EXPECT_EQ(WEXITSTATUS(pclose(run)), 1) << said;
+  EXPECT_NE(said.find("the database is open in another sagekeep program"), std::string::npos)
+      << said;
+  EXPECT_NE(said.find("nothing was imported"), std::string::npos) << said;
+
+  Quit(second);
+  Quit(first);
 }
 
 }  // namespace
