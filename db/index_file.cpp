@@ -159,13 +159,13 @@ void CloseIndex(Engine& engine, IndexFile& index) {
 
 void FlushIndex(Engine& engine, IndexFile& index) {
   RoutineScope routine(engine, "FlushIndex");
-  FlushPageStack(engine, index);
+  WriteBackPages(engine, index);
   FlushFile(engine, index.file);
 }
 
 void WriteBackIndex(Engine& engine, IndexFile& index) {
   RoutineScope routine(engine, "WriteBackIndex");
-  FlushPageStack(engine, index);
+  WriteBackPages(engine, index);
   WriteBackFile(engine, index.file);
 }
 

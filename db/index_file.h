@@ -89,8 +89,10 @@ FileCheck OpenCheckedIndex(Engine& engine, IndexFile& index, const std::string& 
 // is closed without a write: its cached pages are dropped.
 void CloseIndex(Engine& engine, IndexFile& index);
 // Writes back its cached pages and the header, then makes the file durable.
+// The pages stay in the page stack, clean, for the changes that follow.
 void FlushIndex(Engine& engine, IndexFile& index);
-// Writes back its cached pages and the header without waiting for the disk.
+// Writes back its cached pages and the header without waiting for the disk;
+// the pages stay cached as with FlushIndex.
 void WriteBackIndex(Engine& engine, IndexFile& index);
 
 // Inserts (key, recNo). OK = false, index unchanged, when an equal entry is
