@@ -9,6 +9,7 @@
 #include "db/byte_order.h"
 #include "db/index_file.h"
 #include "db/index_page.h"
+#include "db/record_scan.h"
 
 namespace db {
 namespace {
@@ -206,28 +207,19 @@ DataFileCheck CheckDataFile(
     result.problems.push_back(chain);
   }
 
-  // The records in runs, so that a large file is read in few calls.
-  constexpr std::int32_t kRun = 64;
-  std::vector<std::uint8_t> run(static_cast<std::size_t>(kRun) * rec_size);
-  for (std::int32_t first = 1; first < result.slot_count; first += kRun) {
-    const std::int32_t count = std::min(kRun, result.slot_count - first);
-    const auto bytes = std::span(run).first(static_cast<std::size_t>(count) * rec_size);
-    if (!ReadWhole(file, static_cast<std::int64_t>(first) * rec_size, bytes)) {
-      result.problems.push_back(RecordText(first) + "cannot be read");
-      return result;
-    }
-    for (std::int32_t i = 0; i < count; ++i) {
-      const std::int32_t rec_no = first + i;
-      const auto bytes_of = bytes.subspan(static_cast<std::size_t>(i) * rec_size, rec_size);
-      const bool is_live = LoadInt32(bytes_of, 0) == 0;
-      if (is_live && on_chain[rec_no] == 0) {
-        live(rec_no, bytes_of);
-      } else if (!is_live && on_chain[rec_no] == 0 && chain.empty()) {
-        result.problems.push_back(RecordText(rec_no) +
-                                  "is marked free but is not on the free chain");
-      }
-    }
-  }
+  const ScanOutcome scan =
+      ScanFileRecords(file, rec_size, 1, result.slot_count - 1, ScanOrder::kRising,
+                      [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
+                        const bool is_live = LoadInt32(bytes, 0) == 0;
+                        if (is_live && on_chain[rec_no] == 0) {
+                          live(rec_no, bytes);
+                        } else if (!is_live && on_chain[rec_no] == 0 && chain.empty()) {
+                          result.problems.push_back(RecordText(rec_no) +
+                                                    "is marked free but is not on the free chain");
+                        }
+                        return true;
+                      });
+  if (scan.code != 0) result.problems.push_back(RecordText(scan.failed_at) + "cannot be read");
   return result;
 }
 
