@@ -134,16 +134,17 @@ std::int64_t EngineDatabase::WalkInNameOrder() {
 void EngineDatabase::RebuildIndexes() {
   for (db::IndexFile& index : indexes_) db::CloseIndex(engine_, index);
   MakeIndexes();
-  std::array<std::vector<db::IndexEntry>, kKeyCount> entries;
+  std::vector<db::IndexBuild> builds(kKeyCount);
+  for (int k = 0; k < kKeyCount; ++k) builds[k].index = &indexes_[k];
   db::ScanRecords(engine_, data_, 1,
-                  [&entries](std::int32_t rec_no, std::span<const std::uint8_t> row) {
+                  [&builds](std::int32_t rec_no, std::span<const std::uint8_t> row) {
                     if (!IsLive(row)) return;
                     RowKeys keys = KeysInRow(row);
                     for (int k = 0; k < kKeyCount; ++k) {
-                      entries[k].emplace_back(std::move(keys[k]), rec_no);
+                      builds[k].entries.emplace_back(std::move(keys[k]), rec_no);
                     }
                   });
-  for (int k = 0; k < kKeyCount; ++k) db::BuildIndex(engine_, indexes_[k], std::move(entries[k]));
+  db::BuildIndexes(engine_, std::move(builds));
 }
 
 std::int64_t EngineDatabase::ReadDataFile() {

@@ -99,21 +99,30 @@ RefereeDatabase::RefereeDatabase(std::int64_t rows) {
   Execute(sqlite_, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-RefereeDatabase::~RefereeDatabase() { sqlite3_close(sqlite_); }
+RefereeDatabase::~RefereeDatabase() {
+  if (browse_) CloseBrowse();
+  sqlite3_close(sqlite_);
+}
 
-bool RefereeDatabase::SearchLevel() {
-  BrowseProgram browse;
-  if (!characters::OpenDatabase(browse.program.terminal, browse.program.engine,
-                                browse.program.database, name_)) {
+void RefereeDatabase::OpenBrowse() {
+  browse_ = std::make_unique<BrowseProgram>();
+  if (!characters::OpenDatabase(browse_->program.terminal, browse_->program.engine,
+                                browse_->program.database, name_)) {
     throw std::runtime_error("cannot open " + name_);
   }
+}
+
+bool RefereeDatabase::SearchLevel() {
   browse::BrowseState search;
   search.SearchType = 'L';
   search.SearchText = std::to_string(kNoSuchLevel);
   search.LevelMode = 'G';
-  const bool found = browse::FindFirst(browse.context, search);
-  characters::CloseDatabase(browse.program.engine, browse.program.database);
-  return found;
+  return browse::FindFirst(browse_->context, search);
+}
+
+void RefereeDatabase::CloseBrowse() {
+  characters::CloseDatabase(browse_->program.engine, browse_->program.database);
+  browse_.reset();
 }
 
 bool RefereeDatabase::ScanLevelInSqlite() {
@@ -143,12 +152,13 @@ std::int64_t RefereeDatabase::ReadDataFile() {
   cli::CommandEngine command;
   db::DataFile file;
   db::OpenFile(command.engine(), file, name_, characters::kCharacterRecordSize);
-  std::int64_t sum = 0;
-  db::ScanRecords(command.engine(), file, 1, [&sum](std::int32_t, std::span<const std::uint8_t> row) {
-    for (std::size_t i = 0; i < row.size(); i += 64) sum += row[i];
+  std::int64_t records = 0;
+  db::ScanRecords(command.engine(), file, 1, [&](std::int32_t, std::span<const std::uint8_t> row) {
+    for (std::size_t i = 0; i < row.size(); i += 64) checksum_ += row[i];
+    ++records;
   });
   db::CloseFile(command.engine(), file);
-  return sum;
+  return records;
 }
 
 }  // namespace bench

@@ -8,11 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "bench/db_vs_sqlite/sqlite_database.h"
 
 namespace bench {
+
+struct BrowseProgram;
 
 class RefereeDatabase {
  public:
@@ -25,8 +28,12 @@ class RefereeDatabase {
   RefereeDatabase& operator=(const RefereeDatabase&) = delete;
 
   // The level search for a level no character reaches ("at least 99"):
-  // every record is read. Returns whether it found one.
+  // every record is read. Returns whether it found one. The database is
+  // open in the full-screen program meanwhile (OpenBrowse … CloseBrowse),
+  // which no command can then open.
+  void OpenBrowse();
   bool SearchLevel();
+  void CloseBrowse();
   bool ScanLevelInSqlite();
   // sagekeep check; true when it finds the database sound.
   bool Check();
@@ -34,14 +41,15 @@ class RefereeDatabase {
   // sagekeep rebuild; true when it succeeds.
   bool RebuildCommand();
   void ReindexInSqlite();
-  // One sequential read of the data file; a sum over the bytes read.
+  // One sequential read of the data file; the records read.
   std::int64_t ReadDataFile();
-
-  std::int64_t SqliteSyncsSoFar() const;
 
  private:
   const std::string name_ = "CAMP.DAT";
   sqlite3* sqlite_ = nullptr;
+  std::unique_ptr<BrowseProgram> browse_;
+  // A sum over the bytes read, so that reading them cannot be left out.
+  std::int64_t checksum_ = 0;
 };
 
 }  // namespace bench
