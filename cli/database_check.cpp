@@ -1,12 +1,13 @@
 #include "cli/database_check.h"
 
 #include <array>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "characters/character_record.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
+#include "characters/stored_fields.h"
 #include "cli/read_only_file.h"
 #include "db/index_checker.h"
 
@@ -29,13 +30,13 @@ bool CheckData(const std::string& name, CheckReport& report, ExpectedKeys& expec
     report.unreadable = true;
     return false;
   }
-  std::map<std::string, std::int32_t> first_of_name;
+  std::unordered_map<std::string, std::int32_t> first_of_name;
   const db::DataFileCheck check = db::CheckDataFile(
       *file, characters::kCharacterRecordSize,
       [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
         ++report.characters;
-        const characters::CharacterKeys keys = characters::KeysOf(
-            characters::DecodeRecord(bytes.first<characters::kCharacterRecordSize>()));
+        const characters::CharacterKeys keys =
+            characters::StoredKeys(bytes.first<characters::kCharacterRecordSize>());
         const auto [first, is_new] = first_of_name.emplace(keys[0], rec_no);
         if (is_new) {
           expected[0].emplace_back(keys[0], rec_no);
@@ -90,6 +91,13 @@ CheckReport CheckDatabase(const std::string& data_file_name) {
     CheckIndex(index_names[k], characters::kIndexDefinitions[k], walked ? &expected[k] : nullptr,
                report);
   }
+  return report;
+}
+
+CheckReport CheckDataFileOnly(const std::string& data_file_name) {
+  CheckReport report;
+  ExpectedKeys expected;
+  CheckData(data_file_name, report, expected);
   return report;
 }
 

@@ -29,6 +29,10 @@ struct CheckReport {
 // one of them (the first, as a rebuild keeps it).
 CheckReport CheckDatabase(const std::string& data_file_name);
 
+// CheckDatabase's checks of the data file alone, the index files left
+// unread: for a caller that has just built them from that data file.
+CheckReport CheckDataFileOnly(const std::string& data_file_name);
+
 // The last line the check prints: sound, or how many problems and what to do.
 std::string CheckSummary(const std::string& data_file_name, const CheckReport& report);
 

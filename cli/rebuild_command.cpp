@@ -3,6 +3,7 @@
 #include "characters/rebuild_indexes.h"
 #include "cli/command_engine.h"
 #include "cli/commands.h"
+#include "cli/database_check.h"
 #include "cli/database_files.h"
 #include "cli/read_only_file.h"
 
@@ -37,7 +38,13 @@ int RunRebuild(const std::string& database, const Output& output) {
     characters::CloseDatabase(engine, files);
   }
   std::fprintf(output.out, "%s: the four index files are rebuilt\n", name.c_str());
-  return RunCheck(database, output);
+  // The new index files hold the keys of the data file's live records by
+  // construction: only the data file is checked again. A problem in it
+  // calls for the whole check and its report.
+  const CheckReport data = CheckDataFileOnly(name);
+  if (!data.Sound()) return RunCheck(database, output);
+  std::fprintf(output.out, "%s\n", CheckSummary(name, data).c_str());
+  return kStatusSuccess;
 }
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include <future>
 
 #include "db/data_file.h"
+#include "db/entry_sort.h"
 #include "db/error_codes.h"
 #include "db/fatal_error.h"
 #include "db/page_stack.h"
@@ -128,9 +129,7 @@ void SortForBuild(std::vector<IndexEntry>& entries, std::uint8_t key_len, bool a
   for (IndexEntry& entry : entries) {
     if (entry.first.size() > key_len) entry.first.resize(key_len);
   }
-  std::sort(entries.begin(), entries.end(), [](const IndexEntry& a, const IndexEntry& b) {
-    return CompareEntries(a.first, a.second, b.first, b.second, true) < 0;
-  });
+  SortEntries(entries);
   const auto equal = [allow_duplicates](const IndexEntry& a, const IndexEntry& b) {
     return CompareEntries(a.first, a.second, b.first, b.second, allow_duplicates) == 0;
   };

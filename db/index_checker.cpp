@@ -4,9 +4,11 @@
 #include <array>
 #include <climits>
 #include <cstdio>
+#include <future>
 #include <optional>
 
 #include "db/byte_order.h"
+#include "db/entry_sort.h"
 #include "db/index_file.h"
 #include "db/index_page.h"
 #include "db/record_scan.h"
@@ -207,26 +209,33 @@ DataFileCheck CheckDataFile(
     result.problems.push_back(chain);
   }
 
-  const ScanOutcome scan =
-      ScanFileRecords(file, rec_size, 1, result.slot_count - 1, ScanOrder::kRising,
-                      [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
-                        const bool is_live = LoadInt32(bytes, 0) == 0;
-                        if (is_live && on_chain[rec_no] == 0) {
-                          live(rec_no, bytes);
-                        } else if (!is_live && on_chain[rec_no] == 0 && chain.empty()) {
-                          result.problems.push_back(RecordText(rec_no) +
-                                                    "is marked free but is not on the free chain");
-                        }
-                        return true;
-                      });
+  const ScanOutcome scan = ScanFileRecords(
+      file, rec_size, 1, result.slot_count - 1, ScanOrder::kRising,
+      [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
+        const bool is_live = LoadInt32(bytes, 0) == 0;
+        if (is_live && on_chain[rec_no] == 0) {
+          live(rec_no, bytes);
+        } else if (!is_live && on_chain[rec_no] == 0 && chain.empty()) {
+          result.problems.push_back(RecordText(rec_no) +
+                                    "is marked free but is not on the free chain");
+        }
+        return true;
+      },
+      ScanReads::kAhead);
   if (scan.code != 0) result.problems.push_back(RecordText(scan.failed_at) + "cannot be read");
   return result;
 }
 
 std::vector<std::string> EntryDifferences(std::vector<IndexEntry> expected,
                                           std::vector<IndexEntry> actual, std::size_t limit) {
-  std::sort(expected.begin(), expected.end());
-  std::sort(actual.begin(), actual.end());
+  // The two sorted at once; what an index holds comes in its own order,
+  // which for a sound index is already this one.
+  const auto sort = [](std::vector<IndexEntry>& entries) {
+    if (!std::is_sorted(entries.begin(), entries.end())) SortEntries(entries);
+  };
+  std::future<void> sorting = std::async(std::launch::async, [&] { sort(expected); });
+  sort(actual);
+  sorting.get();
   std::vector<std::string> differences;
   std::size_t more = 0;
   const auto note = [&](const IndexEntry& entry, std::string_view what) {

@@ -171,7 +171,8 @@ class Report {
     std::printf("%-44s %7lld %6d %9.3f %9.3f %8.2f %6s %6s %9.3f %8.2f %7s\n", workload,
                 static_cast<long long>(count), blocks, t[0].seconds, t[1].seconds,
                 MedianRatio(t[0], t[1]), SyncsPer(t[0], operations).c_str(),
-                SyncsPer(t[1], operations).c_str(), t[2].seconds, MedianRatio(t[0], t[2]), hit_rate);
+                SyncsPer(t[1], operations).c_str(), t[2].seconds, MedianRatio(t[0], t[2]),
+                hit_rate);
     std::fflush(stdout);
   }
 
@@ -247,18 +248,20 @@ void RunRefereeRows(const Sizes& sizes, Report& report) {
       {[&](int) { report.Expect("level scan (SQLite)", camp.ScanLevelInSqlite(), false); },
        SqliteSyncs});
   camp.CloseBrowse();
-  report.RunPair("C check / PRAGMA integrity_check", sizes.rows,
-                 side([&] { report.Expect("check (ours)", camp.Check(), true); }),
-                 {[&](int) { report.Expect("integrity_check", camp.IntegrityCheckInSqlite(), true); },
-                  SqliteSyncs});
+  report.RunPair(
+      "C check / PRAGMA integrity_check", sizes.rows,
+      side([&] { report.Expect("check (ours)", camp.Check(), true); }),
+      {[&](int) { report.Expect("integrity_check", camp.IntegrityCheckInSqlite(), true); },
+       SqliteSyncs});
   report.RunPair("A agreement check / one read of the data", sizes.rows,
                  side([&] { report.Expect("check (ours)", camp.Check(), true); }),
                  side([&] { report.Expect("data read", camp.ReadDataFile(), sizes.rows); }));
   report.RunPair("R sagekeep rebuild / REINDEX", sizes.rows,
                  side([&] { report.Expect("rebuild (ours)", camp.RebuildCommand(), true); }),
                  {[&](int) { camp.ReindexInSqlite(); }, SqliteSyncs});
-  std::printf("(the referee rows' own syncs are not counted: the commands open their files "
-              "themselves; the W4 row counts the rebuild's)\n");
+  std::printf(
+      "(the referee rows' own syncs are not counted: the commands open their files "
+      "themselves; the W4 row counts the rebuild's)\n");
 }
 
 bool RunAll(const Sizes& sizes) {
@@ -293,7 +296,8 @@ bool RunAll(const Sizes& sizes) {
   std::map<const BenchDatabase*, std::int64_t> found;
   report.Run(
       "W2 lookups by name, with misses", static_cast<std::int64_t>(names.size()), kSlices,
-      static_cast<std::int64_t>(names.size()), [&](BenchDatabase& database, int block) {
+      static_cast<std::int64_t>(names.size()),
+      [&](BenchDatabase& database, int block) {
         const Slice slice = SliceOf(static_cast<std::int64_t>(names.size()), block, kSlices);
         const std::vector<std::string> part(names.begin() + slice.first,
                                             names.begin() + slice.first + slice.size);
@@ -302,24 +306,28 @@ bool RunAll(const Sizes& sizes) {
       ours, wal, rollback);
   for (const auto& [database, count] : found) report.Expect("W2 found", count, sizes.lookups);
   report.Run(
-      "W3 walk of every row in name order", sizes.rows, kRepeats, kRepeats, [&](BenchDatabase& database, int) {
+      "W3 walk of every row in name order", sizes.rows, kRepeats, kRepeats,
+      [&](BenchDatabase& database, int) {
         report.Expect("W3 rows", database.WalkInNameOrder(), sizes.rows);
       },
       ours, wal, rollback);
   report.Run(
-      "W4 rebuild of the 4 indexes / REINDEX", sizes.rows, kRepeats, kRepeats, [&](BenchDatabase& database, int) { database.RebuildIndexes(); }, ours, wal, rollback);
+      "W4 rebuild of the 4 indexes / REINDEX", sizes.rows, kRepeats, kRepeats,
+      [&](BenchDatabase& database, int) { database.RebuildIndexes(); }, ours, wal, rollback);
   report.RunPair("W4 ours: rebuild / one read of the data", sizes.rows,
                  {[&](int) { ours.RebuildIndexes(); }, [&] { return ours.counts().syncs; }},
                  {[&](int) { report.Expect("W4 read", ours.ReadDataFile() > 0, true); }, NoSyncs});
   const std::int64_t sorted = std::min<std::int64_t>(sizes.rows, db::kMaxSortItems);
   report.Run(
-      "W5 physical sort by name, durable output", sorted, kRepeats, kRepeats, [&](BenchDatabase& database, int) {
+      "W5 physical sort by name, durable output", sorted, kRepeats, kRepeats,
+      [&](BenchDatabase& database, int) {
         report.Expect("W5 rows", database.SortByName(sorted), sorted);
       },
       ours, wal, rollback);
   const std::vector<std::int64_t> doomed = RowsToDelete(sizes, random);
   report.Run(
-      "W6 deletes, then as many adds", sizes.changes, kSlices, 2 * sizes.changes, [&](BenchDatabase& database, int block) {
+      "W6 deletes, then as many adds", sizes.changes, kSlices, 2 * sizes.changes,
+      [&](BenchDatabase& database, int block) {
         const Slice slice = SliceOf(sizes.changes, block, kSlices);
         database.DeleteRows(std::vector<std::int64_t>(doomed.begin() + slice.first,
                                                       doomed.begin() + slice.first + slice.size));

@@ -43,8 +43,7 @@ void MakeOurs(const std::string& name, std::int64_t rows) {
   }
   for (std::int64_t n = 1; n <= rows; ++n) {
     std::int32_t rec_no = 0;
-    db::AddRec(engine, database.CharacterFile, rec_no,
-               characters::EncodeRecord(CharacterOfRow(n)));
+    db::AddRec(engine, database.CharacterFile, rec_no, characters::EncodeRecord(CharacterOfRow(n)));
   }
   characters::BuildIndexesAnew(engine, database);
   characters::CloseDatabase(engine, database);

@@ -55,7 +55,9 @@ int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
   return Inner(f)->pMethods->xShmLock(Inner(f), offset, n, flags);
 }
 void ShmBarrier(sqlite3_file* f) { Inner(f)->pMethods->xShmBarrier(Inner(f)); }
-int ShmUnmap(sqlite3_file* f, int remove) { return Inner(f)->pMethods->xShmUnmap(Inner(f), remove); }
+int ShmUnmap(sqlite3_file* f, int remove) {
+  return Inner(f)->pMethods->xShmUnmap(Inner(f), remove);
+}
 int Fetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
   return Inner(f)->pMethods->xFetch(Inner(f), offset, amount, out);
 }
@@ -64,10 +66,25 @@ int Unfetch(sqlite3_file* f, sqlite3_int64 offset, void* page) {
 }
 
 // The default VFS's files are of version 3; ours forward every method.
-const sqlite3_io_methods kMethods = {
-    3,        Close,   Read,     Write,      Truncate,          Sync,
-    FileSize, Lock,    Unlock,   CheckReservedLock, FileControl, SectorSize,
-    DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier, ShmUnmap, Fetch, Unfetch};
+const sqlite3_io_methods kMethods = {3,
+                                     Close,
+                                     Read,
+                                     Write,
+                                     Truncate,
+                                     Sync,
+                                     FileSize,
+                                     Lock,
+                                     Unlock,
+                                     CheckReservedLock,
+                                     FileControl,
+                                     SectorSize,
+                                     DeviceCharacteristics,
+                                     ShmMap,
+                                     ShmLock,
+                                     ShmBarrier,
+                                     ShmUnmap,
+                                     Fetch,
+                                     Unfetch};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
   auto* counting = reinterpret_cast<CountingFile*>(file);

@@ -13,7 +13,8 @@ TEST(StoredFieldsTest, GiveWhatTheDecodedRecordGives) {
   std::mt19937 random(1234);
   for (int i = 0; i < 500; ++i) {
     RecordBytes bytes{};
-    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>("aZb Y\x81\x00q"[random() % 8]);
+    for (std::uint8_t& byte : bytes)
+      byte = static_cast<std::uint8_t>("aZb Y\x81\x00q"[random() % 8]);
     for (const std::size_t length_at : {4, 35, 39, 161}) {
       bytes[length_at] = static_cast<std::uint8_t>(random() % (i % 2 ? 256 : 32));
     }

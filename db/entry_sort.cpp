@@ -1,0 +1,86 @@
+#include "db/entry_sort.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <tuple>
+
+namespace db {
+namespace {
+
+// Key bytes zero-padded to the longest key, then the key's length, then the
+// record number big-endian with its sign bit flipped (so that negative
+// numbers, which only a damaged file holds, come first as they do in a pair).
+// Two keys equal up to the padding differ in their lengths, which then
+// order the shorter first, as a comparison of the keys themselves does.
+constexpr std::size_t kKeyBytes = MaxKeyLen;
+constexpr std::size_t kLengthAt = kKeyBytes;
+constexpr std::size_t kRecAt = kKeyBytes + 1;
+
+struct SortItem {
+  std::array<std::uint8_t, kKeyBytes + 5> bytes;
+};
+
+SortItem ItemOf(const IndexEntry& entry) {
+  SortItem item{};
+  const std::string& key = entry.first;
+  std::memcpy(item.bytes.data(), key.data(), key.size());
+  item.bytes[kLengthAt] = static_cast<std::uint8_t>(key.size());
+  const std::uint32_t rec = static_cast<std::uint32_t>(entry.second) ^ 0x80000000u;
+  for (std::size_t i = 0; i < 4; ++i) {
+    item.bytes[kRecAt + i] = static_cast<std::uint8_t>(rec >> (24 - 8 * i));
+  }
+  return item;
+}
+
+IndexEntry EntryOf(const SortItem& item) {
+  std::uint32_t rec = 0;
+  for (std::size_t i = 0; i < 4; ++i) rec = rec << 8 | item.bytes[kRecAt + i];
+  return {std::string(reinterpret_cast<const char*>(item.bytes.data()), item.bytes[kLengthAt]),
+          static_cast<std::int32_t>(rec ^ 0x80000000u)};
+}
+
+// Below this many items a bucket is sorted by comparison.
+constexpr std::ptrdiff_t kRadixCutoff = 48;
+
+// Sorts [first, last), whose items agree in their bytes before `at`: by the
+// byte at `at` into 256 buckets (through `scratch`, as long as the range),
+// then each bucket by the bytes after it.
+void RadixSort(SortItem* first, SortItem* last, std::size_t at, SortItem* scratch) {
+  const std::size_t width = std::tuple_size_v<decltype(SortItem::bytes)>;
+  if (last - first < kRadixCutoff || at == width) {
+    std::sort(first, last, [at, width](const SortItem& a, const SortItem& b) {
+      return std::memcmp(a.bytes.data() + at, b.bytes.data() + at, width - at) < 0;
+    });
+    return;
+  }
+  std::array<std::size_t, 257> starts{};
+  for (const SortItem* item = first; item != last; ++item) ++starts[item->bytes[at] + 1];
+  for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+  std::array<std::size_t, 256> next{};
+  std::copy_n(starts.begin(), 256, next.begin());
+  for (const SortItem* item = first; item != last; ++item) scratch[next[item->bytes[at]]++] = *item;
+  std::copy(scratch, scratch + (last - first), first);
+  for (std::size_t b = 0; b < 256; ++b) {
+    if (starts[b + 1] - starts[b] > 1) {
+      RadixSort(first + starts[b], first + starts[b + 1], at + 1, scratch + starts[b]);
+    }
+  }
+}
+
+}  // namespace
+
+void SortEntries(std::vector<IndexEntry>& entries) {
+  const bool fits = std::all_of(entries.begin(), entries.end(), [](const IndexEntry& entry) {
+    return entry.first.size() <= kKeyBytes;
+  });
+  if (!fits) return std::sort(entries.begin(), entries.end());
+  std::vector<SortItem> items;
+  items.reserve(entries.size());
+  for (const IndexEntry& entry : entries) items.push_back(ItemOf(entry));
+  std::vector<SortItem> scratch(items.size());
+  RadixSort(items.data(), items.data() + items.size(), 0, scratch.data());
+  for (std::size_t i = 0; i < items.size(); ++i) entries[i] = EntryOf(items[i]);
+}
+
+}  // namespace db
