@@ -72,8 +72,7 @@ bool ScanLevels(sheet::SheetContext& context, BrowseState& state, std::int32_t f
                 LevelMatches(characters::StoredLevel(stored), state.LevelMode, n);
         if (found || rec_no == to) record = characters::DecodeRecord(stored);
         return !found;
-      },
-      db::ScanReads::kAhead);
+      });
   return found;
 }
 

@@ -14,14 +14,11 @@ void BuildIndexFiles(db::Engine& engine, db::DataFile& data, const IndexTargets&
     builds[k].index = indexes[k];
     builds[k].entries.reserve(live);
   }
-  ForEachLiveStoredRecord(
-      engine, data,
-      [&builds](std::int32_t rec_no, StoredRecord record) {
-        CharacterKeys keys = StoredKeys(record);
-        for (int k = 0; k < kIndexCount; ++k)
-          builds[k].entries.emplace_back(std::move(keys[k]), rec_no);
-      },
-      nullptr, db::ScanReads::kAhead);
+  ForEachLiveStoredRecord(engine, data, [&builds](std::int32_t rec_no, StoredRecord record) {
+    CharacterKeys keys = StoredKeys(record);
+    for (int k = 0; k < kIndexCount; ++k)
+      builds[k].entries.emplace_back(std::move(keys[k]), rec_no);
+  });
   db::BuildIndexes(engine, std::move(builds));
 }
 

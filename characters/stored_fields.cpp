@@ -34,30 +34,24 @@ CharacterKeys StoredKeys(StoredRecord bytes) {
 }
 
 void ScanStoredRecords(db::Engine& engine, db::DataFile& file, std::int32_t first,
-                       std::int32_t last, db::ScanOrder order, const StoredRecordScan& visit,
-                       db::ScanReads reads) {
+                       std::int32_t last, db::ScanOrder order, const StoredRecordScan& visit) {
   if (file.RecSize != kCharacterRecordSize) {
     db::FailWith(engine, db::kDataRecordSizeDiffers, file, 0);
   }
-  db::ScanRecordRange(
-      engine, file, first, last, order,
-      [&visit](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
-        return visit(rec_no, bytes.first<kCharacterRecordSize>());
-      },
-      reads);
+  db::ScanRecordRange(engine, file, first, last, order,
+                      [&visit](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
+                        return visit(rec_no, bytes.first<kCharacterRecordSize>());
+                      });
 }
 
 void ForEachLiveStoredRecord(db::Engine& engine, db::DataFile& file, const StoredRecordVisit& visit,
-                             const std::function<void(std::int32_t)>& reached,
-                             db::ScanReads reads) {
-  ScanStoredRecords(
-      engine, file, 1, db::TotalRecs(file) - 1, db::ScanOrder::kRising,
-      [&visit, &reached](std::int32_t rec_no, StoredRecord record) {
-        if (reached) reached(rec_no);
-        if (IsLiveRecord(record)) visit(rec_no, record);
-        return true;
-      },
-      reads);
+                             const std::function<void(std::int32_t)>& reached) {
+  ScanStoredRecords(engine, file, 1, db::TotalRecs(file) - 1, db::ScanOrder::kRising,
+                    [&visit, &reached](std::int32_t rec_no, StoredRecord record) {
+                      if (reached) reached(rec_no);
+                      if (IsLiveRecord(record)) visit(rec_no, record);
+                      return true;
+                    });
 }
 
 }  // namespace characters

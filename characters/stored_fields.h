@@ -32,14 +32,12 @@ inline std::uint8_t StoredLevel(StoredRecord bytes) {
 // `visit` each record's stored bytes, live or free.
 using StoredRecordScan = std::function<bool(std::int32_t, StoredRecord)>;
 void ScanStoredRecords(db::Engine& engine, db::DataFile& file, std::int32_t first,
-                       std::int32_t last, db::ScanOrder order, const StoredRecordScan& visit,
-                       db::ScanReads reads = db::ScanReads::kInLine);
+                       std::int32_t last, db::ScanOrder order, const StoredRecordScan& visit);
 
 // ForEachLiveRecord (character_store.h) without decoding: `visit` gets the
 // stored bytes of every live record.
 using StoredRecordVisit = std::function<void(std::int32_t, StoredRecord)>;
 void ForEachLiveStoredRecord(db::Engine& engine, db::DataFile& file, const StoredRecordVisit& visit,
-                             const std::function<void(std::int32_t)>& reached = nullptr,
-                             db::ScanReads reads = db::ScanReads::kInLine);
+                             const std::function<void(std::int32_t)>& reached = nullptr);
 
 }  // namespace characters

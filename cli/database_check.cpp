@@ -35,11 +35,11 @@ bool CheckData(const std::string& name, CheckReport& report, ExpectedKeys& expec
       *file, characters::kCharacterRecordSize,
       [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
         ++report.characters;
-        const characters::CharacterKeys keys =
+        characters::CharacterKeys keys =
             characters::StoredKeys(bytes.first<characters::kCharacterRecordSize>());
         const auto [first, is_new] = first_of_name.emplace(keys[0], rec_no);
         if (is_new) {
-          expected[0].emplace_back(keys[0], rec_no);
+          expected[0].emplace_back(std::move(keys[0]), rec_no);
         } else {
           report.problems.push_back(name + ": record " + std::to_string(rec_no) + ": name " +
                                     db::QuotedKey(keys[0]) + " is also the name of record " +
@@ -47,7 +47,9 @@ bool CheckData(const std::string& name, CheckReport& report, ExpectedKeys& expec
                                     " (only one of them can be found by name)");
           report.index_problems_only = false;
         }
-        for (int k = 1; k < characters::kIndexCount; ++k) expected[k].emplace_back(keys[k], rec_no);
+        for (int k = 1; k < characters::kIndexCount; ++k) {
+          expected[k].emplace_back(std::move(keys[k]), rec_no);
+        }
       });
   for (const std::string& problem : check.problems) {
     report.problems.push_back(name + ": " + problem);
@@ -59,7 +61,7 @@ bool CheckData(const std::string& name, CheckReport& report, ExpectedKeys& expec
 }
 
 void CheckIndex(const std::string& name, const characters::IndexDefinition& definition,
-                const std::vector<db::IndexEntry>* expected, CheckReport& report) {
+                std::vector<db::IndexEntry>* expected, CheckReport& report) {
   std::vector<std::uint8_t> bytes;
   std::string error;
   if (!ReadWholeFile(name, bytes, error)) {
@@ -75,7 +77,7 @@ void CheckIndex(const std::string& name, const characters::IndexDefinition& defi
   }
   if (!expected) return;
   for (const std::string& difference :
-       db::EntryDifferences(*expected, std::move(check.entries), kDifferencesShown)) {
+       db::EntryDifferences(std::move(*expected), std::move(check.entries), kDifferencesShown)) {
     report.problems.push_back(name + ": " + difference);
   }
 }

@@ -339,26 +339,23 @@ void PutRec(Engine& engine, DataFile& file, std::int32_t recNo,
 }
 
 void ScanRecordRange(Engine& engine, DataFile& file, std::int32_t first, std::int32_t last,
-                     ScanOrder order, const RecordVisitor& visit, ScanReads reads) {
+                     ScanOrder order, const RecordVisitor& visit) {
   RoutineScope routine(engine, "GetRec");
   RequireOpen(engine, file, first);
   if (first < 0) FailWith(engine, kInvalidRecordNumber, file, first);
   const ScanOutcome outcome =
-      ScanFileRecords(*file.handle, file.RecSize, first, last, order, visit, reads);
+      ScanFileRecords(*file.handle, file.RecSize, first, last, order, visit);
   engine.DbErrorCode = outcome.code;
   CheckError(engine, file, outcome.failed_at);
 }
 
 void ScanRecords(Engine& engine, DataFile& file, std::int32_t first,
-                 const std::function<void(std::int32_t, std::span<const std::uint8_t>)>& visit,
-                 ScanReads reads) {
-  ScanRecordRange(
-      engine, file, first, file.SlotCount - 1, ScanOrder::kRising,
-      [&visit](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
-        visit(rec_no, bytes);
-        return true;
-      },
-      reads);
+                 const std::function<void(std::int32_t, std::span<const std::uint8_t>)>& visit) {
+  ScanRecordRange(engine, file, first, file.SlotCount - 1, ScanOrder::kRising,
+                  [&visit](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
+                    visit(rec_no, bytes);
+                    return true;
+                  });
 }
 
 void AppendRecs(Engine& engine, DataFile& file, std::span<const std::uint8_t> records) {

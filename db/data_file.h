@@ -133,20 +133,17 @@ void PutRec(Engine& engine, DataFile& file, std::int32_t recNo,
 
 // Calls `visit` with the number and bytes of every record from `first` to
 // TotalRecs - 1 in order, live or free, read with large sequential reads
-// rather than one read per record (record_scan.h; `reads` says whether
-// the next read runs ahead on a thread of its own). The bytes are valid
+// rather than one read per record (record_scan.h). The bytes are valid
 // during the call only. A record that cannot be read whole is error 100,
 // naming it, after every record before it was visited.
 void ScanRecords(Engine& engine, DataFile& file, std::int32_t first,
-                 const std::function<void(std::int32_t, std::span<const std::uint8_t>)>& visit,
-                 ScanReads reads = ScanReads::kInLine);
+                 const std::function<void(std::int32_t, std::span<const std::uint8_t>)>& visit);
 
 // As ScanRecords, for the records `first` to `last` (both included, none
 // when first > last; each one under TotalRecs) in `order`; `visit` returns
 // false to stop.
 void ScanRecordRange(Engine& engine, DataFile& file, std::int32_t first, std::int32_t last,
-                     ScanOrder order, const RecordVisitor& visit,
-                     ScanReads reads = ScanReads::kInLine);
+                     ScanOrder order, const RecordVisitor& visit);
 
 // Appends `records`, a whole number of records, in one write: they become
 // records TotalRecs, TotalRecs + 1, ... A short write is error 101, naming

@@ -43,19 +43,31 @@ IndexEntry EntryOf(const SortItem& item) {
 // Below this many items a bucket is sorted by comparison.
 constexpr std::ptrdiff_t kRadixCutoff = 48;
 
+// Orders items by their bytes from `at` on (those before agree).
+bool Less(const SortItem& a, const SortItem& b, std::size_t at) {
+  return std::memcmp(a.bytes.data() + at, b.bytes.data() + at, a.bytes.size() - at) < 0;
+}
+
 // Sorts [first, last), whose items agree in their bytes before `at`: by the
 // byte at `at` into 256 buckets (through `scratch`, as long as the range),
-// then each bucket by the bytes after it.
+// then each bucket by the bytes after it. A run already in order (equal
+// keys come in record order from a scan) is left as it is.
 void RadixSort(SortItem* first, SortItem* last, std::size_t at, SortItem* scratch) {
   const std::size_t width = std::tuple_size_v<decltype(SortItem::bytes)>;
-  if (last - first < kRadixCutoff || at == width) {
-    std::sort(first, last, [at, width](const SortItem& a, const SortItem& b) {
-      return std::memcmp(a.bytes.data() + at, b.bytes.data() + at, width - at) < 0;
-    });
-    return;
-  }
+  const auto less = [&at](const SortItem& a, const SortItem& b) { return Less(a, b, at); };
+  if (std::is_sorted(first, last, less)) return;
+  if (last - first < kRadixCutoff) return std::sort(first, last, less);
   std::array<std::size_t, 257> starts{};
-  for (const SortItem* item = first; item != last; ++item) ++starts[item->bytes[at] + 1];
+  for (;;) {
+    starts.fill(0);
+    for (const SortItem* item = first; item != last; ++item) ++starts[item->bytes[at] + 1];
+    // All in one bucket: nothing to move, the next byte decides.
+    const bool one_bucket = std::any_of(starts.begin() + 1, starts.end(), [&](std::size_t n) {
+      return n == static_cast<std::size_t>(last - first);
+    });
+    if (!one_bucket) break;
+    if (++at == width) return;
+  }
   for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
   std::array<std::size_t, 256> next{};
   std::copy_n(starts.begin(), 256, next.begin());

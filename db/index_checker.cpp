@@ -4,7 +4,6 @@
 #include <array>
 #include <climits>
 #include <cstdio>
-#include <future>
 #include <optional>
 
 #include "db/byte_order.h"
@@ -209,33 +208,31 @@ DataFileCheck CheckDataFile(
     result.problems.push_back(chain);
   }
 
-  const ScanOutcome scan = ScanFileRecords(
-      file, rec_size, 1, result.slot_count - 1, ScanOrder::kRising,
-      [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
-        const bool is_live = LoadInt32(bytes, 0) == 0;
-        if (is_live && on_chain[rec_no] == 0) {
-          live(rec_no, bytes);
-        } else if (!is_live && on_chain[rec_no] == 0 && chain.empty()) {
-          result.problems.push_back(RecordText(rec_no) +
-                                    "is marked free but is not on the free chain");
-        }
-        return true;
-      },
-      ScanReads::kAhead);
+  const ScanOutcome scan =
+      ScanFileRecords(file, rec_size, 1, result.slot_count - 1, ScanOrder::kRising,
+                      [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
+                        const bool is_live = LoadInt32(bytes, 0) == 0;
+                        if (is_live && on_chain[rec_no] == 0) {
+                          live(rec_no, bytes);
+                        } else if (!is_live && on_chain[rec_no] == 0 && chain.empty()) {
+                          result.problems.push_back(RecordText(rec_no) +
+                                                    "is marked free but is not on the free chain");
+                        }
+                        return true;
+                      });
   if (scan.code != 0) result.problems.push_back(RecordText(scan.failed_at) + "cannot be read");
   return result;
 }
 
 std::vector<std::string> EntryDifferences(std::vector<IndexEntry> expected,
                                           std::vector<IndexEntry> actual, std::size_t limit) {
-  // The two sorted at once; what an index holds comes in its own order,
-  // which for a sound index is already this one.
+  // What an index holds comes in its own order, which for a sound index is
+  // already this one.
   const auto sort = [](std::vector<IndexEntry>& entries) {
     if (!std::is_sorted(entries.begin(), entries.end())) SortEntries(entries);
   };
-  std::future<void> sorting = std::async(std::launch::async, [&] { sort(expected); });
+  sort(expected);
   sort(actual);
-  sorting.get();
   std::vector<std::string> differences;
   std::size_t more = 0;
   const auto note = [&](const IndexEntry& entry, std::string_view what) {

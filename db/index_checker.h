@@ -42,10 +42,8 @@ struct DataFileCheck {
 
 // Checks the data file `file` of records of `rec_size` bytes. Calls `live`
 // with every live record (first four bytes 0), in record-number order, when
-// the header is sound enough to walk the records; the records are read
-// ahead on another thread meanwhile (record_scan.h ScanReads::kAhead), so
-// `live` must do no I/O through the file system of `file`. A read that
-// fails is a problem like any other.
+// the header is sound enough to walk the records. A read that fails is a
+// problem like any other.
 DataFileCheck CheckDataFile(
     os::File& file, std::uint16_t rec_size,
     const std::function<void(std::int32_t, std::span<const std::uint8_t>)>& live);

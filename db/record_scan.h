@@ -35,20 +35,12 @@ struct ScanOutcome {
 
 enum class ScanOrder { kRising, kFalling };
 
-// How a scan reads: each chunk when it is needed, or the next chunk on a
-// thread of its own while the visitor works through the one before (the
-// visitor must then do no I/O through the file system `file` belongs to:
-// the two threads take turns with it, never touching it at once).
-enum class ScanReads { kInLine, kAhead };
-
 // Visits the records `first` to `last`, both included (none when first >
 // last), of `file`, whose records are `rec_size` bytes (record n at byte
 // n * rec_size), in `order`. Every record before a read that failed is
 // visited, in order, before the scan ends with its code, as reads of one
 // record at a time would have visited them.
-// With kAhead a scan that stops or fails has read at most one chunk more.
 ScanOutcome ScanFileRecords(os::File& file, std::uint16_t rec_size, std::int32_t first,
-                            std::int32_t last, ScanOrder order, const RecordVisitor& visit,
-                            ScanReads reads = ScanReads::kInLine);
+                            std::int32_t last, ScanOrder order, const RecordVisitor& visit);
 
 }  // namespace db

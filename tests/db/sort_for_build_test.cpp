@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "db/entry_sort.h"
 #include "db/index_bulk_build.h"
 
 namespace db_test {
@@ -52,6 +53,28 @@ TEST(SortForBuildTest, ListsSortedAtOnceComeOutAsSortedOneByOne) {
       ASSERT_LT(db::CompareEntries(key_a, rec_a, key_b, rec_b, dups), 0) << "list " << i;
     }
   }
+}
+
+TEST(SortEntriesTest, RadixSortGivesWhatSortingThePairsGives) {
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    // Keys of up to 30 bytes: the radix sort takes them all.
+    std::vector<db::IndexEntry> entries = SeededEntries(seed, 5000, 27);
+    std::mt19937 random(seed);
+    // Zero bytes, keys that are prefixes of others, negative record
+    // numbers (a damaged index holds anything), and a run already in
+    // order as a scan delivers equal keys.
+    for (int i = 0; i < 300; ++i) {
+      entries.emplace_back(std::string(random() % 4, '\0'), -static_cast<std::int32_t>(random()));
+      entries.emplace_back("B", static_cast<std::int32_t>(i));
+    }
+    std::vector<db::IndexEntry> expected = entries;
+    std::sort(expected.begin(), expected.end());
+    db::SortEntries(entries);
+    EXPECT_EQ(entries, expected) << "seed " << seed;
+  }
+  std::vector<db::IndexEntry> few = {{"B", 2}, {"A", 9}, {"B", 1}};
+  db::SortEntries(few);
+  EXPECT_EQ(few, (std::vector<db::IndexEntry>{{"A", 9}, {"B", 1}, {"B", 2}}));
 }
 
 TEST(SortForBuildTest, KeepsTheLowestRecordOfEqualKeysWithoutDuplicates) {
