@@ -16,8 +16,9 @@ void BuildIndexFiles(db::Engine& engine, db::DataFile& data, const IndexTargets&
   }
   ForEachLiveStoredRecord(engine, data, [&builds](std::int32_t rec_no, StoredRecord record) {
     CharacterKeys keys = StoredKeys(record);
-    for (int k = 0; k < kIndexCount; ++k)
+    for (int k = 0; k < kIndexCount; ++k) {
       builds[k].entries.emplace_back(std::move(keys[k]), rec_no);
+    }
   });
   db::BuildIndexes(engine, std::move(builds));
 }

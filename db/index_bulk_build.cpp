@@ -153,10 +153,9 @@ void SortEachForBuild(std::span<EntryList> lists) {
 }
 
 void BuildIndex(Engine& engine, IndexFile& index, std::vector<IndexEntry> entries) {
-  RoutineScope routine(engine, "BuildIndex");
-  RequireEmptyIndex(engine, index);
-  SortForBuild(entries, index.KeyLen, index.AllowDuplicates);
-  WriteSortedEntries(engine, index, std::move(entries));
+  std::vector<IndexBuild> build(1);
+  build[0] = {&index, std::move(entries)};
+  BuildIndexes(engine, std::move(build));
 }
 
 void BuildIndexes(Engine& engine, std::vector<IndexBuild> builds) {
