@@ -74,8 +74,9 @@ void BuildIndexesAnew(db::Engine& engine, Database& database) {
     CreatedFilesGuard guard(engine);
     for (int k : {kName, kRace, kStatus, kClass}) {
       guard.Track(fresh[k], NewIndexName(database, k));
+      // Durable when built (BuildIndexFiles), under its own name once renamed.
       db::MakeIndex(engine, fresh[k], NewIndexName(database, k), kIndexDefinitions[k].key_length,
-                    kIndexDefinitions[k].allow_duplicates);
+                    kIndexDefinitions[k].allow_duplicates, db::NewFileDurability::kAtFirstFlush);
     }
     BuildIndexFiles(engine, database.CharacterFile, {&fresh[0], &fresh[1], &fresh[2], &fresh[3]});
     for (db::IndexFile& index : fresh) db::CloseIndex(engine, index);

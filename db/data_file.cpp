@@ -139,14 +139,15 @@ std::int16_t OpenRecordFile(Engine& engine, DataFile& file, const std::string& n
   return opened.code;
 }
 
-void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize) {
+void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize,
+                       NewFileDurability durability) {
   file.FreeHead = kNoFreeRecord;
   file.FreeCount = 0;
   file.RootRef = 0;
   file.RecSize = recSize;
   file.SlotCount = 0;
   WriteHeader(engine, file);
-  CommitNewFile(engine, file);
+  if (durability == NewFileDurability::kAtOnce) CommitNewFile(engine, file);
   file.trusted = true;
 }
 

@@ -162,9 +162,16 @@ std::int16_t CreateRecordFile(Engine& engine, DataFile& file, const std::string&
 // Opens `file` for OpenIndex: the I/O code of the open (0 on success).
 std::int16_t OpenRecordFile(Engine& engine, DataFile& file, const std::string& name,
                             Access access = Access::kReadWrite);
-// Writes a fresh header with record size `recSize` and makes the new file
-// durable.
-void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize);
+// When a newly made file becomes durable: at once (the file and its
+// directory entry), or only at its first flush, for a scratch file that is
+// renamed into place afterwards (the rename's directory sync then makes its
+// entry durable).
+enum class NewFileDurability { kAtOnce, kAtFirstFlush };
+
+// Writes a fresh header with record size `recSize`; with kAtOnce makes the
+// new file and its directory entry durable.
+void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize,
+                       NewFileDurability durability = NewFileDurability::kAtOnce);
 // Reads and checks the header of a just opened file with record size
 // `recSize` (and, for an index, its root reference) and walks its free
 // chain. A sound file becomes trusted. `damaged_at` names the record where

@@ -60,10 +60,10 @@ struct IndexFile {
 };
 
 // Creates the index file (emptying an existing one) with OK = true and an
-// empty tree. A file that cannot be created and a key length over 30 (1002)
-// are fatal.
+// empty tree, durable as `durability` says (data_file.h). A file that cannot
+// be created and a key length over 30 (1002) are fatal.
 void MakeIndex(Engine& engine, IndexFile& index, const std::string& name, std::uint8_t keyLen,
-               bool allowDuplicates);
+               bool allowDuplicates, NewFileDurability durability = NewFileDurability::kAtOnce);
 
 // Opens an existing index. Cannot open: OK = false, DbErrorCode = the I/O
 // code, no message. Otherwise DbErrorCode = 0 and OK = true; key length

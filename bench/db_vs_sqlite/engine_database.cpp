@@ -44,10 +44,10 @@ EngineDatabase::~EngineDatabase() {
   db::CloseFile(engine_, data_);
 }
 
-void EngineDatabase::MakeIndexes() {
+void EngineDatabase::MakeIndexes(db::NewFileDurability durability) {
   for (int k = 0; k < kKeyCount; ++k) {
     db::MakeIndex(engine_, indexes_[k], stem_ + kIndexExtensions[k], kKeyDefinitions[k].length,
-                  kKeyDefinitions[k].allow_duplicates);
+                  kKeyDefinitions[k].allow_duplicates, durability);
   }
 }
 
@@ -133,7 +133,9 @@ std::int64_t EngineDatabase::WalkInNameOrder() {
 
 void EngineDatabase::RebuildIndexes() {
   for (db::IndexFile& index : indexes_) db::CloseIndex(engine_, index);
-  MakeIndexes();
+  // As the program's rebuild: new files durable once built, then one
+  // directory sync for their names (the program's renames).
+  MakeIndexes(db::NewFileDurability::kAtFirstFlush);
   std::vector<db::IndexBuild> builds(kKeyCount);
   for (int k = 0; k < kKeyCount; ++k) builds[k].index = &indexes_[k];
   db::ScanRecords(engine_, data_, 1,
@@ -145,6 +147,7 @@ void EngineDatabase::RebuildIndexes() {
                     }
                   });
   db::BuildIndexes(engine_, std::move(builds));
+  files_.SyncDirectoryOf(stem_ + kIndexExtensions[0]);
 }
 
 std::int64_t EngineDatabase::ReadDataFile() {
