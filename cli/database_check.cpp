@@ -2,13 +2,13 @@
 
 #include <array>
 #include <memory>
-#include <unordered_map>
 
 #include "characters/character_record.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
 #include "characters/stored_fields.h"
 #include "cli/read_only_file.h"
+#include "db/entry_sort.h"
 #include "db/index_checker.h"
 
 namespace cli {
@@ -30,27 +30,24 @@ bool CheckData(const std::string& name, CheckReport& report, ExpectedKeys& expec
     report.unreadable = true;
     return false;
   }
-  std::unordered_map<std::string, std::int32_t> first_of_name;
   const db::DataFileCheck check = db::CheckDataFile(
       *file, characters::kCharacterRecordSize,
       [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
         ++report.characters;
         characters::CharacterKeys keys =
             characters::StoredKeys(bytes.first<characters::kCharacterRecordSize>());
-        const auto [first, is_new] = first_of_name.emplace(keys[0], rec_no);
-        if (is_new) {
-          expected[0].emplace_back(std::move(keys[0]), rec_no);
-        } else {
-          report.problems.push_back(name + ": record " + std::to_string(rec_no) + ": name " +
-                                    db::QuotedKey(keys[0]) + " is also the name of record " +
-                                    std::to_string(first->second) +
-                                    " (only one of them can be found by name)");
-          report.index_problems_only = false;
-        }
-        for (int k = 1; k < characters::kIndexCount; ++k) {
+        for (int k = 0; k < characters::kIndexCount; ++k) {
           expected[k].emplace_back(std::move(keys[k]), rec_no);
         }
       });
+  // Every name once, with its first record: the others are problems.
+  for (const db::RepeatedKey& repeated : db::KeepFirstOfEachKey(expected[0])) {
+    report.problems.push_back(name + ": record " + std::to_string(repeated.rec_no) + ": name " +
+                              db::QuotedKey(repeated.key) + " is also the name of record " +
+                              std::to_string(repeated.first_rec_no) +
+                              " (only one of them can be found by name)");
+    report.index_problems_only = false;
+  }
   for (const std::string& problem : check.problems) {
     report.problems.push_back(name + ": " + problem);
     report.index_problems_only = false;

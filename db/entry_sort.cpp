@@ -95,4 +95,23 @@ void SortEntries(std::vector<IndexEntry>& entries) {
   for (std::size_t i = 0; i < items.size(); ++i) entries[i] = EntryOf(items[i]);
 }
 
+std::vector<RepeatedKey> KeepFirstOfEachKey(std::vector<IndexEntry>& entries) {
+  SortEntries(entries);
+  std::vector<RepeatedKey> repeated;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (kept > 0 && entries[i].first == entries[kept - 1].first) {
+      repeated.push_back(
+          {std::move(entries[i].first), entries[i].second, entries[kept - 1].second});
+    } else {
+      if (kept != i) entries[kept] = std::move(entries[i]);
+      ++kept;
+    }
+  }
+  entries.resize(kept);
+  std::sort(repeated.begin(), repeated.end(),
+            [](const RepeatedKey& a, const RepeatedKey& b) { return a.rec_no < b.rec_no; });
+  return repeated;
+}
+
 }  // namespace db

@@ -6,6 +6,8 @@
 // record number), sorted by a most-significant-byte-first radix sort.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "db/index_page.h"
@@ -13,5 +15,17 @@
 namespace db {
 
 void SortEntries(std::vector<IndexEntry>& entries);
+
+// An entry whose key an entry with a lower record number has too.
+struct RepeatedKey {
+  std::string key;
+  std::int32_t rec_no = 0;
+  std::int32_t first_rec_no = 0;  // the lowest record number with the key
+};
+
+// Sorts `entries` and keeps of each key only the entry with the lowest
+// record number, as an index without equal keys holds them. Returns the
+// entries dropped, by rising record number.
+std::vector<RepeatedKey> KeepFirstOfEachKey(std::vector<IndexEntry>& entries);
 
 }  // namespace db

@@ -75,6 +75,9 @@ class Checker {
         owner_);
     if (!chain.empty()) return Fail(chain);
     result_.free_pages = db::LoadInt32(header, kFreeCountAt);
+    // At most a full page's items in each page of the tree.
+    result_.entries.reserve(static_cast<std::size_t>(slots_ - 1 - result_.free_pages) *
+                            db::kPageItems);
     const std::int32_t root = db::LoadInt32(header, kRootAt);
     if (root != 0) Walk(root, 1);
     if (!result_.error.empty()) return result_;

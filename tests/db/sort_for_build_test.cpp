@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "db/entry_sort.h"
@@ -75,6 +77,29 @@ TEST(SortEntriesTest, RadixSortGivesWhatSortingThePairsGives) {
   std::vector<db::IndexEntry> few = {{"B", 2}, {"A", 9}, {"B", 1}};
   db::SortEntries(few);
   EXPECT_EQ(few, (std::vector<db::IndexEntry>{{"A", 9}, {"B", 1}, {"B", 2}}));
+}
+
+TEST(SortEntriesTest, KeepFirstOfEachKeyNamesTheOthersByRecord) {
+  // Records 1 … n in order, as a scan gives them, with names repeating.
+  std::mt19937 random(99);
+  std::vector<db::IndexEntry> entries;
+  std::map<std::string, std::int32_t> first_of;  // the one-record-at-a-time rule
+  std::vector<std::tuple<std::int32_t, std::string, std::int32_t>> expected_repeats;
+  for (std::int32_t rec = 1; rec <= 3000; ++rec) {
+    const std::string key = "N" + std::to_string(random() % 2000);
+    entries.emplace_back(key, rec);
+    const auto [first, is_new] = first_of.emplace(key, rec);
+    if (!is_new) expected_repeats.emplace_back(rec, key, first->second);
+  }
+  const std::vector<db::RepeatedKey> repeats = db::KeepFirstOfEachKey(entries);
+  ASSERT_EQ(repeats.size(), expected_repeats.size());
+  for (std::size_t i = 0; i < repeats.size(); ++i) {
+    EXPECT_EQ(std::tie(repeats[i].rec_no, repeats[i].key, repeats[i].first_rec_no),
+              std::tie(std::get<0>(expected_repeats[i]), std::get<1>(expected_repeats[i]),
+                       std::get<2>(expected_repeats[i])));
+  }
+  const std::vector<db::IndexEntry> kept(first_of.begin(), first_of.end());
+  EXPECT_EQ(entries, kept);
 }
 
 TEST(SortForBuildTest, KeepsTheLowestRecordOfEqualKeysWithoutDuplicates) {
