@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <tuple>
 
@@ -19,10 +20,12 @@ constexpr std::size_t kRecAt = kKeyBytes + 1;
 
 struct SortItem {
   std::array<std::uint8_t, kKeyBytes + 5> bytes;
+  std::uint32_t origin;  // where the entry stands before the sort
 };
 
-SortItem ItemOf(const IndexEntry& entry) {
+SortItem ItemOf(const IndexEntry& entry, std::uint32_t origin) {
   SortItem item{};
+  item.origin = origin;
   const std::string& key = entry.first;
   std::memcpy(item.bytes.data(), key.data(), key.size());
   item.bytes[kLengthAt] = static_cast<std::uint8_t>(key.size());
@@ -31,13 +34,6 @@ SortItem ItemOf(const IndexEntry& entry) {
     item.bytes[kRecAt + i] = static_cast<std::uint8_t>(rec >> (24 - 8 * i));
   }
   return item;
-}
-
-IndexEntry EntryOf(const SortItem& item) {
-  std::uint32_t rec = 0;
-  for (std::size_t i = 0; i < 4; ++i) rec = rec << 8 | item.bytes[kRecAt + i];
-  return {std::string(reinterpret_cast<const char*>(item.bytes.data()), item.bytes[kLengthAt]),
-          static_cast<std::int32_t>(rec ^ 0x80000000u)};
 }
 
 // Below this many items a bucket is sorted by comparison.
@@ -86,13 +82,19 @@ void SortEntries(std::vector<IndexEntry>& entries) {
   const bool fits = std::all_of(entries.begin(), entries.end(), [](const IndexEntry& entry) {
     return entry.first.size() <= kKeyBytes;
   });
-  if (!fits) return std::sort(entries.begin(), entries.end());
+  if (!fits || entries.size() > UINT32_MAX) return std::sort(entries.begin(), entries.end());
   std::vector<SortItem> items;
   items.reserve(entries.size());
-  for (const IndexEntry& entry : entries) items.push_back(ItemOf(entry));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    items.push_back(ItemOf(entries[i], static_cast<std::uint32_t>(i)));
+  }
   std::vector<SortItem> scratch(items.size());
   RadixSort(items.data(), items.data() + items.size(), 0, scratch.data());
-  for (std::size_t i = 0; i < items.size(); ++i) entries[i] = EntryOf(items[i]);
+  // The entries themselves move into their places: no key is copied.
+  std::vector<IndexEntry> sorted;
+  sorted.reserve(entries.size());
+  for (const SortItem& item : items) sorted.push_back(std::move(entries[item.origin]));
+  entries = std::move(sorted);
 }
 
 std::vector<RepeatedKey> KeepFirstOfEachKey(std::vector<IndexEntry>& entries) {

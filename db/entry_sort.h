@@ -3,7 +3,8 @@
 // a key before every longer key it starts, then record numbers. The same
 // order as std::sort on the pairs, only faster: each entry becomes one
 // fixed-width run of bytes (the key padded with zeros, its length and the
-// record number), sorted by a most-significant-byte-first radix sort.
+// record number), sorted by a most-significant-byte-first radix sort, and
+// the entries are then moved into the order found.
 #pragma once
 
 #include <cstdint>

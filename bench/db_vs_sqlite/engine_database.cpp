@@ -163,14 +163,15 @@ std::int64_t EngineDatabase::SortByName(std::int64_t limit) {
   db::DataFile sorted;
   std::int64_t written = 0;
   std::vector<std::uint8_t> row(kRowSize);
+  // Fed from one chunked scan, as the program's sort feeds its records.
   const auto feed = [&] {
     std::int64_t fed = 0;
-    for (std::int32_t rec_no = 1; rec_no < db::TotalRecs(data_) && fed < limit; ++rec_no) {
-      db::GetRec(engine_, data_, rec_no, row);
-      if (!IsLive(row)) continue;
-      sort.FeedItem(row.data());
-      ++fed;
-    }
+    db::ScanRecordRange(engine_, data_, 1, db::TotalRecs(data_) - 1, db::ScanOrder::kRising,
+                        [&](std::int32_t, std::span<const std::uint8_t> bytes) {
+                          if (!IsLive(bytes)) return true;
+                          sort.FeedItem(bytes.data());
+                          return ++fed < limit;
+                        });
   };
   const auto less = [](const std::uint8_t* a, const std::uint8_t* b) {
     return NameIn(a) < NameIn(b);
