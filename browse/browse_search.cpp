@@ -5,6 +5,7 @@
 
 #include "characters/character_keys.h"
 #include "characters/character_store.h"
+#include "characters/stored_fields.h"
 #include "db/data_file.h"
 #include "db/index_file.h"
 #include "sheet/live_record.h"
@@ -54,20 +55,27 @@ void MakeCurrent(sheet::CharacterContext& context, BrowseState& state) {
   state.KeyInMemory = characters::NameKey(context.character.CurrentRecord);
 }
 
-// Reads records `from`, `from` + step … up to and including `to` into the
-// record buffer until a live one has a matching level; CurrentRecNo follows
-// the scan.
+// Reads records `from`, `from` + step … up to and including `to` until a
+// live one has a matching level, in large sequential reads with only the
+// level looked at (characters/stored_fields.h); CurrentRecNo follows the
+// scan, and the record buffer ends with the record it stopped at.
 bool ScanLevels(sheet::CharacterContext& context, BrowseState& state, std::int32_t from,
                 std::int32_t to, int step) {
-  characters::CharacterStore store(context.engine, context.database);
   characters::CharacterRecord& record = context.character.CurrentRecord;
   const std::int64_t n = LevelNumber(state.SearchText);
-  for (std::int32_t rec_no = from; step > 0 ? rec_no <= to : rec_no >= to; rec_no += step) {
-    state.CurrentRecNo = rec_no;
-    record = store.Read(rec_no);
-    if (record.RecStatus == 0 && LevelMatches(record.Level, state.LevelMode, n)) return true;
-  }
-  return false;
+  bool found = false;
+  const bool rising = step > 0;
+  characters::ScanStoredRecords(
+      context.engine, context.database.CharacterFile, rising ? from : to, rising ? to : from,
+      rising ? db::ScanOrder::kRising : db::ScanOrder::kFalling,
+      [&](std::int32_t rec_no, characters::StoredRecord stored) {
+        state.CurrentRecNo = rec_no;
+        found = characters::IsLiveRecord(stored) &&
+                LevelMatches(characters::StoredLevel(stored), state.LevelMode, n);
+        if (found || rec_no == to) record = characters::DecodeRecord(stored);
+        return !found;
+      });
+  return found;
 }
 
 bool StepLevel(sheet::CharacterContext& context, BrowseState& state, Direction direction) {

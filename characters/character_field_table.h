@@ -28,7 +28,7 @@ struct CharacterField {
   StoredType type = StoredType::kText;
   std::size_t length = 0;  // texts: the characters the record holds
   std::size_t count = 1;   // more than 1: a list of that many values
-  // The sheet's picture of the field (forms/picture.h): its input positions
+  // The sheet's picture of the field (text/picture.h): its input positions
   // take the characters the picture takes, "!" upper-cased.
   std::string_view picture;
   // The only characters the sheet lets through besides the picture's rule,

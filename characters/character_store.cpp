@@ -3,6 +3,7 @@
 #include "characters/change_marker.h"
 #include "characters/character_keys.h"
 #include "characters/read_only.h"
+#include "characters/stored_fields.h"
 #include "db/data_file.h"
 #include "db/error_codes.h"
 #include "db/fatal_error.h"
@@ -90,15 +91,10 @@ void CharacterStore::Delete(std::int32_t rec_no, const CharacterKeys& keys) {
 
 void ForEachLiveRecord(db::Engine& engine, db::DataFile& file, const RecordVisit& visit,
                        const std::function<void(std::int32_t)>& reached) {
-  if (file.RecSize != kCharacterRecordSize) {
-    db::FailWith(engine, db::kDataRecordSizeDiffers, file, 0);
-  }
-  db::ScanRecords(engine, file, 1,
-                  [&visit, &reached](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
-                    if (reached) reached(rec_no);
-                    const auto record = bytes.first<kCharacterRecordSize>();
-                    if (IsLiveRecord(record)) visit(rec_no, DecodeRecord(record));
-                  });
+  ForEachLiveStoredRecord(
+      engine, file,
+      [&visit](std::int32_t rec_no, StoredRecord record) { visit(rec_no, DecodeRecord(record)); },
+      reached);
 }
 
 void CharacterStore::ForEachLive(const RecordVisit& visit,

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <memory>
 
 #include "characters/character_record.h"
 #include "characters/character_store.h"
 #include "characters/database.h"
 #include "characters/sort_copy_restore.h"
+#include "characters/stored_fields.h"
+#include "db/entry_sort.h"
 #include "db/index_checker.h"
 #include "os/io_codes.h"
 
@@ -52,7 +53,6 @@ bool CheckData(os::FileSystem& files, const std::string& name, CheckReport& repo
     NoteUnreadable(name, opened.code, report);
     return false;
   }
-  std::map<std::string, std::int32_t> first_of_name;
   const db::DataFileCheck check = db::CheckDataFile(
       *opened.file, kCharacterRecordSize,
       [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
@@ -63,20 +63,18 @@ bool CheckData(os::FileSystem& files, const std::string& name, CheckReport& repo
           return;
         }
         ++report.characters;
-        const CharacterKeys keys = KeysOf(DecodeRecord(bytes.first<kCharacterRecordSize>()));
-        const auto [first, is_new] = first_of_name.emplace(keys[0], rec_no);
-        if (is_new) {
-          expected[0].emplace_back(keys[0], rec_no);
-        } else {
-          report.problems.push_back(name + ": record " + std::to_string(rec_no) + ": name " +
-                                    db::QuotedKey(keys[0]) + " is also the name of record " +
-                                    std::to_string(first->second) +
-                                    " (only one of them can be found by name)");
-          report.index_problems_only = false;
-        }
-        for (int k = 1; k < kIndexCount; ++k) expected[k].emplace_back(keys[k], rec_no);
+        CharacterKeys keys = StoredKeys(bytes.first<kCharacterRecordSize>());
+        for (int k = 0; k < kIndexCount; ++k) expected[k].emplace_back(std::move(keys[k]), rec_no);
       });
   opened.file->Close();
+  // Every name once, with its first record: the others are problems.
+  for (const db::RepeatedKey& repeated : db::KeepFirstOfEachKey(expected[0])) {
+    report.problems.push_back(name + ": record " + std::to_string(repeated.rec_no) + ": name " +
+                              db::QuotedKey(repeated.key) + " is also the name of record " +
+                              std::to_string(repeated.first_rec_no) +
+                              " (only one of them can be found by name)");
+    report.index_problems_only = false;
+  }
   report.unchained_free = check.unchained_free;
   const std::size_t mendable = static_cast<std::size_t>(check.unchained_free);
   for (const std::string& problem : check.problems)
@@ -112,7 +110,7 @@ bool ReadWholeFile(os::FileSystem& files, const std::string& name, std::vector<s
 }
 
 void CheckIndex(os::FileSystem& files, const std::string& name, const IndexDefinition& definition,
-                const std::vector<db::IndexEntry>* expected, CheckReport& report) {
+                std::vector<db::IndexEntry>* expected, CheckReport& report) {
   std::vector<std::uint8_t> bytes;
   if (!ReadWholeFile(files, name, bytes, report)) return;
   db::IndexCheck check =
@@ -122,7 +120,7 @@ void CheckIndex(os::FileSystem& files, const std::string& name, const IndexDefin
     report.problems.push_back(name + ": " + check.error);
   } else if (expected) {
     for (const std::string& difference :
-         db::EntryDifferences(*expected, std::move(check.entries), kDifferencesShown)) {
+         db::EntryDifferences(std::move(*expected), std::move(check.entries), kDifferencesShown)) {
       report.problems.push_back(name + ": " + difference);
     }
   }
@@ -154,6 +152,14 @@ CheckReport CheckDatabase(os::FileSystem& files, const std::string& data_file_na
     CheckIndex(files, index_names[k], kIndexDefinitions[k], walked ? &expected[k] : nullptr,
                report);
   }
+  return report;
+}
+
+CheckReport CheckDataFileOnly(os::FileSystem& files, const std::string& data_file_name) {
+  CheckReport report;
+  ExpectedKeys expected;
+  CheckSortCopy(files, data_file_name, report);
+  CheckData(files, data_file_name, report, expected);
   return report;
 }
 

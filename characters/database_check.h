@@ -45,6 +45,11 @@ struct CheckReport {
 // the data file lacks.
 CheckReport CheckDatabase(os::FileSystem& files, const std::string& data_file_name);
 
+// CheckDatabase's checks of the data file alone (and of a sort copy beside
+// it), the index files left unread: for a caller that has just built them
+// from that data file.
+CheckReport CheckDataFileOnly(os::FileSystem& files, const std::string& data_file_name);
+
 // The last line the check prints: sound, or how many problems and what to do.
 std::string CheckSummary(const std::string& data_file_name, const CheckReport& report);
 

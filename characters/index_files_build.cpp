@@ -2,20 +2,25 @@
 
 #include <vector>
 
-#include "characters/character_store.h"
+#include "characters/stored_fields.h"
 #include "db/index_bulk_build.h"
 
 namespace characters {
 
 void BuildIndexFiles(db::Engine& engine, db::DataFile& data, const IndexTargets& indexes) {
-  std::array<std::vector<db::IndexEntry>, kIndexCount> entries;
+  std::vector<db::IndexBuild> builds(kIndexCount);
   const auto live = static_cast<std::size_t>(std::max(0, db::LiveRecs(data)));
-  for (auto& keys : entries) keys.reserve(live);
-  ForEachLiveRecord(engine, data, [&entries](std::int32_t rec_no, const CharacterRecord& record) {
-    CharacterKeys keys = KeysOf(record);
-    for (int k = 0; k < kIndexCount; ++k) entries[k].emplace_back(std::move(keys[k]), rec_no);
+  for (int k = 0; k < kIndexCount; ++k) {
+    builds[k].index = indexes[k];
+    builds[k].entries.reserve(live);
+  }
+  ForEachLiveStoredRecord(engine, data, [&builds](std::int32_t rec_no, StoredRecord record) {
+    CharacterKeys keys = StoredKeys(record);
+    for (int k = 0; k < kIndexCount; ++k) {
+      builds[k].entries.emplace_back(std::move(keys[k]), rec_no);
+    }
   });
-  for (int k = 0; k < kIndexCount; ++k) db::BuildIndex(engine, *indexes[k], std::move(entries[k]));
+  db::BuildIndexes(engine, std::move(builds));
 }
 
 }  // namespace characters

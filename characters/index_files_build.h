@@ -16,8 +16,9 @@ namespace characters {
 using IndexTargets = std::array<db::IndexFile*, kIndexCount>;
 
 // Reads the character data file `data` once, collects the four keys of
-// every live record with its record number, and builds each index of
-// `indexes` from them bottom-up (db::BuildIndex), each of which must be
+// every live record with its record number (read from the stored bytes,
+// stored_fields.h), and builds each index of `indexes` from them bottom-up
+// (db::BuildIndexes: the four lists sorted at once), each of which must be
 // open and just made empty (MakeIndex with its kIndexDefinitions entry).
 // Every index is flushed and durable on return. The result is what adding
 // the keys record by record in record-number order gives: of two live

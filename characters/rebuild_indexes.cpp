@@ -72,8 +72,9 @@ void BuildIndexesAnew(db::Engine& engine, Database& database) {
           engine.files.CreateNew(NewIndexName(database, k), database.IndexFileNames[k]);
       if (made.file) made.file->Close();
       guard.Track(fresh[k], NewIndexName(database, k));
+      // Durable when built (BuildIndexFiles), under its own name once renamed.
       db::MakeIndex(engine, fresh[k], NewIndexName(database, k), kIndexDefinitions[k].key_length,
-                    kIndexDefinitions[k].allow_duplicates);
+                    kIndexDefinitions[k].allow_duplicates, db::NewFileDurability::kAtFirstFlush);
     }
     BuildIndexFiles(engine, database.CharacterFile, {&fresh[0], &fresh[1], &fresh[2], &fresh[3]});
     for (db::IndexFile& index : fresh) db::CloseIndex(engine, index);

@@ -1,11 +1,12 @@
 #include "cli/backup_commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <regex>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "characters/change.h"
@@ -131,15 +132,28 @@ std::optional<std::string> MakeBackup(os::FileSystem& files, const std::string& 
   return final_folder;
 }
 
+// True for a backup folder's name: `base`, "-", 8 digits, "-", 6 digits.
+bool IsBackupOf(const std::string& folder, const std::string& base) {
+  constexpr std::string_view kStamp = "-########-######";
+  if (folder.size() != base.size() + kStamp.size() || folder.compare(0, base.size(), base) != 0) {
+    return false;
+  }
+  for (std::size_t i = 0; i < kStamp.size(); ++i) {
+    const char c = folder[base.size() + i];
+    if (kStamp[i] == '#' ? !std::isdigit(static_cast<unsigned char>(c)) : c != kStamp[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Removes the oldest backups of the database in `directory` beyond `keep`.
 void KeepNewest(const std::string& directory, const std::string& base, int keep,
                 const Output& output) {
-  const std::regex pattern(
-      std::regex_replace(base, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + R"(-\d{8}-\d{6})");
   std::vector<fs::path> backups;
   std::error_code code;
   for (const fs::directory_entry& entry : fs::directory_iterator(directory, code)) {
-    if (entry.is_directory(code) && std::regex_match(entry.path().filename().string(), pattern)) {
+    if (entry.is_directory(code) && IsBackupOf(entry.path().filename().string(), base)) {
       backups.push_back(entry.path());
     }
   }

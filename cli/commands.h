@@ -34,7 +34,9 @@ struct CheckOptions {
 int RunCheck(const CheckOptions& options, const Output& output);
 
 // Makes the four index files anew (characters/rebuild_indexes.h), then
-// checks the database as RunCheck does. 0 when it then checks sound.
+// checks the database as RunCheck does: the data file alone when it is
+// sound (the new indexes hold its keys by construction), the whole
+// database with its report otherwise. 0 when it then checks sound.
 int RunRebuild(const std::string& database, const Output& output);
 
 struct ExportOptions {

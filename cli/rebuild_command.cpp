@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include "characters/database_check.h"
 #include "characters/rebuild_indexes.h"
 #include "cli/command_engine.h"
 #include "cli/commands.h"
@@ -40,7 +41,13 @@ int RunRebuild(const std::string& database, const Output& output) {
     characters::CloseDatabase(engine, files);
   }
   std::fprintf(output.out, "%s: the four index files are rebuilt\n", name.c_str());
-  return RunCheck({database}, output);
+  // The new index files hold the keys of the data file's live records by
+  // construction: only the data file is checked again. A problem in it
+  // calls for the whole check and its report.
+  const characters::CheckReport data = characters::CheckDataFileOnly(system_files, name);
+  if (!data.Sound()) return RunCheck({database}, output);
+  std::fprintf(output.out, "%s\n", characters::CheckSummary(name, data).c_str());
+  return kStatusSuccess;
 }
 
 }  // namespace cli

@@ -7,14 +7,12 @@
 #include "db/byte_order.h"
 #include "db/error_codes.h"
 #include "db/fatal_error.h"
+#include "db/record_scan.h"
 
 namespace db {
 namespace {
 
 constexpr std::int32_t kNoFreeRecord = -1;
-// What ScanRecords reads at a time.
-constexpr std::size_t kScanBytes = std::size_t{1} << 20;
-
 void ResetFile(DataFile& file, const std::string& name) {
   file = DataFile{};
   file.name = name.substr(0, kMaxFileNameLength);
@@ -141,14 +139,15 @@ std::int16_t OpenRecordFile(Engine& engine, DataFile& file, const std::string& n
   return opened.code;
 }
 
-void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize) {
+void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize,
+                       NewFileDurability durability) {
   file.FreeHead = kNoFreeRecord;
   file.FreeCount = 0;
   file.RootRef = 0;
   file.RecSize = recSize;
   file.SlotCount = 0;
   WriteHeader(engine, file);
-  CommitNewFile(engine, file);
+  if (durability == NewFileDurability::kAtOnce) CommitNewFile(engine, file);
   file.trusted = true;
 }
 
@@ -340,26 +339,24 @@ void PutRec(Engine& engine, DataFile& file, std::int32_t recNo,
   if (recNo == file.SlotCount) ++file.SlotCount;
 }
 
-void ScanRecords(Engine& engine, DataFile& file, std::int32_t first,
-                 const std::function<void(std::int32_t, std::span<const std::uint8_t>)>& visit) {
+void ScanRecordRange(Engine& engine, DataFile& file, std::int32_t first, std::int32_t last,
+                     ScanOrder order, const RecordVisitor& visit) {
   RoutineScope routine(engine, "GetRec");
   RequireOpen(engine, file, first);
   if (first < 0) FailWith(engine, kInvalidRecordNumber, file, first);
-  const std::size_t size = file.RecSize;
-  const std::int32_t per_read =
-      static_cast<std::int32_t>(std::max<std::size_t>(1, kScanBytes / size));
-  std::vector<std::uint8_t> buffer(static_cast<std::size_t>(per_read) * size);
-  for (std::int32_t at = first; at < file.SlotCount; at += per_read) {
-    const std::int32_t count = std::min(per_read, file.SlotCount - at);
-    const std::span<std::uint8_t> chunk(buffer.data(), static_cast<std::size_t>(count) * size);
-    const os::IoResult read =
-        file.handle->Read(static_cast<std::int64_t>(at) * file.RecSize, chunk);
-    engine.DbErrorCode = TransferCode(read, chunk.size(), kDiskReadError);
-    CheckError(engine, file, at + static_cast<std::int32_t>(read.bytes / size));
-    for (std::int32_t i = 0; i < count; ++i) {
-      visit(at + i, chunk.subspan(static_cast<std::size_t>(i) * size, size));
-    }
-  }
+  const ScanOutcome outcome =
+      ScanFileRecords(*file.handle, file.RecSize, first, last, order, visit);
+  engine.DbErrorCode = outcome.code;
+  CheckError(engine, file, outcome.failed_at);
+}
+
+void ScanRecords(Engine& engine, DataFile& file, std::int32_t first,
+                 const std::function<void(std::int32_t, std::span<const std::uint8_t>)>& visit) {
+  ScanRecordRange(engine, file, first, file.SlotCount - 1, ScanOrder::kRising,
+                  [&visit](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
+                    visit(rec_no, bytes);
+                    return true;
+                  });
 }
 
 void AppendRecs(Engine& engine, DataFile& file, std::span<const std::uint8_t> records) {

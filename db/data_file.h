@@ -35,6 +35,7 @@
 #include <string>
 
 #include "db/engine.h"
+#include "db/record_scan.h"
 #include "os/file_system.h"
 
 namespace db {
@@ -132,10 +133,17 @@ void PutRec(Engine& engine, DataFile& file, std::int32_t recNo,
 
 // Calls `visit` with the number and bytes of every record from `first` to
 // TotalRecs - 1 in order, live or free, read with large sequential reads
-// rather than one read per record. The bytes are valid during the call
-// only. A record that cannot be read whole is error 100, naming it.
+// rather than one read per record (record_scan.h). The bytes are valid
+// during the call only. A record that cannot be read whole is error 100,
+// naming it, after every record before it was visited.
 void ScanRecords(Engine& engine, DataFile& file, std::int32_t first,
                  const std::function<void(std::int32_t, std::span<const std::uint8_t>)>& visit);
+
+// As ScanRecords, for the records `first` to `last` (both included, none
+// when first > last; each one under TotalRecs) in `order`; `visit` returns
+// false to stop.
+void ScanRecordRange(Engine& engine, DataFile& file, std::int32_t first, std::int32_t last,
+                     ScanOrder order, const RecordVisitor& visit);
 
 // Appends `records`, a whole number of records, in one write: they become
 // records TotalRecs, TotalRecs + 1, ... A short write is error 101, naming
@@ -154,9 +162,16 @@ std::int16_t CreateRecordFile(Engine& engine, DataFile& file, const std::string&
 // Opens `file` for OpenIndex: the I/O code of the open (0 on success).
 std::int16_t OpenRecordFile(Engine& engine, DataFile& file, const std::string& name,
                             Access access = Access::kReadWrite);
-// Writes a fresh header with record size `recSize` and makes the new file
-// durable.
-void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize);
+// When a newly made file becomes durable: at once (the file and its
+// directory entry), or only at its first flush, for a scratch file that is
+// renamed into place afterwards (the rename's directory sync then makes its
+// entry durable).
+enum class NewFileDurability { kAtOnce, kAtFirstFlush };
+
+// Writes a fresh header with record size `recSize`; with kAtOnce makes the
+// new file and its directory entry durable.
+void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize,
+                       NewFileDurability durability = NewFileDurability::kAtOnce);
 // Reads and checks the header of a just opened file with record size
 // `recSize` (and, for an index, its root reference) and walks its free
 // chain. A sound file becomes trusted. `damaged_at` names the record where

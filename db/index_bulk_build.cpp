@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 
 #include "db/data_file.h"
+#include "db/entry_sort.h"
 #include "db/error_codes.h"
 #include "db/fatal_error.h"
 #include "db/page_stack.h"
@@ -96,28 +98,15 @@ class Builder {
   std::int32_t root_ = 0;
 };
 
-// Sorts by the index's order with the record number deciding among equal
-// keys even without duplicates, then drops what AddKey would refuse.
-void SortAndDropRefused(const IndexFile& index, std::vector<IndexEntry>& entries) {
-  for (IndexEntry& entry : entries) ClipKey(index, entry.first);
-  std::sort(entries.begin(), entries.end(), [](const IndexEntry& a, const IndexEntry& b) {
-    return CompareEntries(a.first, a.second, b.first, b.second, true) < 0;
-  });
-  const auto equal = [&index](const IndexEntry& a, const IndexEntry& b) {
-    return CompareEntry(index, a.first, a.second, b.first, b.second) == 0;
-  };
-  entries.erase(std::unique(entries.begin(), entries.end(), equal), entries.end());
-}
-
-}  // namespace
-
-void BuildIndex(Engine& engine, IndexFile& index, std::vector<IndexEntry> entries) {
-  RoutineScope routine(engine, "BuildIndex");
+void RequireEmptyIndex(Engine& engine, const IndexFile& index) {
   if (!index.file.IsOpen()) FailWith(engine, kFileNotOpen, index.file, 0);
   if (index.Root != 0 || index.file.SlotCount != 1) {
     FailWith(engine, kInvalidRecordNumber, index.file, index.file.SlotCount);
   }
-  SortAndDropRefused(index, entries);
+}
+
+// Writes the sorted `entries` into the empty `index` and flushes it.
+void WriteSortedEntries(Engine& engine, IndexFile& index, std::vector<IndexEntry> entries) {
   if (!entries.empty()) {
     Level level;
     level.items.resize(entries.size());
@@ -132,6 +121,54 @@ void BuildIndex(Engine& engine, IndexFile& index, std::vector<IndexEntry> entrie
   }
   index.Depth = 0;
   FlushIndex(engine, index);
+}
+
+}  // namespace
+
+void SortForBuild(std::vector<IndexEntry>& entries, std::uint8_t key_len, bool allow_duplicates) {
+  for (IndexEntry& entry : entries) {
+    if (entry.first.size() > key_len) entry.first.resize(key_len);
+  }
+  SortEntries(entries);
+  const auto equal = [allow_duplicates](const IndexEntry& a, const IndexEntry& b) {
+    return CompareEntries(a.first, a.second, b.first, b.second, allow_duplicates) == 0;
+  };
+  entries.erase(std::unique(entries.begin(), entries.end(), equal), entries.end());
+}
+
+void SortEachForBuild(std::span<EntryList> lists) {
+  // Every list but the last on a thread of its own, the last on this one.
+  std::vector<std::future<void>> sorting;
+  for (std::size_t i = 0; i + 1 < lists.size(); ++i) {
+    EntryList& list = lists[i];
+    sorting.push_back(std::async(std::launch::async, [&list] {
+      SortForBuild(list.entries, list.key_len, list.allow_duplicates);
+    }));
+  }
+  if (!lists.empty()) {
+    EntryList& last = lists.back();
+    SortForBuild(last.entries, last.key_len, last.allow_duplicates);
+  }
+  for (std::future<void>& sorted : sorting) sorted.get();
+}
+
+void BuildIndex(Engine& engine, IndexFile& index, std::vector<IndexEntry> entries) {
+  std::vector<IndexBuild> build(1);
+  build[0] = {&index, std::move(entries)};
+  BuildIndexes(engine, std::move(build));
+}
+
+void BuildIndexes(Engine& engine, std::vector<IndexBuild> builds) {
+  RoutineScope routine(engine, "BuildIndex");
+  std::vector<EntryList> lists;
+  for (IndexBuild& build : builds) {
+    RequireEmptyIndex(engine, *build.index);
+    lists.push_back({std::move(build.entries), build.index->KeyLen, build.index->AllowDuplicates});
+  }
+  SortEachForBuild(lists);
+  for (std::size_t i = 0; i < builds.size(); ++i) {
+    WriteSortedEntries(engine, *builds[i].index, std::move(lists[i].entries));
+  }
 }
 
 }  // namespace db

@@ -8,6 +8,8 @@
 // keys added later find room in their page before it has to split.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "db/engine.h"
@@ -28,5 +30,26 @@ inline constexpr int kBulkPageItems = 22;
 // once. An index that is not empty is error 1007; failures to write or
 // sync take the fatal path.
 void BuildIndex(Engine& engine, IndexFile& index, std::vector<IndexEntry> entries);
+
+// BuildIndex for several indexes: the lists are sorted at once, each on a
+// thread of its own, then the indexes written one after another.
+struct IndexBuild {
+  IndexFile* index = nullptr;
+  std::vector<IndexEntry> entries;
+};
+void BuildIndexes(Engine& engine, std::vector<IndexBuild> builds);
+
+// The order BuildIndex writes: keys cut to `key_len`, sorted by key and
+// record number, what AddKey would refuse dropped (see BuildIndex).
+void SortForBuild(std::vector<IndexEntry>& entries, std::uint8_t key_len, bool allow_duplicates);
+
+struct EntryList {
+  std::vector<IndexEntry> entries;
+  std::uint8_t key_len = 0;
+  bool allow_duplicates = false;
+};
+// SortForBuild on every list, each on a thread of its own: the same
+// result as sorting them one after another.
+void SortEachForBuild(std::span<EntryList> lists);
 
 }  // namespace db

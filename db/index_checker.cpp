@@ -7,8 +7,10 @@
 #include <optional>
 
 #include "db/byte_order.h"
+#include "db/entry_sort.h"
 #include "db/index_file.h"
 #include "db/index_page.h"
+#include "db/record_scan.h"
 
 namespace db {
 namespace {
@@ -73,6 +75,9 @@ class Checker {
         owner_);
     if (!chain.empty()) return Fail(chain);
     result_.free_pages = db::LoadInt32(header, kFreeCountAt);
+    // At most a full page's items in each page of the tree.
+    result_.entries.reserve(static_cast<std::size_t>(slots_ - 1 - result_.free_pages) *
+                            db::kPageItems);
     const std::int32_t root = db::LoadInt32(header, kRootAt);
     if (root != 0) Walk(root, 1);
     if (!result_.error.empty()) return result_;
@@ -207,36 +212,32 @@ DataFileCheck CheckDataFile(
     result.problems.push_back(chain);
   }
 
-  // The records in runs, so that a large file is read in few calls.
-  constexpr std::int32_t kRun = 64;
-  std::vector<std::uint8_t> run(static_cast<std::size_t>(kRun) * rec_size);
-  for (std::int32_t first = 1; first < result.slot_count; first += kRun) {
-    const std::int32_t count = std::min(kRun, result.slot_count - first);
-    const auto bytes = std::span(run).first(static_cast<std::size_t>(count) * rec_size);
-    if (!ReadWhole(file, static_cast<std::int64_t>(first) * rec_size, bytes)) {
-      result.problems.push_back(RecordText(first) + "cannot be read");
-      return result;
-    }
-    for (std::int32_t i = 0; i < count; ++i) {
-      const std::int32_t rec_no = first + i;
-      const auto bytes_of = bytes.subspan(static_cast<std::size_t>(i) * rec_size, rec_size);
-      const bool is_live = LoadInt32(bytes_of, 0) == 0;
-      if (is_live && on_chain[rec_no] == 0) {
-        live(rec_no, bytes_of);
-      } else if (!is_live && on_chain[rec_no] == 0 && chain.empty()) {
-        ++result.unchained_free;
-        result.problems.push_back(RecordText(rec_no) +
-                                  "is marked free but is not on the free chain");
-      }
-    }
-  }
+  const ScanOutcome scan =
+      ScanFileRecords(file, rec_size, 1, result.slot_count - 1, ScanOrder::kRising,
+                      [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
+                        const bool is_live = LoadInt32(bytes, 0) == 0;
+                        if (is_live && on_chain[rec_no] == 0) {
+                          live(rec_no, bytes);
+                        } else if (!is_live && on_chain[rec_no] == 0 && chain.empty()) {
+                          ++result.unchained_free;
+                          result.problems.push_back(RecordText(rec_no) +
+                                                    "is marked free but is not on the free chain");
+                        }
+                        return true;
+                      });
+  if (scan.code != 0) result.problems.push_back(RecordText(scan.failed_at) + "cannot be read");
   return result;
 }
 
 std::vector<std::string> EntryDifferences(std::vector<IndexEntry> expected,
                                           std::vector<IndexEntry> actual, std::size_t limit) {
-  std::sort(expected.begin(), expected.end());
-  std::sort(actual.begin(), actual.end());
+  // What an index holds comes in its own order, which for a sound index is
+  // already this one.
+  const auto sort = [](std::vector<IndexEntry>& entries) {
+    if (!std::is_sorted(entries.begin(), entries.end())) SortEntries(entries);
+  };
+  sort(expected);
+  sort(actual);
   std::vector<std::string> differences;
   std::size_t more = 0;
   const auto note = [&](const IndexEntry& entry, std::string_view what) {

@@ -87,13 +87,14 @@ int CompareEntry(const IndexFile& index, std::string_view key_a, std::int32_t re
 }
 
 void MakeIndex(Engine& engine, IndexFile& index, const std::string& name, std::uint8_t keyLen,
-               bool allowDuplicates) {
+               bool allowDuplicates, NewFileDurability durability) {
   ResetIndex(engine, index);
   RoutineScope routine(engine, "MakeIndex");
   engine.DbErrorCode = CreateRecordFile(engine, index.file, name);
   if (keyLen > MaxKeyLen) engine.DbErrorCode = kKeyTooLong;
   CheckError(engine, index.file, 0);
-  InitializeNewFile(engine, index.file, static_cast<std::uint16_t>(PageRecordSize(keyLen)));
+  InitializeNewFile(engine, index.file, static_cast<std::uint16_t>(PageRecordSize(keyLen)),
+                    durability);
   engine.OK = true;
   index.AllowDuplicates = allowDuplicates;
   index.KeyLen = keyLen;
@@ -159,13 +160,13 @@ void CloseIndex(Engine& engine, IndexFile& index) {
 
 void FlushIndex(Engine& engine, IndexFile& index) {
   RoutineScope routine(engine, "FlushIndex");
-  FlushPageStack(engine, index);
+  WriteBackPages(engine, index);
   FlushFile(engine, index.file);
 }
 
 void WriteBackIndex(Engine& engine, IndexFile& index) {
   RoutineScope routine(engine, "WriteBackIndex");
-  FlushPageStack(engine, index);
+  WriteBackPages(engine, index);
   WriteBackFile(engine, index.file);
 }
 

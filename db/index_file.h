@@ -60,10 +60,10 @@ struct IndexFile {
 };
 
 // Creates the index file (emptying an existing one) with OK = true and an
-// empty tree. A file that cannot be created and a key length over 30 (1002)
-// are fatal.
+// empty tree, durable as `durability` says (data_file.h). A file that cannot
+// be created and a key length over 30 (1002) are fatal.
 void MakeIndex(Engine& engine, IndexFile& index, const std::string& name, std::uint8_t keyLen,
-               bool allowDuplicates);
+               bool allowDuplicates, NewFileDurability durability = NewFileDurability::kAtOnce);
 
 // Opens an existing index. Cannot open: OK = false, DbErrorCode = the I/O
 // code, no message. Otherwise DbErrorCode = 0 and OK = true; key length
@@ -89,8 +89,10 @@ FileCheck OpenCheckedIndex(Engine& engine, IndexFile& index, const std::string& 
 // is closed without a write: its cached pages are dropped.
 void CloseIndex(Engine& engine, IndexFile& index);
 // Writes back its cached pages and the header, then makes the file durable.
+// The pages stay in the page stack, clean, for the changes that follow.
 void FlushIndex(Engine& engine, IndexFile& index);
-// Writes back its cached pages and the header without waiting for the disk.
+// Writes back its cached pages and the header without waiting for the disk;
+// the pages stay cached as with FlushIndex.
 void WriteBackIndex(Engine& engine, IndexFile& index);
 
 // Inserts (key, recNo). OK = false, index unchanged, when an equal entry is

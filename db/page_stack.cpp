@@ -82,13 +82,16 @@ void ReleasePage(Engine& engine, PageSlot& slot) {
   slot.dirty = false;
 }
 
-void FlushPageStack(Engine& engine, IndexFile& index) {
+void WriteBackPages(Engine& engine, IndexFile& index) {
   for (PageSlot& slot : engine.page_stack.slots) {
-    if (slot.owner != &index) continue;
-    if (slot.dirty) WriteBack(engine, slot);
-    slot.owner = nullptr;
+    if (slot.owner == &index && slot.dirty) WriteBack(engine, slot);
   }
   index.file.RootRef = index.Root;
+}
+
+void FlushPageStack(Engine& engine, IndexFile& index) {
+  WriteBackPages(engine, index);
+  DropIndexPages(engine, index);
 }
 
 void DropIndexPages(Engine& engine, const IndexFile& index) {

@@ -47,8 +47,12 @@ inline void MarkDirty(PageSlot& slot) { slot.dirty = true; }
 // Frees the slot's page record in its owner's file and empties the slot.
 void ReleasePage(Engine& engine, PageSlot& slot);
 
-// Writes back every dirty page of `index` and empties its slots, then sets
-// the file's `RootRef` to the index's `Root`.
+// Writes back every dirty page of `index` and sets the file's `RootRef` to
+// the index's `Root`. The pages stay cached, now clean: the next change
+// finds them without reading them again.
+void WriteBackPages(Engine& engine, IndexFile& index);
+
+// WriteBackPages, then empties the slots of `index` (before it is closed).
 void FlushPageStack(Engine& engine, IndexFile& index);
 
 // Empties the slots of `index` without writing them back.

@@ -6,17 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/headless_program.h"
+#include "bench/support/browse_program.h"
 #include "bench/support/work_directory.h"
 #include "browse/browse_search.h"
 #include "browse/list_characters.h"
 #include "characters/character_record.h"
-#include "characters/current_character.h"
 #include "characters/database.h"
 #include "db/engine.h"
-#include "forms/form_engine.h"
-#include "opening/screen_open_decisions.h"
-#include "sheet/character_context.h"
 
 namespace {
 
@@ -44,13 +40,9 @@ class BenchDatabase {
   ~BenchDatabase() { characters::CloseDatabase(program.engine, program.database); }
 
   bench::WorkDirectory directory{"browse-bench"};
-  bench::HeadlessProgram program;
-  forms::FormEngine forms{program.terminal};
-  characters::CurrentCharacter character;
-  sheet::SheetFlags flags;
-  std::vector<std::string> none;
-  sheet::CharacterContext context{
-      program.terminal, forms, program.engine, program.database, character, flags, none, none, {}};
+  bench::BrowseProgram browse;
+  bench::HeadlessProgram& program = browse.program;
+  sheet::CharacterContext& context = browse.context;
 };
 
 BenchDatabase& Database() {

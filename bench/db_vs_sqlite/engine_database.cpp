@@ -44,10 +44,10 @@ EngineDatabase::~EngineDatabase() {
   db::CloseFile(engine_, data_);
 }
 
-void EngineDatabase::MakeIndexes() {
+void EngineDatabase::MakeIndexes(db::NewFileDurability durability) {
   for (int k = 0; k < kKeyCount; ++k) {
     db::MakeIndex(engine_, indexes_[k], stem_ + kIndexExtensions[k], kKeyDefinitions[k].length,
-                  kKeyDefinitions[k].allow_duplicates);
+                  kKeyDefinitions[k].allow_duplicates, durability);
   }
 }
 
@@ -133,17 +133,21 @@ std::int64_t EngineDatabase::WalkInNameOrder() {
 
 void EngineDatabase::RebuildIndexes() {
   for (db::IndexFile& index : indexes_) db::CloseIndex(engine_, index);
-  MakeIndexes();
-  std::array<std::vector<db::IndexEntry>, kKeyCount> entries;
+  // As the program's rebuild: new files durable once built, then one
+  // directory sync for their names (the program's renames).
+  MakeIndexes(db::NewFileDurability::kAtFirstFlush);
+  std::vector<db::IndexBuild> builds(kKeyCount);
+  for (int k = 0; k < kKeyCount; ++k) builds[k].index = &indexes_[k];
   db::ScanRecords(engine_, data_, 1,
-                  [&entries](std::int32_t rec_no, std::span<const std::uint8_t> row) {
+                  [&builds](std::int32_t rec_no, std::span<const std::uint8_t> row) {
                     if (!IsLive(row)) return;
                     RowKeys keys = KeysInRow(row);
                     for (int k = 0; k < kKeyCount; ++k) {
-                      entries[k].emplace_back(std::move(keys[k]), rec_no);
+                      builds[k].entries.emplace_back(std::move(keys[k]), rec_no);
                     }
                   });
-  for (int k = 0; k < kKeyCount; ++k) db::BuildIndex(engine_, indexes_[k], std::move(entries[k]));
+  db::BuildIndexes(engine_, std::move(builds));
+  files_.SyncDirectoryOf(stem_ + kIndexExtensions[0]);
 }
 
 std::int64_t EngineDatabase::ReadDataFile() {
@@ -159,14 +163,15 @@ std::int64_t EngineDatabase::SortByName(std::int64_t limit) {
   db::DataFile sorted;
   std::int64_t written = 0;
   std::vector<std::uint8_t> row(kRowSize);
+  // Fed from one chunked scan, as the program's sort feeds its records.
   const auto feed = [&] {
     std::int64_t fed = 0;
-    for (std::int32_t rec_no = 1; rec_no < db::TotalRecs(data_) && fed < limit; ++rec_no) {
-      db::GetRec(engine_, data_, rec_no, row);
-      if (!IsLive(row)) continue;
-      sort.FeedItem(row.data());
-      ++fed;
-    }
+    db::ScanRecordRange(engine_, data_, 1, db::TotalRecs(data_) - 1, db::ScanOrder::kRising,
+                        [&](std::int32_t, std::span<const std::uint8_t> bytes) {
+                          if (!IsLive(bytes)) return true;
+                          sort.FeedItem(bytes.data());
+                          return ++fed < limit;
+                        });
   };
   const auto less = [](const std::uint8_t* a, const std::uint8_t* b) {
     return NameIn(a) < NameIn(b);

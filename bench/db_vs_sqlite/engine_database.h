@@ -44,7 +44,7 @@ class EngineDatabase : public BenchDatabase {
   void DeleteRows(const std::vector<std::int64_t>& rows) override;
 
  private:
-  void MakeIndexes();
+  void MakeIndexes(db::NewFileDurability durability = db::NewFileDurability::kAtOnce);
   void FlushAll();
   // The change marker's steps (see the header comment); durable mode only.
   void BeginChange();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "bench/db_vs_sqlite/character_rows.h"
+#include "bench/db_vs_sqlite/sync_counting_vfs.h"
 
 namespace bench {
 namespace {
@@ -48,15 +49,16 @@ void Statement::Reset() {
   sqlite3_clear_bindings(statement_);
 }
 
-SqliteDatabase::SqliteDatabase(const std::string& path, bool durable) : durable_(durable) {
-  const int opened =
-      sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+SqliteDatabase::SqliteDatabase(const std::string& path, bool durable, Journal journal)
+    : durable_(durable) {
+  const int opened = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                     SyncCountingVfsName());
   if (opened != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
     throw std::runtime_error("cannot open " + path + ": " + message);
   }
-  Execute("PRAGMA journal_mode=DELETE");
+  Execute(journal == Journal::kWal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
   Execute(durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
   Execute(
       "CREATE TABLE characters(id INTEGER PRIMARY KEY, name TEXT NOT NULL, race TEXT NOT NULL, "

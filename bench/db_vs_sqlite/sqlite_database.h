@@ -1,8 +1,10 @@
 // The benchmark's work on SQLite through prepared statements: one table of
 // the rows with a unique index on the name and indexes on race, class and
-// status. Every statement is its own transaction (autocommit) in rollback
-// journal mode DELETE; durable mode is synchronous=FULL, otherwise OFF. The
-// sort is always synchronous=FULL: its output is made durable on both sides.
+// status. Every change is its own transaction (autocommit), in WAL mode (its
+// best durable configuration: one sync per commit) or in rollback journal
+// mode DELETE; durable mode is synchronous=FULL, otherwise OFF. The sort is
+// always synchronous=FULL: its output is made durable on both sides. Files
+// are opened through the sync-counting VFS (sync_counting_vfs.h).
 #pragma once
 
 #include <sqlite3.h>
@@ -31,10 +33,12 @@ class Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
+enum class Journal { kWal, kRollback };
+
 class SqliteDatabase : public BenchDatabase {
  public:
   // Creates the database file `path` (which must not exist).
-  SqliteDatabase(const std::string& path, bool durable);
+  SqliteDatabase(const std::string& path, bool durable, Journal journal);
   ~SqliteDatabase() override;
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;

@@ -119,6 +119,20 @@ TEST_P(DamageTest, CheckNamesTheProblemAndChangesNothing) {
   EXPECT_EQ(f.Files(), before);
 }
 
+// The rebuild checks only the data file it built the indexes from, yet
+// reports what the whole check finds afterwards, line for line.
+TEST_P(DamageTest, RebuildReportsWhatTheWholeCheckThenFinds) {
+  const CommandRun rebuilt = CliFixture::Capture(RunRebuild, f.Database());
+  const std::string done = f.Database() + ": the four index files are rebuilt\n";
+  if (rebuilt.out.rfind(done, 0) != 0) {
+    EXPECT_NE(rebuilt.status, 0) << rebuilt.out;  // refused before any rebuild
+    return;
+  }
+  const CommandRun checked = CliFixture::Capture(RunCheck, CheckOptions{f.Database()});
+  EXPECT_EQ(rebuilt.out.substr(done.size()), checked.out);
+  EXPECT_EQ(rebuilt.status, checked.status);
+}
+
 using IndexDamageTest = DamageTest;
 
 TEST_P(IndexDamageTest, RebuildMendsIt) {

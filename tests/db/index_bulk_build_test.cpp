@@ -164,3 +164,25 @@ TEST(IndexBulkBuildTest, AFailedPageWriteOrSyncIsFatal) {
 
 }  // namespace
 }  // namespace db_test
+
+namespace db_test {
+namespace {
+
+// A scratch index for a rebuild is synced once, when it is built: not when
+// it is made, and its directory entry not at all (the rename does that).
+TEST(ScratchIndexTest, MadeWithoutASyncAndDurableOnceBuilt) {
+  EngineHarness h;
+  db::IndexFile index;
+  h.faulty.ClearFaults();
+  db::MakeIndex(h.engine, index, "NEW.NDX", 10, true, db::NewFileDurability::kAtFirstFlush);
+  EXPECT_EQ(h.faulty.Count(os::IoKind::kSync), 0);
+  db::BuildIndex(h.engine, index, GatheredEntries(300, 40, 5));
+  EXPECT_EQ(h.faulty.Count(os::IoKind::kSync), 1);
+  db::CloseIndex(h.engine, index);
+  const IndexCheck check = CheckIndexFile(h.FileBytes("NEW.NDX"), 10, true);
+  EXPECT_EQ(check.error, "");
+  EXPECT_EQ(check.entries.size(), 300u);
+}
+
+}  // namespace
+}  // namespace db_test

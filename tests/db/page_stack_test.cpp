@@ -34,7 +34,7 @@ TEST(PageStackTest, LeastRecentlyUsedSlotIsReplaced) {
   IndexFixture f(10, false);
   for (int i = 0; i < 400; ++i) ASSERT_TRUE(f.Add(NumberedKey(i), i + 1));
   db::FlushIndex(f.engine(), f.index);
-  for (const db::PageSlot& slot : f.engine().page_stack.slots) EXPECT_EQ(slot.owner, nullptr);
+  db::DropIndexPages(f.engine(), f.index);  // start from an empty stack
   // A walk reads every page once, in order; the 20 pages read last stay.
   f.harness.faulty.ClearFaults();
   EXPECT_EQ(f.Walk().size(), 400u);
@@ -49,6 +49,28 @@ TEST(PageStackTest, LeastRecentlyUsedSlotIsReplaced) {
   db::ResetKeyPosition(f.index);
   ASSERT_TRUE(f.Next(key, rec));
   EXPECT_EQ(f.harness.faulty.Count(os::IoKind::kRead), reads + 1);
+}
+
+TEST(PageStackTest, WrittenBackPagesStayCachedAndClean) {
+  IndexFixture f(10, false);
+  // 100 keys take fewer pages than the stack has slots.
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(f.Add(NumberedKey(i * 7 % 100), i + 1));
+  db::WriteBackIndex(f.engine(), f.index);
+  EXPECT_EQ(f.FlushAndCheck().error, "");
+  int cached = 0;
+  for (const db::PageSlot& slot : f.engine().page_stack.slots) {
+    EXPECT_FALSE(slot.dirty);
+    cached += slot.owner == &f.index;
+  }
+  EXPECT_EQ(cached, db::TotalRecs(f.index.file) - 1) << "every page is still cached";
+  // Every page is still cached: the next change reads none.
+  f.harness.faulty.ClearFaults();
+  ASSERT_TRUE(f.Add(NumberedKey(100), 101));
+  db::WriteBackIndex(f.engine(), f.index);
+  EXPECT_EQ(f.harness.faulty.Count(os::IoKind::kRead), 0);
+  const IndexCheck check = f.FlushAndCheck();
+  EXPECT_EQ(check.error, "");
+  EXPECT_EQ(check.entries.size(), 101u);
 }
 
 TEST(PageStackTest, ReusedIndexVariableSeesNoPagesOfItsOldFile) {
