@@ -13,6 +13,7 @@
 #include "characters/character_record.h"
 #include "characters/database.h"
 #include "db/engine.h"
+#include "opening/screen_open_decisions.h"
 
 namespace {
 
