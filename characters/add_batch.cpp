@@ -2,16 +2,29 @@
 
 #include <span>
 
+#include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
 #include "db/data_file.h"
 
 namespace characters {
 
-AddBatch::AddBatch(db::Engine& engine, Database& database, std::function<void()> taken_back)
+namespace {
+
+// The read-only guard before anything, the marker included, is written.
+Database& Writable(db::Engine& engine, Database& database) {
+  RequireWritable(engine, database);
+  return database;
+}
+
+}  // namespace
+
+AddBatch::AddBatch(db::Engine& engine, Database& database, std::function<void()> taken_back,
+                   RunKeys keys)
     : engine_(engine),
-      database_(database),
+      database_(Writable(engine, database)),
       store_(engine, database),
       taken_back_(std::move(taken_back)),
+      keys_(keys),
       previous_handler_(engine.FatalHandler),
       change_(engine, database) {
   db::DataFile& data = database.CharacterFile;
@@ -39,11 +52,19 @@ std::int32_t AddBatch::Add(const CharacterRecord& record) {
     reused_.push_back({reusable, {free_record[0], free_record[1], free_record[2], free_record[3]}});
   }
   ++added_;
-  return store_.Add(record);
+  if (keys_ == RunKeys::kWithEachRecord) return store_.Add(record);
+  std::int32_t rec_no = 0;
+  db::AddRec(engine_, data, rec_no, EncodeRecord(record));
+  return rec_no;
 }
 
 void AddBatch::Commit() {
-  store_.Flush();
+  if (keys_ == RunKeys::kBuiltAtCommit && added_ > 0) {
+    db::FlushFile(engine_, database_.CharacterFile);
+    BuildIndexesAnew(engine_, database_);
+  } else {
+    store_.Flush();
+  }
   committed_ = true;
   change_.Done();
 }

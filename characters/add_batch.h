@@ -22,18 +22,26 @@
 
 namespace characters {
 
+// How the run's keys reach the indexes: with each record, or all at once
+// when the run is committed, the four indexes then built anew from the data
+// file (for a run about as large as the database, much the cheaper).
+enum class RunKeys { kWithEachRecord, kBuiltAtCommit };
+
 class AddBatch {
  public:
-  // `database` must be open for writing. `taken_back` (when given) is told
-  // once a failed run has been taken back, just before the program ends.
-  AddBatch(db::Engine& engine, Database& database, std::function<void()> taken_back = nullptr);
+  // `database` must be open for writing (fatal, before anything is
+  // written, when it is read-only). `taken_back` (when given) is told once a
+  // failed run has been taken back, just before the program ends.
+  AddBatch(db::Engine& engine, Database& database, std::function<void()> taken_back = nullptr,
+           RunKeys keys = RunKeys::kWithEachRecord);
   // A run that was not committed (left on an ordinary failure) is taken
   // back here; then the fatal handler installed before is put back.
   ~AddBatch();
   AddBatch(const AddBatch&) = delete;
   AddBatch& operator=(const AddBatch&) = delete;
 
-  // Stores one character (CharacterStore::Add).
+  // Stores one character (CharacterStore::Add, or its record alone when the
+  // keys are built at commit).
   std::int32_t Add(const CharacterRecord& record);
   // Makes the whole run durable (CharacterStore::Flush); from then on it
   // stays.
@@ -46,6 +54,7 @@ class AddBatch {
   Database& database_;
   CharacterStore store_;
   std::function<void()> taken_back_;
+  RunKeys keys_;
   std::function<void()> previous_handler_;
   Change change_;
   std::int64_t length_before_ = 0;

@@ -14,6 +14,7 @@
 #include "cli/database_files.h"
 #include "cli/file_access.h"
 #include "cli/pc_text.h"
+#include "db/data_file.h"
 #include "os/io_codes.h"
 #include "os/posix_file_system.h"
 
@@ -93,6 +94,7 @@ class CheckingSink final : public CharacterSink {
             "the name \"" + Shown(PcToUtf8(record.Name.Value())) + "\" is in the database already");
     }
     names_.push_back(entry);
+    ++characters_;
   }
 
   // Names twice in the file: the later ones are problems, or skipped.
@@ -114,8 +116,8 @@ class CheckingSink final : public CharacterSink {
   std::size_t problems() const { return problems_; }
   std::size_t warnings() const { return warnings_; }
   const std::vector<std::uint32_t>& skipped() const { return skipped_; }
+  // The characters taken, skipped ones included.
   std::size_t characters() const { return characters_; }
-  void Count() { ++characters_; }
 
  private:
   void Print(const char* kind, const std::string& text) {
@@ -301,9 +303,18 @@ int RunImport(const ImportOptions& options, const Output& output) {
   {
     // All or nothing: a failure on the way (a full disk, the input changed)
     // takes back what was stored of it.
-    characters::AddBatch batch(engine, database, [&output] {
-      std::fprintf(output.err, "nothing was imported: the database is as it was before\n");
-    });
+    // A run as large as a quarter of the database is cheaper to index in
+    // one build than key by key.
+    const std::size_t live = static_cast<std::size_t>(db::LiveRecs(database.CharacterFile));
+    const characters::RunKeys keys = checking.characters() >= std::max<std::size_t>(64, live / 4)
+                                         ? characters::RunKeys::kBuiltAtCommit
+                                         : characters::RunKeys::kWithEachRecord;
+    characters::AddBatch batch(
+        engine, database,
+        [&output] {
+          std::fprintf(output.err, "nothing was imported: the database is as it was before\n");
+        },
+        keys);
     StoringSink storing(batch, checking.skipped());
     if (copy) {
       Read(copy->file(), format, storing);

@@ -45,9 +45,10 @@ class AddBatchTest : public DatabaseTest {
     store.Flush();
     CloseDatabase(engine_, database_);
   }
-  void AddRun() {
+  void AddRun(RunKeys keys) {
     bool told = false;
-    AddBatch batch(engine_, database_, [&told] { told = true; });
+    AddBatch batch(
+        engine_, database_, [&told] { told = true; }, keys);
     for (int i = 0; i < 30; ++i) {
       CharacterRecord record = NewCharacter();
       record.Name.Assign("Newcomer " + std::to_string(100 + i));
@@ -59,7 +60,11 @@ class AddBatchTest : public DatabaseTest {
 };
 
 TEST_F(AddBatchTest, AFailureAtAnyStepTakesTheWholeRunBack) {
-  for (const os::IoKind kind : {os::IoKind::kWrite, os::IoKind::kSync}) {
+  for (const auto& [keys, kind] : {std::pair{RunKeys::kWithEachRecord, os::IoKind::kWrite},
+                                   std::pair{RunKeys::kWithEachRecord, os::IoKind::kSync},
+                                   std::pair{RunKeys::kBuiltAtCommit, os::IoKind::kWrite},
+                                   std::pair{RunKeys::kBuiltAtCommit, os::IoKind::kSync}}) {
+    SCOPED_TRACE(keys == RunKeys::kWithEachRecord ? "keys with each record" : "keys at commit");
     int taken_back = 0;
     for (int n = 1;; ++n) {
       SCOPED_TRACE((kind == os::IoKind::kWrite ? "write " : "sync ") + std::to_string(n));
@@ -67,7 +72,7 @@ TEST_F(AddBatchTest, AFailureAtAnyStepTakesTheWholeRunBack) {
       const std::vector<std::uint8_t> before = Bytes("CAMP.DAT");
       ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
       faulty_.FailNth(kind, n);
-      const bool ended = EndsProgram([&] { AddRun(); });
+      const bool ended = EndsProgram([&] { AddRun(keys); });
       const bool hit = faulty_.FaultHit();
       faulty_.ClearFaults();
       db::StartEngine(engine_);
