@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "cli/data_directory.h"
 #include "os/file_system.h"
 
 namespace ui {
@@ -15,8 +16,10 @@ class Terminal;
 
 namespace app {
 
-inline constexpr char kConfigurationFile[] = "SKP.CFG";
-inline constexpr std::size_t kMaxDataDirectory = 80;
+// The file's name and the longest data directory, as the subcommands read
+// them too.
+using cli::kConfigurationFile;
+using cli::kMaxDataDirectory;
 
 enum class ConfigurationResult {
   kApplied,  // the data directory is now current (or the start-up one stays)
