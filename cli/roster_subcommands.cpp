@@ -100,6 +100,14 @@ std::vector<CLI::App*> RosterSubcommands::commands() const {
   return {parsed_->list, parsed_->show, parsed_->print, parsed_->backup, parsed_->restore};
 }
 
+void RosterSubcommands::KeepFileNames(
+    const std::function<std::string(const std::string&)>& from_here) {
+  Parsed& p = *parsed_;
+  p.print_options.output_file = from_here(p.print_options.output_file);
+  p.backup_options.to = from_here(p.backup_options.to);
+  p.restore_options.from = from_here(p.restore_options.from);
+}
+
 std::optional<int> RosterSubcommands::Run() {
   Parsed& p = *parsed_;
   const Output output;

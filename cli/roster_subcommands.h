@@ -3,6 +3,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,11 @@ class RosterSubcommands {
 
   // Each added subcommand, for `sagekeep help NAME`.
   std::vector<CLI::App*> commands() const;
+  // After a parse, before the data directory is entered: the files the
+  // subcommands write or read besides the database (print's -o, backup's
+  // --to, restore's --from) through `from_here`, so that they stay where
+  // they were named.
+  void KeepFileNames(const std::function<std::string(const std::string&)>& from_here);
   // After a parse: the exit status of the one of them that was chosen;
   // nothing when another subcommand was.
   std::optional<int> Run();

@@ -209,6 +209,7 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
                  parsed.help_topic.c_str());
     return kStatusUsage;
   }
+  roster.KeepFileNames(FromStartDirectory);
   if (!EnterDataDirectory(parsed)) return kStatusUsage;
   // A closed pipe is a write error like any other, reported by the command.
   signal(SIGPIPE, SIG_IGN);

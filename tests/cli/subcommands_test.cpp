@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cli/commands.h"
+#include "tests/cli/cli_fixture.h"
+#include "tests/support/temp_directory.h"
 
 namespace cli {
 namespace {
@@ -54,4 +58,21 @@ TEST(SubcommandsTest, UsageErrorsEndWithStatusTwo) {
 }
 
 }  // namespace
+// With SKP.CFG naming the data directory, the database is found there and
+// the other files a subcommand names stay where it was started.
+TEST(SubcommandsTest, TheDataDirectoryHoldsTheDatabaseAndNamedFilesStayHere) {
+  testing::CliFixture data;
+  data.MakeDatabase({testing::SampleCharacter("Alda", 1)});
+  os::testing::TempWorkingDirectory here;
+  here.Write("SKP.CFG", std::filesystem::path(data.Database()).parent_path().string() + "\n");
+  ASSERT_EQ(RunSubcommandLine({"backup", "CAMP", "--to", "saved"}), kStatusSuccess);
+  std::filesystem::current_path(here.path());
+  std::size_t backups = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(here.path() / "saved")) {
+    backups += entry.path().filename().string().rfind("CAMP-", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(backups, 1u);
+  EXPECT_FALSE(std::filesystem::exists(data.File("saved")));
+}
+
 }  // namespace cli
