@@ -22,20 +22,8 @@ constexpr std::size_t kDifferencesShown = 20;
 
 using ExpectedKeys = std::array<std::vector<db::IndexEntry>, kIndexCount>;
 
-std::string ErrorText(std::int16_t code) {
-  switch (code) {
-    case os::kFileNotFound:
-    case os::kPathNotFound:
-      return "file not found";
-    case os::kAccessDenied:
-      return "access denied (or not a regular file)";
-    default:
-      return "error " + std::to_string(code);
-  }
-}
-
 void NoteUnreadable(const std::string& name, std::int16_t code, CheckReport& report) {
-  report.problems.push_back(name + ": cannot be read: " + ErrorText(code));
+  report.problems.push_back(name + ": cannot be read: " + os::IoCodeText(code));
   report.unreadable = true;
 }
 

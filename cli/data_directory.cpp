@@ -12,14 +12,14 @@ bool ConfiguredDataDirectory(os::FileSystem& files, std::string& directory, std:
   os::OpenResult opened = files.OpenForReading(kConfigurationFile);
   if (os::IsNotFound(opened.code)) return true;
   if (!opened.file) {
-    error = IoCodeText(opened.code);
+    error = os::IoCodeText(opened.code);
     return false;
   }
   std::array<std::uint8_t, kMaxDataDirectory> bytes{};
   const os::IoResult read = opened.file->Read(0, bytes);
   opened.file->Close();
   if (read.code != 0) {
-    error = IoCodeText(read.code);
+    error = os::IoCodeText(read.code);
     return false;
   }
   for (std::size_t i = 0; i < read.bytes && bytes[i] != '\n' && bytes[i] != '\r'; ++i) {

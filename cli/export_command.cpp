@@ -11,6 +11,7 @@
 #include "cli/pc_text.h"
 #include "cli/removal_on_signal.h"
 #include "db/index_checker.h"
+#include "os/io_codes.h"
 #include "os/posix_file_system.h"
 #include "os/replace_file.h"
 
@@ -33,7 +34,7 @@ class Destination {
     if (path.empty() || path == kStandardStream) return true;
     path_ = path;
     const std::int16_t code = replacement_.Begin(path);
-    if (code != 0) return Fail(IoCodeText(code));
+    if (code != 0) return Fail(os::IoCodeText(code));
     guard_ = std::make_unique<RemovalOnSignal>(replacement_.temporary());
     return true;
   }
@@ -42,7 +43,7 @@ class Destination {
     if (!path_.empty()) {
       const std::int16_t code = replacement_.Append(
           std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-      if (code != 0) return Fail(IoCodeText(code));
+      if (code != 0) return Fail(os::IoCodeText(code));
     } else if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size()) {
       return Fail(std::strerror(errno));
     }
@@ -57,7 +58,7 @@ class Destination {
     }
     const std::int16_t code = replacement_.Commit();
     guard_.reset();
-    return code == 0 || Fail(IoCodeText(code));
+    return code == 0 || Fail(os::IoCodeText(code));
   }
   bool ToFile() const { return !path_.empty(); }
   const std::string& error() const { return error_; }

@@ -11,9 +11,6 @@
 
 namespace cli {
 
-// "file not found", "access denied", … for an I/O code.
-std::string IoCodeText(std::int16_t code);
-
 // The regular file `name`, read-only; nullptr with `error` set.
 std::unique_ptr<os::File> OpenToRead(os::FileSystem& files, const std::string& name,
                                      std::string& error);

@@ -239,7 +239,7 @@ int RunImport(const ImportOptions& options, const Output& output) {
   os::OpenResult opened = files.OpenStream(input);
   if (!opened.file) {
     std::fprintf(output.err, "%s: cannot be read: %s\n", shown_input.c_str(),
-                 IoCodeText(opened.code).c_str());
+                 os::IoCodeText(opened.code).c_str());
     return kStatusUsage;
   }
   const bool rereadable = opened.file->Size() >= 0;
@@ -269,7 +269,7 @@ int RunImport(const ImportOptions& options, const Output& output) {
     copy = std::make_unique<SecondPassCopy>(files, name);
     if (copy->code() != 0) {
       std::fprintf(output.err, "%s: no room beside it for a copy of %s: %s\n", Shown(name).c_str(),
-                   shown_input.c_str(), IoCodeText(copy->code()).c_str());
+                   shown_input.c_str(), os::IoCodeText(copy->code()).c_str());
       close();
       return NothingImported(output, kStatusProblem);
     }
@@ -329,7 +329,7 @@ int RunImport(const ImportOptions& options, const Output& output) {
   close();
   if (!opened.file && !copy) {
     std::fprintf(output.err, "%s: cannot be read a second time: %s\n", shown_input.c_str(),
-                 IoCodeText(opened.code).c_str());
+                 os::IoCodeText(opened.code).c_str());
     return kStatusProblem;
   }
   if (!second_pass_problem.empty()) {

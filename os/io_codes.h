@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace os {
 
@@ -19,6 +20,10 @@ inline constexpr std::int16_t kCannotRenameAcrossDrives = 17;
 inline constexpr std::int16_t kLockHeld = 33;
 inline constexpr std::int16_t kDiskReadError = 100;
 inline constexpr std::int16_t kDiskWriteError = 101;
+
+// What a code means, for a message ("file not found", "write error (is the
+// disk full?)", …).
+std::string IoCodeText(std::int16_t code);
 
 // True for the codes that say nothing is there under the name.
 constexpr bool IsNotFound(std::int16_t code) {
