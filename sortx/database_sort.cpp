@@ -7,11 +7,11 @@
 #include "characters/change.h"
 #include "characters/change_marker.h"
 #include "characters/character_record.h"
-#include "characters/character_store.h"
 #include "characters/database.h"
 #include "characters/read_only.h"
 #include "characters/rebuild_indexes.h"
 #include "characters/sort_copy_restore.h"
+#include "db/data_file.h"
 #include "db/external_sort.h"
 #include "opening/interrupted_sort.h"
 #include "opening/open_notices.h"
@@ -97,12 +97,15 @@ std::int16_t SortRecords(ui::Terminal& terminal, db::Engine& engine, characters:
     ClearWorkArea(screen);
     screen.PutCentred(10, ui::kWhite, ui::kBlack, CountLine("Reading ", live, " record(s)."));
     terminal.Refresh();
-    characters::CharacterStore(engine, old_db)
-        .ForEachLive(
-            [&](std::int32_t, const characters::CharacterRecord& record) {
-              sort.FeedItem(characters::EncodeRecord(record).data());
-            },
-            [&](std::int32_t rec_no) { ShowRecordNumber(terminal, rec_no); });
+    // The stored bytes go to the sort as they are, in one chunked scan.
+    db::ScanRecords(
+        engine, old_db.CharacterFile, 1,
+        [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
+          ShowRecordNumber(terminal, rec_no);
+          if (characters::IsLiveRecord(bytes.first<characters::kCharacterRecordSize>())) {
+            sort.FeedItem(bytes.data());
+          }
+        });
     ClearWorkArea(screen);
     screen.PutCentred(12, ui::kWhite, ui::kBlack, CountLine("", live, " record(s) sorted."));
     terminal.Refresh();
