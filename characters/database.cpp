@@ -272,6 +272,8 @@ void Opening::Mend() {
   BuildIndexesAnew(engine_, database_);
   decisions_.RebuildEnds();
   change.Done();
+  // Mended and durable: a stop from here on finds the database settled.
+  SettleChange(engine_, database_);
 }
 
 bool Opening::Run() {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "characters/change_marker.h"
 #include "characters/character_store.h"
 #include "characters/database_check.h"
 #include "db/data_file.h"
@@ -188,6 +189,8 @@ TEST_F(OpenPolicyTest, AnEmptySlotLeftByAnAppendCutShortIsFreedAndSaidSo) {
   EXPECT_EQ(decisions.told, std::vector<OpenFinding>{OpenFinding::kInterruptedChange});
   EXPECT_EQ(decisions.details, std::vector<std::string>{"1 empty record was freed."});
   EXPECT_EQ(db::LiveRecs(database_.CharacterFile), 3);
+  // Mended and settled at once: a kill now would find nothing to mend.
+  EXPECT_FALSE(ChangeMarkerFound(engine_.files, "CAMP.DAT"));
   CloseDatabase(engine_, database_);
   EXPECT_EQ(CheckProblems(), "");
 }
