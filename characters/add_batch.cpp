@@ -54,12 +54,27 @@ std::int32_t AddBatch::Add(const CharacterRecord& record) {
   ++added_;
   if (keys_ == RunKeys::kWithEachRecord) return store_.Add(record);
   std::int32_t rec_no = 0;
-  db::AddRec(engine_, data, rec_no, EncodeRecord(record));
+  if (data.FreeHead > 0) {
+    db::AddRec(engine_, data, rec_no, EncodeRecord(record));
+    return rec_no;
+  }
+  // Past the free records, the run's records go to the end in large writes.
+  rec_no = db::TotalRecs(data) + static_cast<std::int32_t>(appends_.size() / kCharacterRecordSize);
+  const RecordBytes bytes = EncodeRecord(record);
+  appends_.insert(appends_.end(), bytes.begin(), bytes.end());
+  if (appends_.size() >= kAppendBytes) WriteAppends();
   return rec_no;
+}
+
+void AddBatch::WriteAppends() {
+  if (appends_.empty()) return;
+  db::AppendRecs(engine_, database_.CharacterFile, appends_);
+  appends_.clear();
 }
 
 void AddBatch::Commit() {
   if (keys_ == RunKeys::kBuiltAtCommit && added_ > 0) {
+    WriteAppends();
     db::FlushFile(engine_, database_.CharacterFile);
     BuildIndexesAnew(engine_, database_);
   } else {

@@ -49,6 +49,10 @@ class AddBatch {
 
  private:
   void TakeBack();
+  void WriteAppends();
+
+  // Records waiting to be appended together (keys built at commit).
+  static constexpr std::size_t kAppendBytes = std::size_t{1} << 20;
 
   db::Engine& engine_;
   Database& database_;
@@ -62,6 +66,7 @@ class AddBatch {
   // The free records the run reused, with the links they held.
   std::vector<std::pair<std::int32_t, std::array<std::uint8_t, 4>>> reused_;
   std::int32_t slots_before_ = 0;
+  std::vector<std::uint8_t> appends_;
   int added_ = 0;
   bool committed_ = false;
 };
