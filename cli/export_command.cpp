@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "characters/character_keys.h"
+#include "characters/sort_copy_restore.h"
 #include "cli/character_writer.h"
 #include "cli/commands.h"
 #include "cli/database_files.h"
@@ -137,6 +138,16 @@ int RunExport(const ExportOptions& options, const Output& output) {
     std::fprintf(output.err, "%s: %s\n", Shown(name).c_str(), Shown(problem).c_str());
   }
   if (check.slot_count == 0) return kStatusUsage;
+  // The data file may lack characters its sort copy still holds: exported
+  // all the same, but not as a whole backup.
+  const std::string copy = characters::SortCopyNameFor(name);
+  const bool copy_waits = files.Stat(copy).code == 0;
+  if (copy_waits) {
+    std::fprintf(output.err,
+                 "%s: left by a sort that was cut short, it may hold characters %s lacks; open "
+                 "the database in the program to restore it\n",
+                 Shown(copy).c_str(), Shown(name).c_str());
+  }
   std::sort(order.begin(), order.end());
 
   Destination destination(output.out, files);
@@ -163,7 +174,7 @@ int RunExport(const ExportOptions& options, const Output& output) {
         (std::to_string(order.size()) + (order.size() == 1 ? " character" : " characters")).c_str(),
         shown_output.c_str());
   }
-  return check.problems.empty() && clean ? kStatusSuccess : kStatusProblem;
+  return check.problems.empty() && clean && !copy_waits ? kStatusSuccess : kStatusProblem;
 }
 
 }  // namespace cli

@@ -159,6 +159,12 @@ TEST(SortCopyTest, WritingCommandsRefuseWhileASortCopyWaits) {
   const CommandRun rebuild = CliFixture::Capture(RunRebuild, f.Database());
   const CommandRun import = CliFixture::Capture(
       RunImport, ImportOptions{.database = f.Database(), .input_file = f.File("new.json")});
+  // Export writes what the data file holds, and says it is not the whole.
+  const CommandRun exported = CliFixture::Capture(
+      RunExport, ExportOptions{.database = f.Database(), .output_file = f.File("out.json")});
+  EXPECT_EQ(exported.status, kStatusProblem);
+  EXPECT_NE(exported.err.find("left by a sort that was cut short"), std::string::npos);
+  std::filesystem::remove(f.File("out.json"));
   for (const CommandRun& run : {rebuild, import}) {
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.err.find("left by a sort that was cut short"), std::string::npos) << run.err;
