@@ -129,31 +129,10 @@ bool Opening::RepairHeader() {
   return true;
 }
 
-// True for a data file of no bytes, or the beginning of a header of this
-// program's own (its record size, zeros after it) cut short before its end:
-// a database whose making was cut short, which holds nothing.
-bool IsUnmadeDataFile(os::FileSystem& files, const std::string& name, const os::StatResult& found) {
-  if (found.code != 0 || found.info.kind != os::FileInfo::Kind::kRegular || !found.info.writable ||
-      found.info.size >= kCharacterRecordSize) {
-    return false;
-  }
-  if (found.info.size == 0) return true;
-  constexpr std::size_t kRecSizeAt = 12, kHeaderFieldsEnd = 14;
-  if (found.info.size < kHeaderFieldsEnd) return false;
-  os::OpenResult opened = files.OpenForReading(name);
-  if (!opened.file) return false;
-  std::vector<std::uint8_t> bytes(found.info.size);
-  const os::IoResult read = opened.file->Read(0, bytes);
-  opened.file->Close();
-  if (read.code != 0 || read.bytes != bytes.size()) return false;
-  const auto rest = std::span(bytes).subspan(kHeaderFieldsEnd);
-  return db::LoadUint16(bytes, kRecSizeAt) == kCharacterRecordSize && IsEmptySlot(rest);
-}
-
 bool Opening::OpenDataFile() {
   const os::StatResult found = files_.Stat(name());
   const bool exists = !os::IsNotFound(found.code);
-  if (exists && !held_elsewhere_ && IsUnmadeDataFile(files_, name(), found)) {
+  if (exists && !held_elsewhere_ && IsUnmadeDataFile(files_, name())) {
     return MakeDataFile(true);
   }
   if (!exists && !options_.may_create) {
@@ -306,6 +285,25 @@ void ForgetNames(Database& database) {
 }
 
 }  // namespace
+
+bool IsUnmadeDataFile(os::FileSystem& files, const std::string& name) {
+  const os::StatResult found = files.Stat(name);
+  if (found.code != 0 || found.info.kind != os::FileInfo::Kind::kRegular || !found.info.writable ||
+      found.info.size >= kCharacterRecordSize) {
+    return false;
+  }
+  if (found.info.size == 0) return true;
+  constexpr std::size_t kRecSizeAt = 12, kHeaderFieldsEnd = 14;
+  if (found.info.size < kHeaderFieldsEnd) return false;
+  os::OpenResult opened = files.OpenForReading(name);
+  if (!opened.file) return false;
+  std::vector<std::uint8_t> bytes(found.info.size);
+  const os::IoResult read = opened.file->Read(0, bytes);
+  opened.file->Close();
+  if (read.code != 0 || read.bytes != bytes.size()) return false;
+  const auto rest = std::span(bytes).subspan(kHeaderFieldsEnd);
+  return db::LoadUint16(bytes, kRecSizeAt) == kCharacterRecordSize && IsEmptySlot(rest);
+}
 
 bool IsEmptySlot(std::span<const std::uint8_t> bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });

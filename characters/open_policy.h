@@ -52,6 +52,11 @@ class OpenDecisions {
   virtual void RebuildEnds() {}
 };
 
+// True for a data file of no bytes, or only the beginning of a header of
+// this program's own (its record size, zeros after it): a database whose
+// making was cut short, which holds nothing. The open makes it afresh.
+bool IsUnmadeDataFile(os::FileSystem& files, const std::string& name);
+
 struct OpenOptions {
   // A data file that does not exist is created (with its four indexes).
   bool may_create = true;

@@ -8,6 +8,7 @@
 #include "characters/character_keys.h"
 #include "characters/character_store.h"
 #include "characters/database_check.h"
+#include "characters/open_policy.h"
 #include "cli/character_readers.h"
 #include "cli/command_engine.h"
 #include "cli/commands.h"
@@ -226,7 +227,9 @@ int RunImport(const ImportOptions& options, const Output& output) {
   const Format format = FormatOf(options);
   os::PosixFileSystem files;
 
-  const bool exists = DataFileExists(name);
+  // A data file whose making was cut short holds nothing: the open makes it
+  // afresh, as for a new database.
+  const bool exists = DataFileExists(name) && !characters::IsUnmadeDataFile(files, name);
   if (exists) {
     const characters::CheckReport report = characters::CheckDatabase(files, name);
     if (!report.Sound()) {

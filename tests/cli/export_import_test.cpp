@@ -184,6 +184,16 @@ TEST(ImportTest, CsvWithByteOrderMarkAndLineFeedsOnlyIsTaken) {
   EXPECT_EQ(records[1].PCStatus.Value(), "NPC");
 }
 
+TEST(ImportTest, ADataFileWhoseMakingWasCutShortIsMadeAfresh) {
+  CliFixture f;
+  f.Write("NEW.DAT", "");
+  f.Write("a.json", R"([{"name":"Alda"}])");
+  const CommandRun run = CliFixture::Capture(RunImport, Import(f, "a.json"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("held no records: a new database was made"), std::string::npos) << run.err;
+  ASSERT_EQ(f.Records(f.File("NEW.DAT")).size(), 1u);
+}
+
 TEST(ImportTest, NamesInTheDatabaseAreRefusedOrSkipped) {
   CliFixture f;
   f.Write("first.json", R"([{"name":"Alda"}])");
