@@ -5,12 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/bench_characters.h"
 #include "bench/support/work_directory.h"
-#include "characters/character_store.h"
 #include "characters/database_check.h"
-#include "cli/command_engine.h"
 #include "cli/commands.h"
-#include "cli/database_files.h"
 #include "os/posix_file_system.h"
 
 namespace {
@@ -22,23 +20,10 @@ const std::string& Database() {
   static const std::string name = [] {
     static const bench::WorkDirectory directory("cli-bench");
     const std::string data_file = (directory.path() / "CAMP.DAT").string();
-    cli::CommandEngine command;
-    characters::Database database;
-    std::string message;
-    cli::OpenForWriting(command.engine(), database, data_file, true, false, message);
-    characters::CharacterStore store(command.engine(), database);
-    for (int i = 0; i < kCharacters; ++i) {
-      characters::CharacterRecord record = characters::NewCharacter();
-      record.Name.Assign("Hero " + std::to_string(i * 7919 % kCharacters));
-      record.Race.Assign(i % 3 ? "Elf" : "Dwarf");
-      record.Class.Assign(i % 5 ? "Fighter" : "Mage");
-      record.Level = static_cast<std::uint8_t>(i % 20);
-      record.Gear[0].Assign("Rope, 50'");
+    bench::MakeCampaign(data_file, kCharacters, [](int i, characters::CharacterRecord& record) {
+      bench::ShapeHero(i, kCharacters, record);
       record.CombatXP = characters::Real48::From(i * 0.5);
-      store.Add(record);
-    }
-    store.Flush();
-    characters::CloseDatabase(command.engine(), database);
+    });
     return data_file;
   }();
   return name;

@@ -10,11 +10,9 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/bench_characters.h"
 #include "bench/support/work_directory.h"
-#include "characters/character_store.h"
-#include "cli/command_engine.h"
 #include "cli/commands.h"
-#include "cli/database_files.h"
 
 namespace {
 
@@ -35,24 +33,11 @@ const Files& Made() {
     Files made{work.path(), (work.path() / "CAMP.DAT").string(),
                (work.path() / "camp.json").string(), (work.path() / "camp.csv").string(),
                (work.path() / "camp.sqlite").string()};
-    cli::CommandEngine command;
-    characters::Database database;
-    std::string message;
-    cli::OpenForWriting(command.engine(), database, made.database, true, false, message);
-    characters::CharacterStore store(command.engine(), database);
-    for (int i = 0; i < kCharacters; ++i) {
-      characters::CharacterRecord record = characters::NewCharacter();
-      record.Name.Assign("Hero " + std::to_string(i * 7919 % kCharacters));
-      record.Race.Assign(i % 3 ? "Elf" : "Dwarf");
-      record.Class.Assign(i % 5 ? "Fighter" : "Mage");
+    bench::MakeCampaign(made.database, kCharacters, [](int i, characters::CharacterRecord& record) {
+      bench::ShapeHero(i, kCharacters, record);
       record.Strength.Assign(" " + std::to_string(3 + i % 7));
-      record.Level = static_cast<std::uint8_t>(i % 20);
-      record.Gear[0].Assign("Rope, 50'");
       record.CombatXP = characters::Real48::From(i * 0.5);
-      store.Add(record);
-    }
-    store.Flush();
-    characters::CloseDatabase(command.engine(), database);
+    });
     std::FILE* sink = std::fopen("/dev/null", "w");
     cli::RunExport({made.database, cli::Format::kJson, made.json}, cli::Output{sink, sink});
     cli::RunExport({made.database, cli::Format::kCsv, made.csv}, cli::Output{sink, sink});

@@ -6,10 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/bench_characters.h"
 #include "bench/support/work_directory.h"
-#include "characters/character_store.h"
-#include "cli/command_engine.h"
-#include "cli/database_files.h"
 #include "cli/roster_commands.h"
 
 namespace {
@@ -25,22 +23,11 @@ const bench::WorkDirectory& Directory() {
 const std::string& Database() {
   static const std::string name = [] {
     const std::string data_file = (Directory().path() / "CAMP.DAT").string();
-    cli::CommandEngine command;
-    characters::Database database;
-    std::string message;
-    cli::OpenForWriting(command.engine(), database, data_file, true, false, message);
-    characters::CharacterStore store(command.engine(), database);
-    for (int i = 0; i < kCharacters; ++i) {
-      characters::CharacterRecord record = characters::NewCharacter();
-      record.Name.Assign("Hero " + std::to_string(i * 7919 % kCharacters));
-      record.Race.Assign(i % 3 ? "Elf" : "Dwarf \x82");
-      record.Class.Assign(i % 5 ? "Fighter" : "Mage");
-      record.Level = static_cast<std::uint8_t>(i % 20);
+    bench::MakeCampaign(data_file, kCharacters, [](int i, characters::CharacterRecord& record) {
+      bench::ShapeHero(i, kCharacters, record);
+      if (i % 3 == 0) record.Race.Assign("Dwarf \x82");
       for (int g = 0; g < characters::kGearLines; ++g) record.Gear[g].Assign("Rope, 50'");
-      store.Add(record);
-    }
-    store.Flush();
-    characters::CloseDatabase(command.engine(), database);
+    });
     return data_file;
   }();
   return name;
