@@ -189,8 +189,6 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
     return;
   }
   engine.files.Remove(std::string(db::kSortWorkFileName));
-  // What a restore replaced is not kept past the next sort.
-  engine.files.Remove(characters::ReplacedDataFileName(sorted.DatabaseName));
   sorted.change_marked = characters::ChangeMarkerFound(engine.files, sorted.DatabaseName);
 
   characters::Database old_db;
@@ -234,7 +232,11 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
   // The old records go only once the new indexes are in place; a copy that
   // cannot be removed leaves the marker, and the copy is offered at the
   // next open (it holds the same characters).
-  if (copy.Discard()) change.Done();
+  if (copy.Discard()) {
+    change.Done();
+    // What a restore replaced is kept until a sort has gone through.
+    engine.files.Remove(characters::ReplacedDataFileName(sorted.DatabaseName));
+  }
   characters::CloseDatabase(engine, sorted);
   ClearWorkArea(terminal.screen());
   terminal.screen().PutCentred(12, ui::kYellow, ui::kBlack, ResultMessage(db::kSortDone));
