@@ -3,7 +3,7 @@
 // restore itself. The copy is restored only when it is a sound data file
 // holding at least as many characters as the data file; the data file it
 // replaces is never discarded but kept aside as <name>.DAT.REPLACED until
-// referee's next sort of the database that goes through.
+// the referee's next sort of the database that goes through.
 #pragma once
 
 #include <cstdint>
