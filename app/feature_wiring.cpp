@@ -44,7 +44,9 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   };
 
   Features& features = context.features;
-  features.run_die_roller = [&terminal] { tools::RunDieRoller(terminal); };
+  features.run_die_roller = [&terminal, &random = context.random] {
+    tools::RunDieRoller(terminal, random);
+  };
   features.show_save_chart = [&terminal] { tools::ShowSaveChart(terminal); };
   features.search_and_browse = [&sheet = parts.sheet, &terminal, &engine] {
     print::PrintContext printout{terminal, engine.files, sheet.draw_banner};
@@ -63,7 +65,9 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   features.ensure_database_open = [&] {
     return opening::EnsureDatabaseOpen(terminal, engine, database);
   };
-  features.quick_die_window = [&terminal] { tools::QuickDieWindow(terminal); };
+  features.quick_die_window = [&terminal, &random = context.random] {
+    tools::QuickDieWindow(terminal, random);
+  };
   // Each opening has a pad of its own, so F6 inside the pad opens another.
   features.show_note_pad = [&terminal, &engine] {
     tools::NotePadState pad;

@@ -20,8 +20,8 @@
 #include "forms/form_engine.h"
 #include "os/clock.h"
 #include "os/posix_file_system.h"
+#include "os/random_source.h"
 #include "ui/ncurses_console.h"
-#include "ui/random_source.h"
 #include "ui/sound_setting.h"
 #include "ui/terminal.h"
 #include "ui/terminal_check.h"
@@ -91,8 +91,8 @@ void ConnectProcessHooks(ShellContext& context, ui::NcursesConsole& console, db:
 int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& parameters) {
   os::SystemClock clock;
   const std::unique_ptr<ui::Sound> sound = ui::MakeSound(console);
-  ui::RandomSource random(static_cast<std::uint32_t>(std::time(nullptr)));
-  ui::Terminal terminal(console, clock, *sound, random);
+  os::RandomSource random(static_cast<std::uint32_t>(std::time(nullptr)));
+  ui::Terminal terminal(console, clock, *sound);
   // The database engine starts first; its fatal path draws on this terminal
   // and leaves its window readable after the program has ended.
   os::PosixFileSystem files;
@@ -106,12 +106,13 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
   forms.SetExitProgram(
       [&](int exit_code) { EndWithScreenShown(console, terminal.screen(), exit_code); });
 
-  ShellContext context(terminal, files);
+  ShellContext context(terminal, files, random);
   ConnectProcessHooks(context, console, engine);
   characters::Database database;
   characters::CurrentCharacter character;
   sheet::SheetFlags sheet_flags;
   sheet::CharacterContext sheet{terminal,
+                                random,
                                 forms,
                                 engine,
                                 database,

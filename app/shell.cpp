@@ -90,7 +90,7 @@ StartUpResult StartUp(ShellContext& context, const std::vector<std::string>& par
   ui::Screen& screen = terminal.screen();
   ClearScreen(screen);
   if (state.show_title) {
-    ShowTitleScreen(terminal);
+    ShowTitleScreen(terminal, context.random);
     ClearScreen(screen);
   } else {
     DrawBanner(screen);

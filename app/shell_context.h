@@ -1,7 +1,7 @@
 // Everything the shell works with, reached through one object: the terminal,
-// the file system, the shell's own state, the feature table and the database
-// link. main()
-// makes one for the run; a test makes a fresh one over a headless terminal.
+// the file system, the random source, the shell's own state, the feature
+// table and the database link. main() makes one for the run; a test makes a
+// fresh one over a headless terminal.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "app/features.h"
 #include "app/shell_state.h"
 #include "os/file_system.h"
+#include "os/random_source.h"
 #include "ui/terminal.h"
 
 namespace app {
@@ -27,10 +28,13 @@ struct ProcessHooks {
 };
 
 struct ShellContext {
-  ShellContext(ui::Terminal& t, os::FileSystem& f) : terminal(t), files(f) {}
+  ShellContext(ui::Terminal& t, os::FileSystem& f, os::RandomSource& r)
+      : terminal(t), files(f), random(r) {}
   ui::Terminal& terminal;
   // Start-up reads its files through it.
   os::FileSystem& files;
+  // The title screen's twinkle and the dice.
+  os::RandomSource& random;
   ShellState state;
   Features features;
   DatabaseLink database;

@@ -117,10 +117,10 @@ void DrawSupportPage(Screen& screen) {
                     "The Sagekeep 6.01 - (C) 1989 Morvane Products");
 }
 
-void Twinkle(ui::Terminal& terminal) {
+void Twinkle(ui::Terminal& terminal, os::RandomSource& random) {
   do {
-    const int x = terminal.random().Between(2, 79);
-    const int colour = terminal.random().Between(ui::kLightGreen, ui::kYellow);
+    const int x = random.Between(2, 79);
+    const int colour = random.Between(ui::kLightGreen, ui::kYellow);
     terminal.screen().RecolourArea(x, 2, x, 2, colour, ui::kBlue);
     terminal.Delay(10);
   } while (!terminal.KeyPressed());
@@ -130,7 +130,7 @@ void Twinkle(ui::Terminal& terminal) {
 
 }  // namespace
 
-void ShowTitleScreen(ui::Terminal& terminal) {
+void ShowTitleScreen(ui::Terminal& terminal, os::RandomSource& random) {
   Screen& screen = terminal.screen();
   screen.ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack);
   screen.DrawFilledBox(1, 1, 80, 7, ui::kWhite, ui::kBlue, 2);
@@ -151,7 +151,7 @@ void ShowTitleScreen(ui::Terminal& terminal) {
     terminal.Delay(30);
   }
   DrawSupportPage(screen);
-  Twinkle(terminal);
+  Twinkle(terminal, random);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 // takes.
 #pragma once
 
+#include "os/random_source.h"
 #include "ui/terminal.h"
 
 namespace app {
@@ -11,6 +12,6 @@ namespace app {
 // typed during the animation stays waiting and ends the twinkle after its
 // first step. The keys are then dropped and the title line is drawn once
 // more in its own colour.
-void ShowTitleScreen(ui::Terminal& terminal);
+void ShowTitleScreen(ui::Terminal& terminal, os::RandomSource& random);
 
 }  // namespace app

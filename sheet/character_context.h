@@ -12,6 +12,7 @@
 #include "characters/database.h"
 #include "db/engine.h"
 #include "forms/form_engine.h"
+#include "os/random_source.h"
 #include "sheet/sheet_flags.h"
 #include "ui/terminal.h"
 
@@ -19,6 +20,8 @@ namespace sheet {
 
 struct CharacterContext {
   ui::Terminal& terminal;
+  // The dice of a new character.
+  os::RandomSource& random;
   forms::FormEngine& forms;
   db::Engine& engine;
   characters::Database& database;

@@ -1,6 +1,5 @@
 #include "sheet/new_character_sheet.h"
 
-#include <chrono>
 #include <cstdint>
 
 #include "printout/sheet_format.h"
@@ -24,22 +23,17 @@ bool AskYesOrNo(ui::Terminal& terminal) {
   }
 }
 
-// Seeds from the time of day (the clock's full resolution, folded to 32
-// bits), so every roll of a set starts from the moment it was asked for.
-void Reseed(ui::Terminal& terminal) {
-  const auto ticks = static_cast<std::uint64_t>(terminal.clock().Now().time_since_epoch().count());
-  terminal.random().Seed(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
-}
-
-int Roll(ui::Terminal& terminal) { return terminal.random().Below(kRollSpread) + kLowestRoll; }
+int Roll(os::RandomSource& random) { return random.Below(kRollSpread) + kLowestRoll; }
 
 // Strength first, then Intelligence … Will in sheet order; Renown is not
 // rolled.
-void RollAbilities(ui::Terminal& terminal, characters::SheetValues& v) {
-  Reseed(terminal);
-  v.Strength = printout::RightAligned(std::to_string(Roll(terminal)), 2);
+// The generator is reseeded from the time of day first, so every set starts
+// from the moment it was asked for.
+void RollAbilities(const os::Clock& clock, os::RandomSource& random, characters::SheetValues& v) {
+  random.SeedFromTimeOfDay(clock);
+  v.Strength = printout::RightAligned(std::to_string(Roll(random)), 2);
   for (std::uint8_t* ability : AbilityScores(v)) {
-    if (ability != &v.Renown) *ability = static_cast<std::uint8_t>(Roll(terminal));
+    if (ability != &v.Renown) *ability = static_cast<std::uint8_t>(Roll(random));
   }
   v.Renown = 0;
 }
@@ -76,12 +70,13 @@ characters::SheetValues BlankSheet() {
   return blank;
 }
 
-void NewCharacterSheet(ui::Terminal& terminal, characters::SheetValues& values) {
+void NewCharacterSheet(ui::Terminal& terminal, os::RandomSource& random,
+                       characters::SheetValues& values) {
   characters::SheetValues sheet = BlankSheet();
   if (AskForGeneration(terminal)) {
     terminal.screen().DrawFilledBox(40, 14, 75, 22, ui::kWhite, ui::kRed, 2);
     do {
-      RollAbilities(terminal, sheet);
+      RollAbilities(terminal.clock(), random, sheet);
       ShowRolls(terminal.screen(), sheet);
     } while (!AskYesOrNo(terminal));
   }

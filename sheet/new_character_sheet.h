@@ -3,6 +3,7 @@
 #pragma once
 
 #include "characters/sheet_values.h"
+#include "os/random_source.h"
 #include "ui/terminal.h"
 
 namespace sheet {
@@ -15,7 +16,8 @@ namespace sheet {
 // the abilities 0. Either way every other field of `values` is cleared and
 // PCStatus becomes "NPC". Page 1 is expected on the screen; the cursor is
 // left hidden.
-void NewCharacterSheet(ui::Terminal& terminal, characters::SheetValues& values);
+void NewCharacterSheet(ui::Terminal& terminal, os::RandomSource& random,
+                       characters::SheetValues& values);
 
 // A sheet with every text empty, every number 0, and PCStatus "NPC".
 characters::SheetValues BlankSheet();

@@ -144,7 +144,7 @@ void EditSheetPages(CharacterContext& context) {
       return;
     }
     DrawSheetPage1(context.screen(), false);
-    NewCharacterSheet(context.terminal, context.character.SheetFields);
+    NewCharacterSheet(context.terminal, context.random, context.character.SheetFields);
     RunPages(context);
     return;
   }

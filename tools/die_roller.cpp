@@ -4,7 +4,6 @@
 #include <string>
 
 #include "os/ascii_case.h"
-#include "tools/dice.h"
 #include "ui/prompts.h"
 #include "ui/tones.h"
 
@@ -23,7 +22,8 @@ std::string RightAligned(int n, int width) {
 
 class DieRoller {
  public:
-  explicit DieRoller(ui::Terminal& term) : term_(term), screen_(term.screen()) {}
+  DieRoller(ui::Terminal& term, os::RandomSource& random)
+      : term_(term), random_(random), screen_(term.screen()) {}
   void Run();
 
  private:
@@ -36,6 +36,7 @@ class DieRoller {
   char ReadAnswer();
 
   ui::Terminal& term_;
+  os::RandomSource& random_;
   ui::Screen& screen_;
   int sides_ = kMaxSides;
   int rolls_ = kMaxRolls;
@@ -46,7 +47,7 @@ class DieRoller {
 void DieRoller::Prepare() {
   screen_.HideCursor();
   screen_.ClearArea(1, 1, ui::kColumns, ui::kRows, ui::kWhite, ui::kBlack);
-  ReseedFromClock(term_);
+  random_.SeedFromTimeOfDay(term_.clock());
   ui::PromptSettings& prompt = term_.settings().prompt;
   prompt.cursor_at_start = true;
   prompt.field_fg = ui::kWhite;
@@ -87,7 +88,7 @@ bool DieRoller::AskDice() {
 void DieRoller::RollAll() {
   sum_ = 0;
   for (int i = 1; i <= rolls_; ++i) {
-    const int r = RollDie(term_, sides_);
+    const int r = random_.Between(1, sides_);
     const bool left = i <= kRollsPerColumn;
     const int row = left ? i + 6 : i - 9;
     screen_.PutText(left ? 10 : 57, row, ui::kLightCyan, ui::kBlack,
@@ -133,6 +134,6 @@ void DieRoller::Run() {
 
 }  // namespace
 
-void RunDieRoller(ui::Terminal& term) { DieRoller(term).Run(); }
+void RunDieRoller(ui::Terminal& term, os::RandomSource& random) { DieRoller(term, random).Run(); }
 
 }  // namespace tools

@@ -3,6 +3,7 @@
 // same dice again with R, asks again with Y, or leaves with N.
 #pragma once
 
+#include "os/random_source.h"
 #include "ui/terminal.h"
 
 namespace tools {
@@ -14,6 +15,6 @@ namespace tools {
 // to start the cursor at the field's first character, white on red fields,
 // and white on red error messages on row 25; these settings stay in force
 // for later prompts.
-void RunDieRoller(ui::Terminal& term);
+void RunDieRoller(ui::Terminal& term, os::RandomSource& random);
 
 }  // namespace tools

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "tools/dice.h"
 #include "ui/prompts.h"
 
 namespace tools {
@@ -18,7 +17,7 @@ std::string ResultText(int roll) {
 
 }  // namespace
 
-void QuickDieWindow(ui::Terminal& term) {
+void QuickDieWindow(ui::Terminal& term, os::RandomSource& random) {
   const int fg = term.IsColourScreen() ? ui::kBlue : ui::kWhite;
   const int bg = ui::kLightGrey;
   if (!term.OpenWindow(60, 2, 80, 8, fg, bg, 6)) return;
@@ -31,8 +30,8 @@ void QuickDieWindow(ui::Terminal& term) {
   for (;;) {
     term.FlushKeyboard();
     if (ui::ReadNumber(term, 72, 3, 3, "", 0, sides, 1, 100) == ui::kEsc) break;
-    ReseedFromClock(term);
-    screen.PutText(72, 5, ui::kRed, bg, ResultText(RollDie(term, sides)));
+    random.SeedFromTimeOfDay(term.clock());
+    screen.PutText(72, 5, ui::kRed, bg, ResultText(random.Between(1, sides)));
     // Esc here keeps the answer shown, as with any prompt.
     ui::ReadYesNo(term, 72, 7, "", 0, again);
     if (!again) break;

@@ -2,6 +2,7 @@
 // over any screen: one die, one result, again or not.
 #pragma once
 
+#include "os/random_source.h"
 #include "ui/terminal.h"
 
 namespace tools {
@@ -12,6 +13,6 @@ namespace tools {
 // Leaves on N, or on Esc at the die, with the screen under it, cursor
 // included, exactly as it was. When no window can be opened (all
 // saved-window slots in use) it returns at once, drawing nothing.
-void QuickDieWindow(ui::Terminal& term);
+void QuickDieWindow(ui::Terminal& term, os::RandomSource& random);
 
 }  // namespace tools

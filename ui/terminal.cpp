@@ -4,8 +4,8 @@
 
 namespace ui {
 
-Terminal::Terminal(Console& console, os::Clock& clock, Sound& sound, RandomSource& random)
-    : console_(console), clock_(clock), sound_(sound), random_(random) {}
+Terminal::Terminal(Console& console, os::Clock& clock, Sound& sound)
+    : console_(console), clock_(clock), sound_(sound) {}
 
 void Terminal::Refresh() { console_.Present(screen_); }
 

@@ -1,6 +1,6 @@
 // The interface services' shared state: the screen, the console it is shown
 // on, the keyboard with its hooks, saved windows and screens, the clock, the
-// speaker, the random source and the service settings. One Terminal lives for
+// speaker and the service settings. One Terminal lives for
 // the whole run; tests make their own over a HeadlessConsole.
 #pragma once
 
@@ -14,7 +14,6 @@
 #include "os/clock.h"
 #include "ui/console.h"
 #include "ui/keys.h"
-#include "ui/random_source.h"
 #include "ui/screen.h"
 #include "ui/settings.h"
 #include "ui/sound.h"
@@ -32,13 +31,12 @@ using TerminationCheck = std::function<void()>;
 
 class Terminal {
  public:
-  Terminal(Console& console, os::Clock& clock, Sound& sound, RandomSource& random);
+  Terminal(Console& console, os::Clock& clock, Sound& sound);
 
   Screen& screen() { return screen_; }
   Console& console() { return console_; }
   os::Clock& clock() { return clock_; }
   Sound& sound() { return sound_; }
-  RandomSource& random() { return random_; }
   InterfaceSettings& settings() { return settings_; }
   bool IsColourScreen() const { return console_.HasColours(); }
 
@@ -102,7 +100,6 @@ class Terminal {
   Console& console_;
   os::Clock& clock_;
   Sound& sound_;
-  RandomSource& random_;
   Screen screen_;
   InterfaceSettings settings_;
   std::deque<Key> typed_ahead_;

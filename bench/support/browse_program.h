@@ -8,6 +8,7 @@
 #include "bench/support/headless_program.h"
 #include "characters/current_character.h"
 #include "forms/form_engine.h"
+#include "os/random_source.h"
 #include "sheet/character_context.h"
 
 namespace bench {
@@ -18,8 +19,9 @@ struct BrowseProgram {
   characters::CurrentCharacter character;
   sheet::SheetFlags flags;
   std::vector<std::string> none;
-  sheet::CharacterContext context{
-      program.terminal, forms, program.engine, program.database, character, flags, none, none, {}};
+  os::RandomSource random{1};
+  sheet::CharacterContext context{program.terminal, random, forms, program.engine, program.database,
+                                  character,        flags,  none,  none,           {}};
 };
 
 }  // namespace bench

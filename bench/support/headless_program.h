@@ -9,7 +9,6 @@
 #include "os/posix_file_system.h"
 #include "testing/headless_console.h"
 #include "testing/manual_clock.h"
-#include "ui/random_source.h"
 #include "ui/sound.h"
 #include "ui/terminal.h"
 
@@ -23,8 +22,7 @@ struct HeadlessProgram {
   ui::HeadlessConsole console;
   os::ManualClock clock;
   ui::SilentSound sound;
-  ui::RandomSource random{1};
-  ui::Terminal terminal{console, clock, sound, random};
+  ui::Terminal terminal{console, clock, sound};
   characters::Database database;
 };
 

@@ -34,8 +34,8 @@ struct WiredProgram {
   characters::CurrentCharacter character;
   sheet::SheetFlags flags;
   std::vector<std::string> none;
-  sheet::CharacterContext sheet{f.term, forms, engine, database, character,
-                                flags,  none,  none,   [] {}};
+  sheet::CharacterContext sheet{f.term,    f.random, forms, engine, database,
+                                character, flags,    none,  none,   [] {}};
 };
 
 // Opens the wired note pad on "DIR.PAD", a directory; returns only when the

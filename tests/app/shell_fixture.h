@@ -17,7 +17,7 @@ namespace app::testing {
 struct ShellFixture : ui::testing::TerminalFixture {
   explicit ShellFixture(bool colours = true) : TerminalFixture(colours) {}
   os::PosixFileSystem files;
-  ShellContext context{term, files};
+  ShellContext context{term, files, random};
   // Row y as it was last shown, as text.
   std::string Shown(int y) const { return console.shown().RowText(y); }
   std::string Row(int y) { return screen().RowText(y); }

@@ -22,7 +22,7 @@ constexpr int kTwinkleStepMs = 10;
 TEST(TitleScreen, KeyTypedAheadEndsTheTwinkleAfterOneStepAndIsDropped) {
   TerminalFixture f;
   f.console.Type("x");
-  ShowTitleScreen(f.term);
+  ShowTitleScreen(f.term, f.random);
   EXPECT_EQ(f.clock.Millis(), kAnimationMs + kTwinkleStepMs);
   EXPECT_FALSE(f.term.KeyPressed());
   EXPECT_TRUE(f.console.ScriptDone());
@@ -32,7 +32,7 @@ TEST(TitleScreen, TwinklesEveryTenMillisecondsUntilAKeyComes) {
   TerminalFixture f;
   f.console.Idle(5);
   f.console.Type("x");
-  ShowTitleScreen(f.term);
+  ShowTitleScreen(f.term, f.random);
   // Each empty poll is one more step of the twinkle.
   EXPECT_EQ(f.clock.Millis(), kAnimationMs + 6 * kTwinkleStepMs);
 }
@@ -41,7 +41,7 @@ TEST(TitleScreen, FinalScreen) {
   TerminalFixture f;
   f.console.Idle(40);
   f.console.Type("x");
-  ShowTitleScreen(f.term);
+  ShowTitleScreen(f.term, f.random);
   const ui::Screen& s = f.screen();
   // The title panel: a double box on blue over rows 1–7.
   EXPECT_EQ(s.At(1, 1).ch, 201);
@@ -102,12 +102,12 @@ class SnapshotClock final : public os::Clock {
 TEST(TitleScreen, PresentsBoxIsShownAtRowsTwentyTwoToTwentyFiveFirst) {
   ui::HeadlessConsole console;
   ui::RecordingSound sound;
-  ui::RandomSource random(7);
+  os::RandomSource random(7);
   SnapshotClock clock(30);  // the first step of the rise
-  ui::Terminal term(console, clock, sound, random);
+  ui::Terminal term(console, clock, sound);
   clock.Watch(console.shown());
   console.Type("x");
-  ShowTitleScreen(term);
+  ShowTitleScreen(term, random);
   const ui::Screen& s = clock.snapshot();
   EXPECT_EQ(s.At(28, 22).ch, 213);
   EXPECT_EQ(s.At(52, 25).ch, 190);
@@ -117,12 +117,12 @@ TEST(TitleScreen, PresentsBoxIsShownAtRowsTwentyTwoToTwentyFiveFirst) {
 TEST(TitleScreen, PresentsBoxRisesToRowsTwelveToFifteenBeforeTheBars) {
   ui::HeadlessConsole console;
   ui::RecordingSound sound;
-  ui::RandomSource random(7);
+  os::RandomSource random(7);
   SnapshotClock clock(5);  // the bars step every 5 ms
-  ui::Terminal term(console, clock, sound, random);
+  ui::Terminal term(console, clock, sound);
   clock.Watch(term.screen());
   console.Type("x");
-  ShowTitleScreen(term);
+  ShowTitleScreen(term, random);
   const ui::Screen& s = clock.snapshot();
   EXPECT_EQ(s.At(28, 12).ch, 213);  // style 4 corners
   EXPECT_EQ(s.At(52, 15).ch, 190);

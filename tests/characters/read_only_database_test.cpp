@@ -16,12 +16,12 @@
 #include "characters/rebuild_indexes.h"
 #include "db/byte_order.h"
 #include "opening/screen_open_decisions.h"
+#include "os/random_source.h"
 #include "testing/manual_clock.h"
 #include "testing/memory_file_system.h"
 #include "testing/recording_sound.h"
 #include "tests/characters/index_agreement.h"
 #include "tests/support/snapshot_console.h"
-#include "ui/random_source.h"
 #include "ui/sound.h"
 
 namespace characters::testing {
@@ -105,8 +105,7 @@ class ReadOnlyDatabaseTest : public ::testing::Test {
   ui::testing::SnapshotConsole console_{true};
   os::ManualClock clock_;
   ui::RecordingSound sound_;
-  ui::RandomSource random_{1};
-  ui::Terminal term_{console_, clock_, sound_, random_};
+  ui::Terminal term_{console_, clock_, sound_};
   Database database_;
 };
 

@@ -68,8 +68,7 @@ class PrintTest : public ::testing::Test {
   ui::testing::SnapshotConsole console_{true};
   os::ManualClock clock_;
   ui::RecordingSound sound_;
-  ui::RandomSource random_{1};
-  ui::Terminal term_{console_, clock_, sound_, random_};
+  ui::Terminal term_{console_, clock_, sound_};
   os::PosixFileSystem files_;
   int banners_drawn_ = 0;
   PrintContext context_{term_, files_, [this] { ++banners_drawn_; }};

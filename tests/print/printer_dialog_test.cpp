@@ -80,7 +80,7 @@ TEST_F(PrintTest, PrinterThatComesOnLineWhileNotReadyIsShownPrintsAtOnce) {
   } sound;
   const fs::path document = dir_.path() / "document";
   sound.switch_on = [&] { WriteScript("no-printer", "cat > '" + document.string() + "'\n"); };
-  ui::Terminal term{console_, clock_, sound, random_};
+  ui::Terminal term{console_, clock_, sound};
   PrintContext context{term, files_, nullptr};
   clock_.Set(os::FromLocalTime({2009, 12, 31, 0, 0, 0}));
 

@@ -43,7 +43,7 @@ TEST(NewCharacterSheet, WithoutGenerationEverythingIsClearedButTheType) {
   const ui::Screen page = f.screen();
   f.console.Type("qn");
   characters::SheetValues v = Filled();
-  NewCharacterSheet(f.term, v);
+  NewCharacterSheet(f.term, f.random, v);
   EXPECT_EQ(v, BlankSheet());
   EXPECT_EQ(v.PCStatus, "NPC");
   EXPECT_EQ(v.Strength, "");
@@ -60,7 +60,7 @@ TEST(NewCharacterSheet, QuestionWindowAndRollsBox) {
   DrawSheetPage1(f.screen(), false);
   characters::SheetValues v;
   // With no keys scripted the test stops at the question to read the screen.
-  EXPECT_THROW(NewCharacterSheet(f.term, v), ui::HeadlessConsole::ScriptExhausted);
+  EXPECT_THROW(NewCharacterSheet(f.term, f.random, v), ui::HeadlessConsole::ScriptExhausted);
   const ui::Screen& s = f.screen();
   EXPECT_EQ(s.RowText(11).substr(13, 53), "Do you want to automatically generate your character?");
   EXPECT_EQ(s.RowText(12).substr(35, 8), "[Y or N]");
@@ -70,7 +70,7 @@ TEST(NewCharacterSheet, QuestionWindowAndRollsBox) {
   EXPECT_EQ(s.At(5, 10).ch, 213);  // style 4, with a shadow
 
   f.console.Type("y");
-  EXPECT_THROW(NewCharacterSheet(f.term, v), ui::HeadlessConsole::ScriptExhausted);
+  EXPECT_THROW(NewCharacterSheet(f.term, f.random, v), ui::HeadlessConsole::ScriptExhausted);
   EXPECT_EQ(s.RowText(16).substr(46, 21), "Are these rolls okay?");
   EXPECT_EQ(s.RowText(17).substr(52, 10), "[ Y or N ]");
   EXPECT_EQ(s.RowText(19).substr(45, 24), "NOTE: You may edit these");
@@ -91,7 +91,7 @@ TEST(NewCharacterSheet, RollsStayWithinEightToEighteenAndNRollsAgain) {
   f.console.Type(keys);
   std::set<std::string> strengths;
   characters::SheetValues v = Filled();
-  NewCharacterSheet(f.term, v);
+  NewCharacterSheet(f.term, f.random, v);
   ASSERT_EQ(v.Strength.size(), 2u);
   const int strength = std::stoi(v.Strength);
   EXPECT_GE(strength, 8);
@@ -125,7 +125,7 @@ TEST(NewCharacterSheet, EachRollIsSeededFromTheTimeOfDay) {
     f.term.SetKeyHook([&](ui::Key&) { f.clock.Advance(ms_per_key); });
     f.console.Type("y" + std::string(rerolls, 'n') + "y");
     characters::SheetValues v;
-    NewCharacterSheet(f.term, v);
+    NewCharacterSheet(f.term, f.random, v);
     return std::pair{v.Strength, Abilities(v)};
   };
   std::set<std::pair<std::string, std::array<int, 10>>> moving;

@@ -93,8 +93,8 @@ class SheetTest : public ::testing::Test {
   static KeyList KeysOf(db::Engine& on, characters::Database& in, int k);
 
  public:
-  CharacterContext context{
-      ui.term, forms, engine, database, character, flags, races, classes, [this] { ++banners; }};
+  CharacterContext context{ui.term,   ui.random, forms, engine,  database,
+                           character, flags,     races, classes, [this] { ++banners; }};
 };
 
 }  // namespace sheet::testing

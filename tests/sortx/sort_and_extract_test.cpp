@@ -65,7 +65,7 @@ class ShownLinesTest : public SortAndExtractTest {
   }
 
   ui::testing::SnapshotConsole console_{true};
-  ui::Terminal term_{console_, ui.clock, ui.sound, ui.random};
+  ui::Terminal term_{console_, ui.clock, ui.sound};
 };
 
 TEST_F(ShownLinesTest, TheSortCountsTheLiveRecordsAndShowsEveryRecordNumber) {

@@ -2,6 +2,7 @@
 // common base of the screen tests.
 #pragma once
 
+#include "os/random_source.h"
 #include "testing/headless_console.h"
 #include "testing/manual_clock.h"
 #include "testing/recording_sound.h"
@@ -15,8 +16,8 @@ struct TerminalFixture {
   HeadlessConsole console;
   os::ManualClock clock;
   RecordingSound sound;
-  RandomSource random{12345};
-  Terminal term{console, clock, sound, random};
+  os::RandomSource random{12345};
+  Terminal term{console, clock, sound};
   Screen& screen() { return term.screen(); }
 };
 

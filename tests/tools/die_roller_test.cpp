@@ -9,7 +9,6 @@
 #include "tests/support/screen_text.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/quick_die_window.h"
-#include "ui/random_source.h"
 #include "ui/tones.h"
 
 namespace tools {
@@ -24,7 +23,7 @@ const std::string M = K(ui::kF9);  // the snapshot marker, refused at "Roll agai
 TEST(DieRoller, OneSidedDieThirtyTimesShowsThirtyOnesAndSum30) {
   ToolFixture f;
   f.console.Type("1\r\r" + M + "n");
-  RunDieRoller(f.term);
+  RunDieRoller(f.term, f.random);
   ASSERT_EQ(f.shots(), 1);
   const ui::Screen& s = f.shot(0);
   EXPECT_EQ(TextAt(s, 1, 2, 80).find("The Sagekeep Die Roller"), 28u);
@@ -52,9 +51,9 @@ TEST(DieRoller, OneSidedDieThirtyTimesShowsThirtyOnesAndSum30) {
 TEST(DieRoller, RRollsAgainWithoutQuestionsAndKeepsTheSumBox) {
   ToolFixture f;
   f.SeedClockAt(4242);
-  ui::RandomSource expected(4242);
+  os::RandomSource expected(4242);
   f.console.Type("6\r12\r" + M + "R" + M + "N");
-  RunDieRoller(f.term);
+  RunDieRoller(f.term, f.random);
   ASSERT_EQ(f.shots(), 2);
   for (int pass = 0; pass < 2; ++pass) {
     const ui::Screen& s = f.shot(pass);
@@ -80,7 +79,7 @@ TEST(DieRoller, YClearsTheRollsAndOffersTheLastDiceAsDefaults) {
   ToolFixture f;
   // After the marker the first key no longer empties the field: Del twice does.
   f.console.Type("20\r12\rY" + M + "\r" + M + K(ui::kDel) + K(ui::kDel) + "3\r" + M + "N");
-  RunDieRoller(f.term);
+  RunDieRoller(f.term, f.random);
   ASSERT_EQ(f.shots(), 3);
   EXPECT_EQ(TextAt(f.shot(0), 63, 10, 3), "20 ");
   EXPECT_EQ(TextAt(f.shot(0), 10, 7, 13), std::string(13, ' '));
@@ -108,7 +107,7 @@ TEST(DieRoller, EscAtEitherQuestionLeavesWithNoWindowOpen) {
   for (const std::string& keys : {K(ui::kEsc), "\r" + K(ui::kEsc), "7\r" + K(ui::kEsc)}) {
     ToolFixture f;
     f.console.Type(keys);
-    RunDieRoller(f.term);
+    RunDieRoller(f.term, f.random);
     EXPECT_TRUE(f.console.ScriptDone());
     EXPECT_EQ(f.term.OpenWindows(), 0);
     for (int row = 6; row <= 22; ++row)
@@ -128,7 +127,7 @@ TEST(DieRoller, RefusesDiceOutOfRangeAndNonNumbers) {
         Case{"x1", "Invalid number - press any key to resume"}}) {
     ToolFixture f;
     f.console.Type(c.typed + "\r" + M + K(ui::kEsc));
-    RunDieRoller(f.term);
+    RunDieRoller(f.term, f.random);
     ASSERT_EQ(f.shots(), 1) << c.typed;
     const ui::Screen& s = f.shot(0);
     EXPECT_NE(s.RowText(25).find(c.message), std::string::npos) << c.typed;
@@ -141,7 +140,7 @@ TEST(DieRoller, RefusesDiceOutOfRangeAndNonNumbers) {
 TEST(DieRoller, RefusesTooManyRolls) {
   ToolFixture f;
   f.console.Type("\r31\r" + M + K(ui::kEsc));
-  RunDieRoller(f.term);
+  RunDieRoller(f.term, f.random);
   ASSERT_EQ(f.shots(), 1);
   EXPECT_NE(f.shot(0).RowText(25).find("range 1 to 30"), std::string::npos);
 }
@@ -159,7 +158,7 @@ ui::Screen BusyScreen(ToolFixture& f) {
 // A seed whose first d100 roll is `roll`.
 std::uint32_t SeedRolling(int roll) {
   for (std::uint32_t seed = 0;; ++seed) {
-    ui::RandomSource r(seed);
+    os::RandomSource r(seed);
     if (r.Between(1, 100) == roll) return seed;
   }
 }
@@ -170,7 +169,7 @@ TEST(QuickDieWindow, ShowsDoubleZeroForAHundredAndRestoresTheScreen) {
     const ui::Screen before = BusyScreen(f);
     f.SeedClockAt(SeedRolling(100));
     f.console.Type("\r" + M + "n\r");
-    QuickDieWindow(f.term);
+    QuickDieWindow(f.term, f.random);
     ASSERT_EQ(f.shots(), 1);
     const ui::Screen& s = f.shot(0);
     EXPECT_EQ(TextAt(s, 66, 3, 5), "Die :");
@@ -192,11 +191,11 @@ TEST(QuickDieWindow, ShowsDoubleZeroForAHundredAndRestoresTheScreen) {
 TEST(QuickDieWindow, ReseedsBeforeEveryRollAndEscAtAgainRollsOn) {
   ToolFixture f;
   f.SeedClockAt(7);
-  ui::RandomSource expected(7);
+  os::RandomSource expected(7);
   const int first = expected.Between(1, 6);
   ASSERT_NE(expected.Between(1, 6), first);
   f.console.Type("6\r" + M + "\r\r" + M + K(ui::kEsc) + M + K(ui::kEsc));
-  QuickDieWindow(f.term);
+  QuickDieWindow(f.term, f.random);
   ASSERT_EQ(f.shots(), 3);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(TextAt(f.shot(i), 72, 5, 2), std::to_string(first) + " ");
   EXPECT_EQ(f.windows_at(2), 1);
@@ -209,7 +208,7 @@ TEST(QuickDieWindow, RefusedWindowDrawsNothing) {
   for (int i = 0; i < ui::kMaxWindows; ++i) ASSERT_TRUE(f.term.OpenWindow(1, 1, 5, 5, 1, 7, 1));
   const ui::Screen before = f.screen();
   f.console.Type("x");  // dismisses "Max Windows Exceeded"
-  QuickDieWindow(f.term);
+  QuickDieWindow(f.term, f.random);
   EXPECT_SCREEN_EQ(f.screen(), before);
   EXPECT_EQ(f.term.OpenWindows(), ui::kMaxWindows);
   EXPECT_TRUE(f.console.ScriptDone());

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "os/random_source.h"
 #include "testing/manual_clock.h"
 #include "testing/recording_sound.h"
 #include "tests/support/screen_printer.h"
@@ -42,8 +43,8 @@ struct ToolFixture {
   SnapshotConsole console;
   os::ManualClock clock;
   ui::RecordingSound sound;
-  ui::RandomSource random{12345};
-  ui::Terminal term{console, clock, sound, random};
+  os::RandomSource random{12345};
+  ui::Terminal term{console, clock, sound};
 };
 
 }  // namespace tools::testing
