@@ -10,7 +10,7 @@
 #include "os/file_names.h"
 #include "os/io_codes.h"
 #include "os/posix_file_system.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace app {
 namespace {
@@ -20,21 +20,21 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
-ConfigurationResult ShowUnreadable(ui::Terminal& terminal) {
-  ui::Screen& screen = terminal.screen();
-  terminal.OpenWindow(5, 10, 75, 12, ui::kWhite, ui::kRed, 4);
+ConfigurationResult ShowUnreadable(ui::Interface& interface) {
+  ui::Screen& screen = interface.screen();
+  interface.OpenWindow(5, 10, 75, 12, ui::kWhite, ui::kRed, 4);
   screen.PutCentred(11, ui::kYellow, ui::kRed, "Error reading configuration file!");
   screen.PutCentred(12, ui::kWhite, ui::kRed, " Press any key ");
-  terminal.GetKey();
-  terminal.FlushKeyboard();
-  terminal.CloseWindow();
+  interface.GetKey();
+  interface.FlushKeyboard();
+  interface.CloseWindow();
   screen.MoveCursor(1, 23);
   screen.ShowCursor();
   return ConfigurationResult::kHalt;
 }
 
-ConfigurationResult ShowInvalidPath(ui::Terminal& terminal, const std::string& path) {
-  ui::Screen& screen = terminal.screen();
+ConfigurationResult ShowInvalidPath(ui::Interface& interface, const std::string& path) {
+  ui::Screen& screen = interface.screen();
   screen.ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack);
   screen.DrawFilledBox(5, 10, 75, 12, ui::kWhite, ui::kRed, 1);
   screen.PutCentred(11, ui::kYellow, ui::kRed,
@@ -44,16 +44,16 @@ ConfigurationResult ShowInvalidPath(ui::Terminal& terminal, const std::string& p
   screen.PutCentred(16, ui::kWhite, ui::kBlack, "   Program halting...");
   screen.ShowCursor();
   screen.MoveCursor(1, 23);
-  terminal.Refresh();
+  interface.Refresh();
   return ConfigurationResult::kHalt;
 }
 
 }  // namespace
 
-ConfigurationResult ReadConfiguration(ui::Terminal& terminal, os::FileSystem& files) {
-  terminal.screen().HideCursor();
+ConfigurationResult ReadConfiguration(ui::Interface& interface, os::FileSystem& files) {
+  interface.screen().HideCursor();
   TextLineReader reader(files, kConfigurationFile, kMaxDataDirectory);
-  if (!reader.is_open()) return ShowUnreadable(terminal);
+  if (!reader.is_open()) return ShowUnreadable(interface);
   std::string path;
   if (reader.ReadLine(kMaxDataDirectory, path) == TextLineReader::Result::kError) {
     ReportIoError(os::kDiskReadError);
@@ -63,7 +63,7 @@ ConfigurationResult ReadConfiguration(ui::Terminal& terminal, os::FileSystem& fi
   // A NUL byte would end the name early and enter another directory.
   if (path.find('\0') != std::string::npos || !os::DirectoryExists(path) ||
       ::chdir(os::ResolvePathCase(path).c_str()) != 0) {
-    return ShowInvalidPath(terminal, path);
+    return ShowInvalidPath(interface, path);
   }
   return ConfigurationResult::kApplied;
 }

@@ -11,7 +11,7 @@
 #include "os/file_system.h"
 
 namespace ui {
-class Terminal;
+class Interface;
 }
 
 namespace app {
@@ -31,6 +31,6 @@ enum class ConfigurationResult {
 // cannot be entered: the invalid-path screen (the path upper-cased) and kHalt
 // at once, the screen left for the caller to keep visible. A read error
 // after the open is a runtime error (the error trap ends the program).
-ConfigurationResult ReadConfiguration(ui::Terminal& terminal, os::FileSystem& files);
+ConfigurationResult ReadConfiguration(ui::Interface& interface, os::FileSystem& files);
 
 }  // namespace app

@@ -5,18 +5,18 @@
 namespace app {
 
 void TerminalFatalDisplay::Beep(int frequency_hz, int duration_ms) {
-  terminal_.Play({{frequency_hz, duration_ms}});
+  interface_.Play({{frequency_hz, duration_ms}});
 }
 
 void TerminalFatalDisplay::PutText(int column, int row, std::string_view text, int foreground,
                                    int background) {
-  terminal_.screen().PutText(column, row, foreground, background, text);
-  terminal_.Refresh();
+  interface_.screen().PutText(column, row, foreground, background, text);
+  interface_.Refresh();
 }
 
 void TerminalFatalDisplay::MoveCursor(int column, int row) {
-  terminal_.screen().MoveCursor(column, row);
-  terminal_.Refresh();
+  interface_.screen().MoveCursor(column, row);
+  interface_.Refresh();
 }
 
 // The engine is failing here: the usual way of ending on a request (closing
@@ -24,13 +24,13 @@ void TerminalFatalDisplay::MoveCursor(int column, int row) {
 // request ends the wait instead, and the failure handler then closes the
 // files as after a key; the grace alarm is no longer needed for it.
 void TerminalFatalDisplay::WaitKey() {
-  terminal_.SetTerminationCheck(nullptr);
+  interface_.SetTerminationCheck(nullptr);
   for (;;) {
     if (end_requested_ && end_requested_()) {
       BeginOrderlyTermination();
       return;
     }
-    if (terminal_.PollKeyDirect(ui::kIdlePollMs)) return;
+    if (interface_.PollKeyDirect(ui::kIdlePollMs)) return;
   }
 }
 

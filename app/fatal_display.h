@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "db/fatal_display.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace app {
 
@@ -15,9 +15,9 @@ class TerminalFatalDisplay final : public db::FatalDisplay {
   // `restore_terminal` leaves full-screen mode (keeping the screen readable);
   // `end_requested` tells whether the program has been asked to end (a
   // termination signal, the terminal gone). Either may be empty.
-  TerminalFatalDisplay(ui::Terminal& terminal, std::function<void()> restore_terminal,
+  TerminalFatalDisplay(ui::Interface& interface, std::function<void()> restore_terminal,
                        std::function<bool()> end_requested = {})
-      : terminal_(terminal),
+      : interface_(interface),
         restore_terminal_(std::move(restore_terminal)),
         end_requested_(std::move(end_requested)) {}
 
@@ -30,7 +30,7 @@ class TerminalFatalDisplay final : public db::FatalDisplay {
   void RestoreTerminal() override;
 
  private:
-  ui::Terminal& terminal_;
+  ui::Interface& interface_;
   std::function<void()> restore_terminal_;
   std::function<bool()> end_requested_;
 };

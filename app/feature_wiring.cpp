@@ -22,7 +22,7 @@
 namespace app {
 
 void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
-  ui::Terminal& terminal = context.terminal;
+  ui::Interface& interface = context.interface;
   db::Engine& engine = parts.engine;
   characters::Database& database = parts.database;
 
@@ -39,17 +39,17 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
     return os::NameWithExtension(characters::ChangeMarkerName(database.DatabaseName)) +
            " could not be written.";
   };
-  link.open = [&terminal, &engine, &database](const std::string& name) {
-    opening::OpenDatabase(terminal, engine, database, name);
+  link.open = [&interface, &engine, &database](const std::string& name) {
+    opening::OpenDatabase(interface, engine, database, name);
   };
 
   Features& features = context.features;
-  features.run_die_roller = [&terminal, &random = context.random] {
-    tools::RunDieRoller(terminal, random);
+  features.run_die_roller = [&interface, &random = context.random] {
+    tools::RunDieRoller(interface, random);
   };
-  features.show_save_chart = [&terminal] { tools::ShowSaveChart(terminal); };
-  features.search_and_browse = [&sheet = parts.sheet, &terminal, &engine] {
-    print::PrintContext printout{terminal, engine.files, sheet.draw_banner};
+  features.show_save_chart = [&interface] { tools::ShowSaveChart(interface); };
+  features.search_and_browse = [&sheet = parts.sheet, &interface, &engine] {
+    print::PrintContext printout{interface, engine.files, sheet.draw_banner};
     browse::SearchAndBrowse({sheet, [&printout](const characters::CharacterRecord& record) {
                                const auto failure = print::PrintCharacterSheet(printout, record);
                                if (failure) ReportIoError(failure->code);
@@ -57,21 +57,21 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   };
   features.add_characters = [&sheet = parts.sheet] { sheet::AddCharacters(sheet); };
   features.sort_and_extract = [&](const std::string& name) {
-    sortx::SortAndExtract(terminal, engine, name);
+    sortx::SortAndExtract(interface, engine, name);
   };
   features.list_characters = [&sheet = parts.sheet] { browse::ListCharacters(sheet); };
-  features.select_database = [&] { opening::SelectDatabase(terminal, engine, database); };
-  features.rebuild_indexes = [&] { opening::RebuildIndexes(terminal, engine, database); };
+  features.select_database = [&] { opening::SelectDatabase(interface, engine, database); };
+  features.rebuild_indexes = [&] { opening::RebuildIndexes(interface, engine, database); };
   features.ensure_database_open = [&] {
-    return opening::EnsureDatabaseOpen(terminal, engine, database);
+    return opening::EnsureDatabaseOpen(interface, engine, database);
   };
-  features.quick_die_window = [&terminal, &random = context.random] {
-    tools::QuickDieWindow(terminal, random);
+  features.quick_die_window = [&interface, &random = context.random] {
+    tools::QuickDieWindow(interface, random);
   };
   // Each opening has a pad of its own, so F6 inside the pad opens another.
-  features.show_note_pad = [&terminal, &engine] {
+  features.show_note_pad = [&interface, &engine] {
     tools::NotePadState pad;
-    const tools::NotePadResult result = tools::ShowNotePad(terminal, engine.files, pad);
+    const tools::NotePadResult result = tools::ShowNotePad(interface, engine.files, pad);
     if (result.error) EndOnPadFailure(*result.error);
   };
 }

@@ -9,7 +9,7 @@ namespace {
 // Sort and extract works on the closed database and opens it again after.
 void SortAndExtract(ShellContext& context) {
   const Features& features = context.features;
-  context.terminal.screen().ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
+  context.interface.screen().ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
   if (!features.ensure_database_open || !features.sort_and_extract) return;
   if (!features.ensure_database_open()) return;
   const std::string name = context.database.Name();
@@ -55,17 +55,17 @@ ui::Menu MainMenu(bool colour_screen) {
 }
 
 void MainMenuCycle(ShellContext& context) {
-  ui::Terminal& terminal = context.terminal;
-  ui::Screen& screen = terminal.screen();
+  ui::Interface& interface = context.interface;
+  ui::Screen& screen = interface.screen();
   DrawBanner(screen);
   DrawStatusLine(screen, context.database.Name(), context.database.ReadOnly());
   context.state.clock_shown = true;
-  const ui::Menu menu = MainMenu(terminal.IsColourScreen());
+  const ui::Menu menu = MainMenu(interface.IsColourScreen());
   screen.HideCursor();
   screen.PutText(1, 22, ui::kWhite, ui::kBlack, "F5 = Die Roller");
   screen.PutText(68, 22, ui::kWhite, ui::kBlack, "F6 = Note Pad");
   int choice = context.state.menu_choice;
-  const ui::MenuExit exit = ui::RunMenu(terminal, menu, false, choice);
+  const ui::MenuExit exit = ui::RunMenu(interface, menu, false, choice);
   context.state.menu_choice = static_cast<std::int16_t>(choice);
   context.state.clock_shown = false;
   if (exit == ui::MenuExit::kChosen) RunMenuItem(context, choice);

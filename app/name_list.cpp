@@ -5,7 +5,7 @@
 #include "app/text_line_reader.h"
 #include "characters/character_record.h"
 #include "text/cp437.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace app {
 namespace {
@@ -64,11 +64,12 @@ bool ParseNameListFile(os::FileSystem& files, const std::string& path, const Nam
   return true;
 }
 
-NameList ReadNameList(ui::Terminal& terminal, os::FileSystem& files, const NameListRules& rules) {
+NameList ReadNameList(ui::Interface& interface, os::FileSystem& files, const NameListRules& rules) {
   NameList list;
   if (files.Stat(rules.file_name).code != 0) return list;
   list.loaded = ParseNameListFile(files, rules.file_name, rules, list.names);
-  if (!list.loaded) terminal.MessageBox(rules.box_x, 12, ui::kWhite, ui::kRed, 1, rules.error_text);
+  if (!list.loaded)
+    interface.MessageBox(rules.box_x, 12, ui::kWhite, ui::kRed, 1, rules.error_text);
   return list;
 }
 

@@ -18,7 +18,7 @@
 #include "os/file_system.h"
 
 namespace ui {
-class Terminal;
+class Interface;
 }
 
 namespace app {
@@ -50,6 +50,6 @@ bool ParseNameListFile(os::FileSystem& files, const std::string& path, const Nam
 // found without regard to case when it does not exist as written). A file that
 // exists but cannot be read shows the rules' error box, waits for one key and
 // leaves the list empty and not loaded; a missing file is skipped silently.
-NameList ReadNameList(ui::Terminal& terminal, os::FileSystem& files, const NameListRules& rules);
+NameList ReadNameList(ui::Interface& interface, os::FileSystem& files, const NameListRules& rules);
 
 }  // namespace app

@@ -21,9 +21,9 @@
 #include "os/clock.h"
 #include "os/posix_file_system.h"
 #include "os/random_source.h"
+#include "ui/interface.h"
 #include "ui/ncurses_console.h"
 #include "ui/sound_setting.h"
-#include "ui/terminal.h"
 #include "ui/terminal_check.h"
 #include "ui/terminal_guard.h"
 
@@ -63,13 +63,13 @@ int ExitStatusNow() {
 }
 
 void ConnectProcessHooks(ShellContext& context, ui::NcursesConsole& console, db::Engine& engine) {
-  ui::Terminal& terminal = context.terminal;
+  ui::Interface& interface = context.interface;
   ProcessHooks& process = context.process;
   process.install_failure_handler = [&engine, &context] {
     engine.FatalHandler = [&context] { DatabaseFailureHandler(context); };
   };
   process.install_error_trap = [&context, &console] {
-    InstallErrorTrap({context.state.program_id, &context.terminal.screen(), RawTerminalOf(console),
+    InstallErrorTrap({context.state.program_id, &context.interface.screen(), RawTerminalOf(console),
                       ui::RestoreTerminalFromSignal});
   };
   process.poll_termination = [&context, &console] {
@@ -81,8 +81,8 @@ void ConnectProcessHooks(ShellContext& context, ui::NcursesConsole& console, db:
     }
   };
   // After the database error window, which a request to end also closes.
-  process.end_program = [&console, &terminal] {
-    EndWithScreenShown(console, terminal.screen(), ExitStatusNow());
+  process.end_program = [&console, &interface] {
+    EndWithScreenShown(console, interface.screen(), ExitStatusNow());
   };
   InstallTerminationSignals(ui::RestoreTerminalFromSignal);
 }
@@ -92,26 +92,26 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
   os::SystemClock clock;
   const std::unique_ptr<ui::Sound> sound = ui::MakeSound(console);
   os::RandomSource random(static_cast<std::uint32_t>(std::time(nullptr)));
-  ui::Terminal terminal(console, clock, *sound);
-  // The database engine starts first; its fatal path draws on this terminal
+  ui::Interface interface(console, clock, *sound);
+  // The database engine starts first; its fatal path draws on this interface
   // and leaves its window readable after the program has ended.
   os::PosixFileSystem files;
   db::Engine engine(files);
   TerminalFatalDisplay fatal_display(
-      terminal, [&] { console.Close(&terminal.screen()); },
+      interface, [&] { console.Close(&interface.screen()); },
       [&console] { return EndRequest(console) != 0; });
   engine.display = &fatal_display;
   db::StartEngine(engine);
-  forms::FormEngine forms(terminal);
+  forms::FormEngine forms(interface);
   forms.SetExitProgram(
-      [&](int exit_code) { EndWithScreenShown(console, terminal.screen(), exit_code); });
+      [&](int exit_code) { EndWithScreenShown(console, interface.screen(), exit_code); });
 
-  ShellContext context(terminal, files, random);
+  ShellContext context(interface, files, random);
   ConnectProcessHooks(context, console, engine);
   characters::Database database;
   characters::CurrentCharacter character;
   sheet::SheetFlags sheet_flags;
-  sheet::CharacterContext sheet{terminal,
+  sheet::CharacterContext sheet{interface,
                                 random,
                                 forms,
                                 engine,
@@ -120,12 +120,12 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
                                 sheet_flags,
                                 context.state.races.names,
                                 context.state.classes.names,
-                                [&terminal] { DrawBanner(terminal.screen()); }};
+                                [&interface] { DrawBanner(interface.screen()); }};
   ConnectFeatures(context, {engine, database, sheet});
   RunShell(context, parameters);
   // The farewell screen, or the screen saying why start-up stopped, stays
   // readable on the terminal.
-  console.Close(&terminal.screen());
+  console.Close(&interface.screen());
   return 0;
 }
 

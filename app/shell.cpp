@@ -31,18 +31,18 @@ std::string CurrentDirectory() {
 void ClearScreen(ui::Screen& screen) { screen.ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack); }
 
 void CloseDatabaseWithNotice(ShellContext& context) {
-  ui::Screen& screen = context.terminal.screen();
+  ui::Screen& screen = context.interface.screen();
   screen.HideCursor();
   screen.DrawFilledBox(20, 1, 60, 3, ui::kWhite, ui::kBlack, 1);
   screen.PutCentred(2, ui::kLightCyan, ui::kBlack, "Closing files. Please wait.");
-  context.terminal.Refresh();
+  context.interface.Refresh();
   context.database.Close();
   // Closed, but not marked so: the next open will say so and rebuild.
   if (const std::string problem = context.database.CloseProblem(); !problem.empty()) {
     screen.PutCentred(2, ui::kLightRed, ui::kBlack, std::string(37, ' '));
     screen.PutCentred(2, ui::kLightRed, ui::kBlack, problem);
-    context.terminal.FlushKeyboard();
-    context.terminal.GetKey();
+    context.interface.FlushKeyboard();
+    context.interface.GetKey();
   }
   screen.ClearArea(1, 1, 80, 3, ui::kWhite, ui::kBlack);
   screen.ShowCursor();
@@ -70,7 +70,7 @@ bool SkipTitleRequested(const std::vector<std::string>& parameters) {
 
 StartUpResult StartUp(ShellContext& context, const std::vector<std::string>& parameters) {
   ShellState& state = context.state;
-  ui::Terminal& terminal = context.terminal;
+  ui::Interface& interface = context.interface;
   CallIfSet(context.process.install_failure_handler);
   state.program_id = kProgramId;
   CallIfSet(context.process.install_error_trap);
@@ -81,28 +81,28 @@ StartUpResult StartUp(ShellContext& context, const std::vector<std::string>& par
   state.quit_requested = false;
   state.clock_shown = true;
   state.menu_choice = 1;
-  state.races = ReadNameList(terminal, context.files, kRaceRules);
-  state.classes = ReadNameList(terminal, context.files, kClassRules);
+  state.races = ReadNameList(interface, context.files, kRaceRules);
+  state.classes = ReadNameList(interface, context.files, kClassRules);
   if (context.files.Stat(kConfigurationFile).code == 0 &&
-      ReadConfiguration(terminal, context.files) == ConfigurationResult::kHalt) {
+      ReadConfiguration(interface, context.files) == ConfigurationResult::kHalt) {
     return StartUpResult::kHalt;
   }
-  ui::Screen& screen = terminal.screen();
+  ui::Screen& screen = interface.screen();
   ClearScreen(screen);
   if (state.show_title) {
-    ShowTitleScreen(terminal, context.random);
+    ShowTitleScreen(interface, context.random);
     ClearScreen(screen);
   } else {
     DrawBanner(screen);
   }
-  terminal.SetKeyHook([&context](ui::Key& key) { HotKeyHook(context, key); });
+  interface.SetKeyHook([&context](ui::Key& key) { HotKeyHook(context, key); });
   screen.ClearRow(12, ui::kWhite, ui::kBlack);
   return StartUpResult::kReady;
 }
 
 void ClockHook(ShellContext& context) {
   if (!context.state.clock_shown) return;
-  DrawClock(context.terminal.screen(), os::TimeText(context.terminal.clock().Now()));
+  DrawClock(context.interface.screen(), os::TimeText(context.interface.clock().Now()));
 }
 
 void HotKeyHook(ShellContext& context, ui::Key& key) {
@@ -111,17 +111,18 @@ void HotKeyHook(ShellContext& context, ui::Key& key) {
 }
 
 void InstallTerminationCheck(ShellContext& context) {
-  context.terminal.SetTerminationCheck([&context] { CallIfSet(context.process.poll_termination); });
+  context.interface.SetTerminationCheck(
+      [&context] { CallIfSet(context.process.poll_termination); });
 }
 
 void ApplyInterfaceSettings(ShellContext& context) {
-  ui::Terminal& terminal = context.terminal;
-  ApplyInterfaceSettings(terminal.settings(), terminal.IsColourScreen());
-  terminal.SetIdleHook([&context] { ClockHook(context); });
+  ui::Interface& interface = context.interface;
+  ApplyInterfaceSettings(interface.settings(), interface.IsColourScreen());
+  interface.SetIdleHook([&context] { ClockHook(context); });
 }
 
 ShellEnd RunShell(ShellContext& context, const std::vector<std::string>& parameters) {
-  ui::Screen& screen = context.terminal.screen();
+  ui::Screen& screen = context.interface.screen();
   InstallTerminationCheck(context);
   screen.HideCursor();
   if (StartUp(context, parameters) == StartUpResult::kHalt) return ShellEnd::kHalt;
@@ -131,23 +132,23 @@ ShellEnd RunShell(ShellContext& context, const std::vector<std::string>& paramet
   if (context.database.IsOpen()) CloseDatabaseWithNotice(context);
   // Shown before the way back is tried: a failure there draws the error
   // trap's window over what the terminal shows.
-  context.terminal.Refresh();
+  context.interface.Refresh();
   ReturnToStartDirectory(context);
   return ShellEnd::kQuit;
 }
 
 void ShowDatabaseFailureAndClose(ShellContext& context) {
-  ui::Screen& screen = context.terminal.screen();
+  ui::Screen& screen = context.interface.screen();
   ClearScreen(screen);
   screen.HideCursor();
   screen.PutCentred(2, ui::kLightRed, ui::kBlack, "DATABASE ERROR");
   screen.PutCentred(4, ui::kWhite, ui::kBlack, "Trying to save and close files.");
   screen.MoveCursor(1, 23);
   screen.ShowCursor();
-  context.terminal.Refresh();
+  context.interface.Refresh();
   context.database.Close();
   screen.ShowCursor();
-  context.terminal.Refresh();
+  context.interface.Refresh();
 }
 
 void DatabaseFailureHandler(ShellContext& context) {

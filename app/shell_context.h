@@ -11,7 +11,7 @@
 #include "app/shell_state.h"
 #include "os/file_system.h"
 #include "os/random_source.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace app {
 
@@ -28,9 +28,9 @@ struct ProcessHooks {
 };
 
 struct ShellContext {
-  ShellContext(ui::Terminal& t, os::FileSystem& f, os::RandomSource& r)
-      : terminal(t), files(f), random(r) {}
-  ui::Terminal& terminal;
+  ShellContext(ui::Interface& t, os::FileSystem& f, os::RandomSource& r)
+      : interface(t), files(f), random(r) {}
+  ui::Interface& interface;
   // Start-up reads its files through it.
   os::FileSystem& files;
   // The title screen's twinkle and the dice.

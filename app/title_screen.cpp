@@ -44,58 +44,58 @@ void MoveBoxUp(Screen& screen, int top) {
   screen.ClearArea(kBoxLeft, top + 3, kBoxRight, top + 3, ui::kWhite, ui::kBlack);
 }
 
-void DrawBars(ui::Terminal& terminal) {
+void DrawBars(ui::Interface& interface) {
   for (int k = 0; k <= 24; ++k) {
     const int right = 54 + k;
     const int colour = right % 2 == 1 ? ui::kLightMagenta : ui::kLightCyan;
     for (int y = 13; y <= 14; ++y) {
-      terminal.screen().PutText(right, y, colour, ui::kBlack, "\xB3");
-      terminal.screen().PutText(26 - k, y, colour, ui::kBlack, "\xB3");
+      interface.screen().PutText(right, y, colour, ui::kBlack, "\xB3");
+      interface.screen().PutText(26 - k, y, colour, ui::kBlack, "\xB3");
     }
-    terminal.Delay(5);
+    interface.Delay(5);
   }
 }
 
-void EraseBars(ui::Terminal& terminal) {
+void EraseBars(ui::Interface& interface) {
   for (int k = 24; k >= 0; --k) {
-    terminal.screen().ClearArea(54 + k, 13, 54 + k, 14, ui::kBlack, ui::kBlack);
-    terminal.screen().ClearArea(26 - k, 13, 26 - k, 14, ui::kBlack, ui::kBlack);
-    terminal.Delay(5);
+    interface.screen().ClearArea(54 + k, 13, 54 + k, 14, ui::kBlack, ui::kBlack);
+    interface.screen().ClearArea(26 - k, 13, 26 - k, 14, ui::kBlack, ui::kBlack);
+    interface.Delay(5);
   }
 }
 
-void RevealTitle(ui::Terminal& terminal) {
+void RevealTitle(ui::Interface& interface) {
   const std::string_view title = kTitle;
   for (std::size_t n = 1; n <= title.size(); ++n) {
-    terminal.screen().PutText(CentredColumn(title), 2, ui::kYellow, ui::kBlue,
-                              title.substr(title.size() - n));
-    terminal.Delay(30);
+    interface.screen().PutText(CentredColumn(title), 2, ui::kYellow, ui::kBlue,
+                               title.substr(title.size() - n));
+    interface.Delay(30);
   }
 }
 
-void RevealVersion(ui::Terminal& terminal) {
+void RevealVersion(ui::Interface& interface) {
   const std::string_view version = kVersion;
   const int last_column = kVersionColumn + static_cast<int>(version.size()) - 1;
   for (std::size_t n = 1; n <= version.size(); ++n) {
-    terminal.screen().PutText(last_column - static_cast<int>(n) + 1, 4, ui::kWhite, ui::kBlue,
-                              version.substr(0, n));
-    terminal.Delay(30);
+    interface.screen().PutText(last_column - static_cast<int>(n) + 1, 4, ui::kWhite, ui::kBlue,
+                               version.substr(0, n));
+    interface.Delay(30);
   }
 }
 
 // The maker's name comes in as two halves, from the panel's left and right
 // edges, two columns a step, until they meet in the middle of row 6.
-void BringInMaker(ui::Terminal& terminal) {
+void BringInMaker(ui::Interface& interface) {
   const std::string_view left = kMakerLeft;
   const std::string_view right = kMakerRight;
   const int final_left = 40 - static_cast<int>(left.size());
   constexpr int kStep = 2;
   for (int offset = final_left - 2; offset >= 0; offset -= kStep) {
-    Screen& screen = terminal.screen();
+    Screen& screen = interface.screen();
     screen.ClearArea(2, 6, 79, 6, ui::kLightCyan, ui::kBlue);
     screen.PutText(final_left - offset, 6, ui::kLightCyan, ui::kBlue, left);
     screen.PutText(40 + offset, 6, ui::kLightCyan, ui::kBlue, right);
-    terminal.Delay(30);
+    interface.Delay(30);
   }
 }
 
@@ -117,41 +117,41 @@ void DrawSupportPage(Screen& screen) {
                     "The Sagekeep 6.01 - (C) 1989 Morvane Products");
 }
 
-void Twinkle(ui::Terminal& terminal, os::RandomSource& random) {
+void Twinkle(ui::Interface& interface, os::RandomSource& random) {
   do {
     const int x = random.Between(2, 79);
     const int colour = random.Between(ui::kLightGreen, ui::kYellow);
-    terminal.screen().RecolourArea(x, 2, x, 2, colour, ui::kBlue);
-    terminal.Delay(10);
-  } while (!terminal.KeyPressed());
-  terminal.FlushKeyboard();
-  terminal.screen().PutCentred(2, ui::kYellow, ui::kBlue, kTitle);
+    interface.screen().RecolourArea(x, 2, x, 2, colour, ui::kBlue);
+    interface.Delay(10);
+  } while (!interface.KeyPressed());
+  interface.FlushKeyboard();
+  interface.screen().PutCentred(2, ui::kYellow, ui::kBlue, kTitle);
 }
 
 }  // namespace
 
-void ShowTitleScreen(ui::Terminal& terminal, os::RandomSource& random) {
-  Screen& screen = terminal.screen();
+void ShowTitleScreen(ui::Interface& interface, os::RandomSource& random) {
+  Screen& screen = interface.screen();
   screen.ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack);
   screen.DrawFilledBox(1, 1, 80, 7, ui::kWhite, ui::kBlue, 2);
   DrawPresentsBox(screen);
   // Each step shows the box where it stands, then moves it: rows 22–25 are
   // the first frame, rows 12–15 the last.
   for (int top = 22; top > 12; --top) {
-    terminal.Delay(30);
+    interface.Delay(30);
     MoveBoxUp(screen, top);
   }
-  DrawBars(terminal);
-  RevealTitle(terminal);
-  RevealVersion(terminal);
-  BringInMaker(terminal);
-  EraseBars(terminal);
+  DrawBars(interface);
+  RevealTitle(interface);
+  RevealVersion(interface);
+  BringInMaker(interface);
+  EraseBars(interface);
   for (int i = 0; i < 14; ++i) {
     screen.ScrollDown(kBoxLeft, 11, kBoxRight, 25);
-    terminal.Delay(30);
+    interface.Delay(30);
   }
   DrawSupportPage(screen);
-  Twinkle(terminal, random);
+  Twinkle(interface, random);
 }
 
 }  // namespace app

@@ -1,10 +1,10 @@
 // The animated title screen shown at start-up (unless -S was given). Every
-// pause goes through Terminal::Delay, so a test's clock decides how long it
+// pause goes through Interface::Delay, so a test's clock decides how long it
 // takes.
 #pragma once
 
 #include "os/random_source.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace app {
 
@@ -12,6 +12,6 @@ namespace app {
 // typed during the animation stays waiting and ends the twinkle after its
 // first step. The keys are then dropped and the title line is drawn once
 // more in its own colour.
-void ShowTitleScreen(ui::Terminal& terminal, os::RandomSource& random);
+void ShowTitleScreen(ui::Interface& interface, os::RandomSource& random);
 
 }  // namespace app

@@ -19,18 +19,18 @@ constexpr int kPausePolls = 1999;
 constexpr const char* kChangedNotice = "Changed! Nothing deleted.";
 
 bool Confirmed(sheet::CharacterContext& context, const std::string& name) {
-  ui::Terminal& terminal = context.terminal;
-  terminal.Play(ui::AlarmTone(1));
-  const bool opened = terminal.OpenWindow(2, 10, 78, 12, ui::kWhite, ui::kRed, 7);
-  terminal.screen().PutCentred(11, ui::kYellow, ui::kRed,
-                               "Are you SURE that you want to delete " + name + "?");
+  ui::Interface& interface = context.interface;
+  interface.Play(ui::AlarmTone(1));
+  const bool opened = interface.OpenWindow(2, 10, 78, 12, ui::kWhite, ui::kRed, 7);
+  interface.screen().PutCentred(11, ui::kYellow, ui::kRed,
+                                "Are you SURE that you want to delete " + name + "?");
   ui::Key key = 0;
   for (;;) {
-    key = UpperKey(terminal.GetKey());
+    key = UpperKey(interface.GetKey());
     if (key == 'Y' || key == 'N') break;
-    terminal.Play(ui::ErrorTone());
+    interface.Play(ui::ErrorTone());
   }
-  if (opened) terminal.CloseWindow();
+  if (opened) interface.CloseWindow();
   return key == 'Y';
 }
 
@@ -55,10 +55,10 @@ Removal RemoveCharacter(sheet::CharacterContext& context, const BrowseState& sta
 }
 
 // About two seconds, or until a key is typed; true when one was.
-bool KeyDuringPause(ui::Terminal& terminal) {
+bool KeyDuringPause(ui::Interface& interface) {
   for (int poll = 0; poll < kPausePolls; ++poll) {
-    if (terminal.KeyPressed()) return true;
-    terminal.Delay(1);
+    if (interface.KeyPressed()) return true;
+    interface.Delay(1);
   }
   return false;
 }
@@ -66,14 +66,14 @@ bool KeyDuringPause(ui::Terminal& terminal) {
 }  // namespace
 
 void DeleteCharacter(sheet::CharacterContext& context, BrowseState& state) {
-  if (opening::RefuseChangeIfReadOnly(context.terminal, context.database)) return;
+  if (opening::RefuseChangeIfReadOnly(context.interface, context.database)) return;
   if (!Confirmed(context, state.KeyInMemory)) return;
   const Removal removal = RemoveCharacter(context, state);
-  if (removal == Removal::kChanged) context.terminal.Play(ui::ErrorTone());
+  if (removal == Removal::kChanged) context.interface.Play(ui::ErrorTone());
   ui::Screen& screen = context.screen();
   screen.PutCentred(11, ui::kYellow, ui::kBlue,
                     CentredIn(removal == Removal::kChanged ? kChangedNotice : "* Poof! *", 30));
-  if (!KeyDuringPause(context.terminal)) {
+  if (!KeyDuringPause(context.interface)) {
     screen.PutCentred(11, ui::kYellow, ui::kBlue, CentredIn("Your selection?", 30));
   }
   state.KeyInMemory.clear();

@@ -28,15 +28,15 @@ void DrawHeader(ui::Screen& screen) {
 }
 
 // True for forward.
-bool AskOrder(ui::Terminal& terminal) {
-  ui::Screen& screen = terminal.screen();
+bool AskOrder(ui::Interface& interface) {
+  ui::Screen& screen = interface.screen();
   screen.ClearRow(6, ui::kWhite, ui::kMagenta);
   screen.PutCentred(6, ui::kWhite, ui::kBlack,
                     " List in which order? [ (F)orward or (B)ackward ] ");
   screen.RecolourArea(40, 6, 40, 6, ui::kLightCyan, ui::kBlack);
   screen.RecolourArea(53, 6, 53, 6, ui::kLightCyan, ui::kBlack);
   ui::Key key = 0;
-  while (key != 'F' && key != 'B') key = UpperKey(terminal.GetKey());
+  while (key != 'F' && key != 'B') key = UpperKey(interface.GetKey());
   screen.ClearRow(6, ui::kWhite, ui::kBlack);
   return key == 'F';
 }
@@ -48,8 +48,8 @@ std::string Padded(std::string text, std::size_t width) {
 
 // Lists the live records; false when the referee left with Q.
 bool RunListing(sheet::CharacterContext& context, bool forward) {
-  ui::Terminal& terminal = context.terminal;
-  ui::Screen& screen = terminal.screen();
+  ui::Interface& interface = context.interface;
+  ui::Screen& screen = interface.screen();
   characters::CharacterStore store(context.engine, context.database);
   characters::CharacterRecord& record = context.character.CurrentRecord;
   TextWindow window(screen, 6, 25);
@@ -69,7 +69,7 @@ bool RunListing(sheet::CharacterContext& context, bool forward) {
     screen.PutText(1, 25, ui::kWhite, ui::kBlack,
                    CentredIn("[ <Q>uit  <PgUp>  Other = Continue ]", 79, kDottedFill));
     on_page = 0;
-    const ui::Key key = UpperKey(terminal.GetKey());
+    const ui::Key key = UpperKey(interface.GetKey());
     screen.ClearRow(25, ui::kWhite, ui::kBlack);
     if (key == 'Q') {
       screen.ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
@@ -91,15 +91,15 @@ bool RunListing(sheet::CharacterContext& context, bool forward) {
 }
 
 bool AskViewAgain(sheet::CharacterContext& context) {
-  ui::Terminal& terminal = context.terminal;
-  ui::Screen& screen = terminal.screen();
+  ui::Interface& interface = context.interface;
+  ui::Screen& screen = interface.screen();
   screen.ClearRow(5, ui::kWhite, ui::kRed);
   screen.PutText(1, 5, ui::kWhite, ui::kRed, CentredIn("[ View list again? ]", 80, kDottedFill));
   const std::string total =
       "[ Total Players: " + std::to_string(db::LiveRecs(context.database.CharacterFile)) + " ]";
   screen.PutCentred(25, ui::kWhite, ui::kRed, CentredIn(total, 79, kDottedFill));
   ui::Key key = 0;
-  while (key != 'Y' && key != 'N') key = UpperKey(terminal.GetKey());
+  while (key != 'Y' && key != 'N') key = UpperKey(interface.GetKey());
   screen.ClearArea(1, 5, 80, 25, ui::kWhite, ui::kBlack);
   return key == 'Y';
 }
@@ -116,10 +116,10 @@ std::string ListingLine(const characters::CharacterRecord& record) {
 void ListCharacters(sheet::CharacterContext& context) {
   ui::Screen& screen = context.screen();
   screen.ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
-  if (!opening::EnsureDatabaseOpen(context.terminal, context.engine, context.database)) return;
+  if (!opening::EnsureDatabaseOpen(context.interface, context.engine, context.database)) return;
   DrawHeader(screen);
   for (;;) {
-    if (!RunListing(context, AskOrder(context.terminal))) return;
+    if (!RunListing(context, AskOrder(context.interface))) return;
     if (!AskViewAgain(context)) {
       screen.ClearRow(5, ui::kWhite, ui::kBlack);
       return;

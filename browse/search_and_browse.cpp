@@ -33,10 +33,10 @@ void DrawBanner(sheet::CharacterContext& context) {
 
 // The search type letter, or Esc.
 ui::Key AskSearchType(sheet::CharacterContext& context) {
-  ui::Terminal& terminal = context.terminal;
+  ui::Interface& interface = context.interface;
   ui::Screen& screen = context.screen();
   DrawBanner(context);
-  const bool opened = terminal.OpenWindow(45, 10, 75, 18, ui::kLightCyan, ui::kRed, 6);
+  const bool opened = interface.OpenWindow(45, 10, 75, 18, ui::kLightCyan, ui::kRed, 6);
   screen.HideCursor();
   screen.PutBetween(45, 75, 11, ui::kYellow, ui::kRed, "Select type of search:");
   screen.Set(45, 12, {kBoxTee, ui::kLightCyan, ui::kRed});
@@ -48,13 +48,13 @@ ui::Key AskSearchType(sheet::CharacterContext& context) {
   for (const char* line : lines) screen.PutBetween(45, 75, row++, ui::kWhite, ui::kRed, line);
   ui::Key key = 0;
   for (;;) {
-    key = UpperKey(terminal.GetKey());
+    key = UpperKey(interface.GetKey());
     if (key == ui::kEsc || key == 'N' || key == 'R' || key == 'L' || key == 'C' || key == 'S') {
       break;
     }
-    terminal.Play(ui::ErrorTone());
+    interface.Play(ui::ErrorTone());
   }
-  if (opened) terminal.CloseWindow();
+  if (opened) interface.CloseWindow();
   return key;
 }
 
@@ -84,8 +84,8 @@ const char* PromptFor(char type) {
 // The search text typed into the box, upper-cased and without blanks at
 // either end; nothing after Esc. An empty entry is refused.
 std::optional<std::string> AskSearchText(sheet::CharacterContext& context, char type) {
-  ui::Terminal& terminal = context.terminal;
-  ui::PromptSettings& prompt = terminal.settings().prompt;
+  ui::Interface& interface = context.interface;
+  ui::PromptSettings& prompt = interface.settings().prompt;
   DrawSearchBox(context.screen());
   context.screen().PutCentred(9, ui::kLightCyan, ui::kMagenta, PromptFor(type));
   std::string text = type == 'S' ? "PC" : "";
@@ -94,9 +94,9 @@ std::optional<std::string> AskSearchText(sheet::CharacterContext& context, char 
   prompt.field_bg = ui::kBlue;
   ui::Key key = 0;
   for (;;) {
-    key = ui::ReadUpperText(terminal, 25, 11, "", 30, 0, text);
+    key = ui::ReadUpperText(interface, 25, 11, "", 30, 0, text);
     if (key == ui::kEsc || !text.empty()) break;
-    terminal.Play(ui::ErrorTone());
+    interface.Play(ui::ErrorTone());
   }
   prompt.field_fg = field_fg;
   prompt.field_bg = field_bg;
@@ -104,17 +104,17 @@ std::optional<std::string> AskSearchText(sheet::CharacterContext& context, char 
   return std::string(WithoutBlanks(text));
 }
 
-char AskLevelMode(ui::Terminal& terminal) {
-  ui::Screen& screen = terminal.screen();
-  const bool opened = terminal.OpenWindow(20, 10, 60, 17, ui::kLightGrey, ui::kBlue, 9);
+char AskLevelMode(ui::Interface& interface) {
+  ui::Screen& screen = interface.screen();
+  const bool opened = interface.OpenWindow(20, 10, 60, 17, ui::kLightGrey, ui::kBlue, 9);
   screen.PutCentred(11, ui::kYellow, ui::kBlue, "SELECT ONE:");
   screen.PutText(28, 13, ui::kWhite, ui::kBlue, "G)reater than or equal to");
   screen.PutText(28, 14, ui::kWhite, ui::kBlue, "L)ess than or equal to");
   screen.PutText(28, 15, ui::kWhite, ui::kBlue, "E)qual to");
   screen.RecolourArea(28, 13, 28, 15, ui::kYellow, ui::kBlue);
   ui::Key key = 0;
-  while (key != 'G' && key != 'L' && key != 'E') key = UpperKey(terminal.GetKey());
-  if (opened) terminal.CloseWindow();
+  while (key != 'G' && key != 'L' && key != 'E') key = UpperKey(interface.GetKey());
+  if (opened) interface.CloseWindow();
   return static_cast<char>(key);
 }
 
@@ -127,12 +127,12 @@ void ShowMessage(ui::Screen& screen, const char* text, int fg, int bg) {
   screen.PutCentred(11, fg, bg, CentredIn(text, 30, kDottedFill));
 }
 
-bool AskSearchAgain(ui::Terminal& terminal) {
-  terminal.screen().PutCentred(12, ui::kWhite, ui::kMagenta, CentredIn("Search again? (Y/N)", 30));
+bool AskSearchAgain(ui::Interface& interface) {
+  interface.screen().PutCentred(12, ui::kWhite, ui::kMagenta, CentredIn("Search again? (Y/N)", 30));
   for (;;) {
-    const ui::Key key = UpperKey(terminal.GetKey());
+    const ui::Key key = UpperKey(interface.GetKey());
     if (key == 'Y' || key == 'N') return key == 'Y';
-    terminal.Play(ui::Chime());
+    interface.Play(ui::Chime());
   }
 }
 
@@ -147,13 +147,13 @@ Outcome SearchUntilFound(sheet::CharacterContext& context, BrowseState& state) {
     }
     state.SearchText = *text;
     const bool level = state.SearchType == 'L';
-    if (level) state.LevelMode = AskLevelMode(context.terminal);
+    if (level) state.LevelMode = AskLevelMode(context.interface);
     if (FindFirst(context, state)) {
       ShowName(context);
       return Outcome::kFound;
     }
     ShowMessage(screen, " Player not found! ", ui::kYellow, level ? ui::kMagenta : ui::kBlue);
-    if (!AskSearchAgain(context.terminal)) {
+    if (!AskSearchAgain(context.interface)) {
       screen.ClearArea(1, 6, 80, 22, ui::kWhite, ui::kBlack);
       DrawBanner(context);
       return Outcome::kLeave;
@@ -169,14 +169,14 @@ void DrawCommandBar(ui::Screen& screen) {
   screen.PutCentred(13, ui::kWhite, ui::kMagenta, "<S>earch  <D>elete  <P>rint  <Q>uit");
 }
 
-void RefuseWithoutCharacter(ui::Terminal& terminal) {
-  ui::Screen& screen = terminal.screen();
-  const bool opened = terminal.OpenWindow(40, 8, 78, 11, ui::kWhite, ui::kRed, 6);
+void RefuseWithoutCharacter(ui::Interface& interface) {
+  ui::Screen& screen = interface.screen();
+  const bool opened = interface.OpenWindow(40, 8, 78, 11, ui::kWhite, ui::kRed, 6);
   screen.PutBetween(40, 78, 9, ui::kYellow, ui::kRed, "No player name in memory.");
   screen.PutBetween(40, 78, 10, ui::kYellow, ui::kRed, "Please select one.");
   screen.PutBetween(40, 78, 11, ui::kWhite, ui::kRed, " [ Press any key ] ");
-  sheet::WaitAnyKey(terminal);
-  if (opened) terminal.CloseWindow();
+  sheet::WaitAnyKey(interface);
+  if (opened) interface.CloseWindow();
 }
 
 void ShowStep(sheet::CharacterContext& context, BrowseState& state, Direction direction) {
@@ -192,7 +192,7 @@ void ShowStep(sheet::CharacterContext& context, BrowseState& state, Direction di
 }
 
 void EditCharacter(sheet::CharacterContext& context, BrowseState& state) {
-  if (opening::RefuseChangeIfReadOnly(context.terminal, context.database)) return;
+  if (opening::RefuseChangeIfReadOnly(context.interface, context.database)) return;
   if (sheet::EditCurrentCharacter(context, state.KeyInMemory, state.CurrentRecNo)) {
     state.KeyInMemory = characters::NameKey(context.character.CurrentRecord);
   } else {
@@ -205,23 +205,23 @@ void EditCharacter(sheet::CharacterContext& context, BrowseState& state) {
 }
 
 void ViewCurrent(sheet::CharacterContext& context) {
-  ui::Terminal& terminal = context.terminal;
+  ui::Interface& interface = context.interface;
   context.flags.SheetViewMode = true;
-  terminal.SaveScreen(1);
+  interface.SaveScreen(1);
   characters::LoadSheet(context.character.CurrentRecord, context.values());
   ViewCharacter(context);
-  terminal.RestoreScreen(1);
-  terminal.DisposeScreen(1);
+  interface.RestoreScreen(1);
+  interface.DisposeScreen(1);
   context.flags.SheetViewMode = false;
 }
 
 void PrintCurrent(const BrowseContext& context) {
   if (!context.print_sheet) return;
-  ui::Terminal& terminal = context.sheet.terminal;
-  terminal.SaveScreen(1);
+  ui::Interface& interface = context.sheet.interface;
+  interface.SaveScreen(1);
   context.print_sheet(context.sheet.character.CurrentRecord);
-  terminal.RestoreScreen(1);
-  terminal.DisposeScreen(1);
+  interface.RestoreScreen(1);
+  interface.DisposeScreen(1);
 }
 
 // Runs commands on the current character until S (true) or Q (false).
@@ -229,7 +229,7 @@ bool RunCommandBar(const BrowseContext& context, BrowseState& state) {
   sheet::CharacterContext& sheet = context.sheet;
   for (;;) {
     DrawCommandBar(sheet.screen());
-    const ui::Key key = UpperKey(sheet.terminal.GetKey());
+    const ui::Key key = UpperKey(sheet.interface.GetKey());
     switch (key) {
       case ui::kDown:
         ShowStep(sheet, state, Direction::kNext);
@@ -242,7 +242,7 @@ bool RunCommandBar(const BrowseContext& context, BrowseState& state) {
       case 'D':
       case 'P':
         if (state.KeyInMemory.empty()) {
-          RefuseWithoutCharacter(sheet.terminal);
+          RefuseWithoutCharacter(sheet.interface);
         } else if (key == 'E') {
           EditCharacter(sheet, state);
         } else if (key == 'V') {
@@ -269,7 +269,7 @@ void SearchAndBrowse(const BrowseContext& context) {
   sheet::CharacterContext& sheet = context.sheet;
   ui::Screen& screen = sheet.screen();
   screen.ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
-  if (!opening::EnsureDatabaseOpen(sheet.terminal, sheet.engine, sheet.database)) return;
+  if (!opening::EnsureDatabaseOpen(sheet.interface, sheet.engine, sheet.database)) return;
   sheet.flags.AddingCharacter = false;
   BrowseState state;
   for (;;) {

@@ -58,7 +58,7 @@ void ViewCharacter(sheet::CharacterContext& context) {
   for (int page = 1; page != kLeave;) {
     ShowPage(context, page);
     int next = kIgnored;
-    while (next == kIgnored) next = PageAfter(page, UpperKey(context.terminal.GetKey()));
+    while (next == kIgnored) next = PageAfter(page, UpperKey(context.interface.GetKey()));
     page = next;
   }
   context.screen().ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack);

@@ -54,8 +54,8 @@ void ApplyRealRules(InputField& field) {
 
 }  // namespace
 
-FormEngine::FormEngine(ui::Terminal& terminal)
-    : terminal_(terminal),
+FormEngine::FormEngine(ui::Interface& interface)
+    : interface_(interface),
       exit_program_([](int code) { std::exit(code); }),
       memory_probe_(AvailableMemory) {}
 
@@ -70,10 +70,10 @@ void FormEngine::Fail(int number, std::int64_t first, std::int64_t second) {
   const std::string text = DefinitionErrorText(number, first, second);
   const auto width = static_cast<std::size_t>(ui::kColumns);
   for (std::size_t start = 0, row = kErrorRow; start < text.size(); start += width, ++row) {
-    terminal_.screen().PutText(1, static_cast<int>(row), ui::kBlack, ui::kLightGrey,
-                               std::string_view(text).substr(start, width));
+    interface_.screen().PutText(1, static_cast<int>(row), ui::kBlack, ui::kLightGrey,
+                                std::string_view(text).substr(start, width));
   }
-  terminal_.ReadKeyDirect();
+  interface_.ReadKeyDirect();
   if (exit_program_) exit_program_(kDefinitionErrorExit);
   std::exit(kDefinitionErrorExit);
 }

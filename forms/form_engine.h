@@ -14,7 +14,7 @@
 // light grey, waits for a key and ends the program with exit code 10.
 //
 // One FormEngine holds all of the engine's state; it works on the screen
-// and keyboard of the Terminal it is given (keys through GetKey, so the
+// and keyboard of the Interface it is given (keys through GetKey, so the
 // program's hot keys work inside forms). The application owns the bound
 // variables and keeps them alive until Dispose_fields.
 #pragma once
@@ -28,9 +28,9 @@
 
 #include "forms/char_set.h"
 #include "forms/field_table.h"
+#include "ui/interface.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
-#include "ui/terminal.h"
 
 namespace forms {
 
@@ -44,7 +44,7 @@ class FormEngine {
   // The default asks the operating system.
   using MemoryProbe = std::function<std::size_t()>;
 
-  explicit FormEngine(ui::Terminal& terminal);
+  explicit FormEngine(ui::Interface& interface);
 
   void SetExitProgram(ExitProgram exit_program);
   void SetMemoryProbe(MemoryProbe probe);
@@ -191,7 +191,7 @@ class FormEngine {
   void Beep();
   void CallCursorHook();
 
-  ui::Terminal& terminal_;
+  ui::Interface& interface_;
   ExitProgram exit_program_;
   MemoryProbe memory_probe_;
   std::vector<FieldTable> tables_;

@@ -74,7 +74,7 @@ void FormEngine::Run_Form(int start_id) {
 void FormEngine::KeyStep() {
   FieldTable& table = Table();
   const int noted = table.current_field;
-  ui::Key key = terminal_.GetKey();
+  ui::Key key = interface_.GetKey();
 
   if (table.key_hook) {
     int field = table.current_field;
@@ -101,7 +101,7 @@ void FormEngine::KeyStep() {
 
   Draw(table.current_field, table.active);
   const InputField& field = Current();
-  terminal_.screen().MoveCursor(field.cursor_column, field.y);
+  interface_.screen().MoveCursor(field.cursor_column, field.y);
 
   const int length = static_cast<int>(field.edit_text.size());
   if (!ended_ && !first_key_ && field.rules.auto_advance && table.insert_mode && IsTyped(key) &&
@@ -264,7 +264,7 @@ void FormEngine::ShowCurrent() {
   InputField& field = Current();
   Draw(table.current_field, table.active);
   ShowFieldMessage(field);
-  terminal_.screen().MoveCursor(field.cursor_column, field.y);
+  interface_.screen().MoveCursor(field.cursor_column, field.y);
 }
 
 void FormEngine::ApplyRefresh(int code) {
@@ -307,15 +307,15 @@ void FormEngine::EraseAllEntries() {
 void FormEngine::Draw(int id, FieldColours colours) {
   const InputField& field = Field(id);
   if (field.x == 0) return;  // never placed by Add_Field
-  terminal_.screen().PutText(field.x, field.y, colours.fg, colours.bg,
-                             DisplayText(field, static_cast<char>(Table().pad_character)));
+  interface_.screen().PutText(field.x, field.y, colours.fg, colours.bg,
+                              DisplayText(field, static_cast<char>(Table().pad_character)));
 }
 
 void FormEngine::ShowFieldMessage(InputField& field) {
   if (field.message_x == kNoMessage || field.message.empty()) return;
   const int length = static_cast<int>(field.message.size());
   if (field.message_x == 0) field.message_x = std::max(1, (ui::kColumns - length) / 2);
-  ui::Screen& screen = terminal_.screen();
+  ui::Screen& screen = interface_.screen();
   under_field_message_ = {field.message_x, field.message_y, {}};
   for (int x = field.message_x; x <= field.message_x + length; ++x) {
     under_field_message_.cells.push_back(screen.At(x, field.message_y));
@@ -325,7 +325,7 @@ void FormEngine::ShowFieldMessage(InputField& field) {
 }
 
 void FormEngine::HideFieldMessage() {
-  ui::Screen& screen = terminal_.screen();
+  ui::Screen& screen = interface_.screen();
   int x = under_field_message_.x;
   for (const ui::Cell& cell : under_field_message_.cells)
     screen.Set(x++, under_field_message_.y, cell);
@@ -335,19 +335,19 @@ void FormEngine::HideFieldMessage() {
 ui::Key FormEngine::ShowMessage(std::string_view text) {
   Beep();
   FieldTable& table = Table();
-  ui::Screen& screen = terminal_.screen();
+  ui::Screen& screen = interface_.screen();
   const int row = table.message_row;
   std::vector<ui::Cell> under;
   for (int x = 1; x <= ui::kColumns; ++x) under.push_back(screen.At(x, row));
   screen.PutText(1, row, table.message.fg, table.message.bg, CentredLine(text));
-  const ui::Key key = terminal_.GetKey();
+  const ui::Key key = interface_.GetKey();
   for (int x = 1; x <= ui::kColumns; ++x)
     screen.Set(x, row, under[static_cast<std::size_t>(x - 1)]);
   return key;
 }
 
 void FormEngine::Beep() {
-  if (Table().beep) terminal_.Play({kBeepTone});
+  if (Table().beep) interface_.Play({kBeepTone});
 }
 
 void FormEngine::CallCursorHook() {
@@ -356,7 +356,7 @@ void FormEngine::CallCursorHook() {
     table.cursor_hook(table.insert_mode);
     return;
   }
-  ui::Screen& screen = terminal_.screen();
+  ui::Screen& screen = interface_.screen();
   screen.ShowCursor();
   if (!table.insert_mode) screen.SetCursorShape(ui::CursorShape::kBlock);
 }

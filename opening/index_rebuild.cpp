@@ -7,17 +7,18 @@
 
 namespace opening {
 
-void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, characters::Database& database) {
-  terminal.screen().ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
-  if (!EnsureDatabaseOpen(terminal, engine, database)) return;
-  if (RefuseRebuildIfReadOnly(terminal, database)) return;
-  RebuildIndexFiles(terminal, engine, database);
+void RebuildIndexes(ui::Interface& interface, db::Engine& engine, characters::Database& database) {
+  interface.screen().ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack);
+  if (!EnsureDatabaseOpen(interface, engine, database)) return;
+  if (RefuseRebuildIfReadOnly(interface, database)) return;
+  RebuildIndexFiles(interface, engine, database);
 }
 
-void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, characters::Database& database) {
-  ShowRebuildWindow(terminal);
+void RebuildIndexFiles(ui::Interface& interface, db::Engine& engine,
+                       characters::Database& database) {
+  ShowRebuildWindow(interface);
   characters::BuildIndexesAnew(engine, database);
-  terminal.CloseWindow();
+  interface.CloseWindow();
 }
 
 }  // namespace opening

@@ -4,16 +4,17 @@
 
 #include "characters/database.h"
 #include "db/engine.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace opening {
 
 // Clears the work area and makes sure a database is open (EnsureDatabaseOpen;
 // nothing happens when the referee declines), then RebuildIndexFiles; a
 // database with a read-only index file is refused with a notice instead.
-void RebuildIndexes(ui::Terminal& terminal, db::Engine& engine, characters::Database& database);
+void RebuildIndexes(ui::Interface& interface, db::Engine& engine, characters::Database& database);
 
 // characters::BuildIndexesAnew under the "Summoning indexes!" window.
-void RebuildIndexFiles(ui::Terminal& terminal, db::Engine& engine, characters::Database& database);
+void RebuildIndexFiles(ui::Interface& interface, db::Engine& engine,
+                       characters::Database& database);
 
 }  // namespace opening

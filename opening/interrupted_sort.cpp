@@ -16,11 +16,11 @@ std::string Count(std::int32_t characters) {
   return std::to_string(characters) + (characters == 1 ? " character" : " characters");
 }
 
-void Pause(ui::Terminal& terminal) {
-  terminal.screen().PutCentred(20, ui::kWhite, ui::kBlack, "[ Press any key ]");
-  terminal.GetKey();
-  terminal.FlushKeyboard();
-  ClearMessageRows(terminal.screen());
+void Pause(ui::Interface& interface) {
+  interface.screen().PutCentred(20, ui::kWhite, ui::kBlack, "[ Press any key ]");
+  interface.GetKey();
+  interface.FlushKeyboard();
+  ClearMessageRows(interface.screen());
 }
 
 // What each file holds, on rows 17 and 18.
@@ -42,7 +42,7 @@ void ShowFindings(ui::Screen& screen, const characters::SortCopyFindings& found,
 
 }  // namespace
 
-LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine,
+LeftoverSortCopy OfferSortCopyRestore(ui::Interface& interface, db::Engine& engine,
                                       const std::string& data_file_name) {
   const std::string copy = characters::SortCopyNameFor(data_file_name);
   if (!characters::NameTaken(engine.files, copy)) return LeftoverSortCopy::kNone;
@@ -52,26 +52,26 @@ LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine
       found.data.exists ? LeftoverSortCopy::kNone : LeftoverSortCopy::kKept;
   const std::string shown_data = os::NameWithExtension(data_file_name);
   const std::string shown_copy = os::NameWithExtension(copy);
-  ui::Screen& screen = terminal.screen();
+  ui::Screen& screen = interface.screen();
   ClearMessageRows(screen);
   ShowFindings(screen, found, shown_data, shown_copy);
   if (!found.Restorable()) {
     // Nothing is put in place of a data file that holds more than the copy.
     screen.PutCentred(19, ui::kLightRed, ui::kBlack,
                       shown_copy + " cannot be restored: both files are kept.");
-    Pause(terminal);
+    Pause(interface);
     return declined;
   }
   const std::string question = " Restore " + shown_data + " from " + shown_copy + "? ";
   bool restore = true;
   const int x = 40 - static_cast<int>(question.size() + 1) / 2;
-  const ui::Key key = ui::ReadYesNo(terminal, x, 20, question, 1, restore);
+  const ui::Key key = ui::ReadYesNo(interface, x, 20, question, 1, restore);
   ClearMessageRows(screen);
   if (key == ui::kEsc || !restore) return declined;
 
   screen.HideCursor();
   screen.PutCentred(18, ui::kWhite, ui::kBlack, "Restoring " + shown_data + ".  Please wait.");
-  terminal.Refresh();
+  interface.Refresh();
   const characters::RestoreResult result = characters::RestoreSortCopy(engine, data_file_name);
   ClearMessageRows(screen);
   if (result == characters::RestoreResult::kRestored) {
@@ -80,7 +80,7 @@ LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine
           18, ui::kWhite, ui::kBlack,
           "The replaced " + shown_data + " is kept as " +
               os::NameWithExtension(characters::ReplacedDataFileName(data_file_name)) + ".");
-      Pause(terminal);
+      Pause(interface);
     }
     return LeftoverSortCopy::kRestored;
   }
@@ -88,7 +88,7 @@ LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine
                     result == characters::RestoreResult::kHeldElsewhere
                         ? shown_data + " is open in another Sagekeep program."
                         : "Unable to rename " + shown_copy + " to " + shown_data + ".");
-  Pause(terminal);
+  Pause(interface);
   return declined;
 }
 

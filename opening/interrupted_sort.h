@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "db/engine.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace opening {
 
@@ -27,7 +27,7 @@ enum class LeftoverSortCopy {
 // rebuilds the four indexes from it; the database is left closed. "N" or
 // Esc changes nothing. A copy that cannot be renamed back is reported and
 // kept. Never deletes or writes over the copy.
-LeftoverSortCopy OfferSortCopyRestore(ui::Terminal& terminal, db::Engine& engine,
+LeftoverSortCopy OfferSortCopyRestore(ui::Interface& interface, db::Engine& engine,
                                       const std::string& data_file_name);
 
 }  // namespace opening

@@ -5,17 +5,17 @@
 
 namespace opening {
 
-bool RefuseChangeIfReadOnly(ui::Terminal& terminal, const characters::Database& database) {
+bool RefuseChangeIfReadOnly(ui::Interface& interface, const characters::Database& database) {
   const std::string file = characters::ReadOnlyFile(database);
   if (file.empty()) return false;
-  ShowReadOnly(terminal, file, "Characters can be viewed and listed, not changed.");
+  ShowReadOnly(interface, file, "Characters can be viewed and listed, not changed.");
   return true;
 }
 
-bool RefuseRebuildIfReadOnly(ui::Terminal& terminal, const characters::Database& database) {
+bool RefuseRebuildIfReadOnly(ui::Interface& interface, const characters::Database& database) {
   const std::string file = characters::ReadOnlyIndexFile(database);
   if (file.empty()) return false;
-  ShowReadOnly(terminal, file, "The index files cannot be built again.");
+  ShowReadOnly(interface, file, "The index files cannot be built again.");
   return true;
 }
 

@@ -3,18 +3,18 @@
 #pragma once
 
 #include "characters/database.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace opening {
 
 // When the open database is read-only: "<file> is read-only." and "Characters
 // can be viewed and listed, not changed.", waits for a key and gives true.
 // False, showing nothing, when the database can be changed.
-bool RefuseChangeIfReadOnly(ui::Terminal& terminal, const characters::Database& database);
+bool RefuseChangeIfReadOnly(ui::Interface& interface, const characters::Database& database);
 
 // When an index file of the open database is read-only: "<file> is
 // read-only." and "The index files cannot be built again.", waits for a key
 // and gives true. False, showing nothing, otherwise.
-bool RefuseRebuildIfReadOnly(ui::Terminal& terminal, const characters::Database& database);
+bool RefuseRebuildIfReadOnly(ui::Interface& interface, const characters::Database& database);
 
 }  // namespace opening

@@ -10,13 +10,13 @@ using characters::OpenReport;
 bool ScreenOpenDecisions::Agree(const OpenReport& report) {
   switch (report.finding) {
     case OpenFinding::kHeldElsewhere:
-      return AskToOpenHeldReadOnly(terminal_, report.file);
+      return AskToOpenHeldReadOnly(interface_, report.file);
     case OpenFinding::kHeaderDamaged:
-      return AskToRepairHeader(terminal_, report.file, report.detail);
+      return AskToRepairHeader(interface_, report.file, report.detail);
     case OpenFinding::kIndexDamaged:
-      return AskToRebuildIndexes(terminal_, report.file);
+      return AskToRebuildIndexes(interface_, report.file);
     case OpenFinding::kIndexesDisagree:
-      return AskToRebuildDisagreeing(terminal_, report.file);
+      return AskToRebuildDisagreeing(interface_, report.file);
     default:
       Tell(report);
       return false;
@@ -26,31 +26,31 @@ bool ScreenOpenDecisions::Agree(const OpenReport& report) {
 void ScreenOpenDecisions::Tell(const OpenReport& report) {
   switch (report.finding) {
     case OpenFinding::kCannotCreate:
-      return ShowCannotCreate(terminal_);
+      return ShowCannotCreate(interface_);
     case OpenFinding::kNotADatabase:
-      return ShowNotADatabase(terminal_, report.file);
+      return ShowNotADatabase(interface_, report.file);
     case OpenFinding::kCannotRepairHeader:
-      return ShowCannotRepair(terminal_, HeaderDamage(report.detail), report.file);
+      return ShowCannotRepair(interface_, HeaderDamage(report.detail), report.file);
     case OpenFinding::kCannotRepairIndex:
-      return ShowCannotRepair(terminal_, IndexDamage(report.detail), report.file);
+      return ShowCannotRepair(interface_, IndexDamage(report.detail), report.file);
     case OpenFinding::kMadeAfresh:
-      return ShowMadeAfresh(terminal_, report.file);
+      return ShowMadeAfresh(interface_, report.file);
     case OpenFinding::kInterruptedChange:
-      return ShowInterruptedChange(terminal_, report.detail);
+      return ShowInterruptedChange(interface_, report.detail);
     case OpenFinding::kInterruptedReadOnly:
-      return ShowInterruptedReadOnly(terminal_, report.file);
+      return ShowInterruptedReadOnly(interface_, report.file);
     default:
       return;
   }
 }
 
-void ScreenOpenDecisions::RebuildBegins() { ShowRebuildWindow(terminal_); }
+void ScreenOpenDecisions::RebuildBegins() { ShowRebuildWindow(interface_); }
 
-void ScreenOpenDecisions::RebuildEnds() { terminal_.CloseWindow(); }
+void ScreenOpenDecisions::RebuildEnds() { interface_.CloseWindow(); }
 
-bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, characters::Database& database,
+bool OpenDatabase(ui::Interface& interface, db::Engine& engine, characters::Database& database,
                   const std::string& name) {
-  ScreenOpenDecisions decisions(terminal);
+  ScreenOpenDecisions decisions(interface);
   return characters::OpenDatabase(engine, database, name, decisions);
 }
 

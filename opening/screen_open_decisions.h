@@ -8,13 +8,13 @@
 #include "characters/database.h"
 #include "characters/open_policy.h"
 #include "db/engine.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace opening {
 
 class ScreenOpenDecisions : public characters::OpenDecisions {
  public:
-  explicit ScreenOpenDecisions(ui::Terminal& terminal) : terminal_(terminal) {}
+  explicit ScreenOpenDecisions(ui::Interface& interface) : interface_(interface) {}
   bool Agree(const characters::OpenReport& report) override;
   void Tell(const characters::OpenReport& report) override;
   // The "Summoning indexes!" window while the indexes are built again.
@@ -22,7 +22,7 @@ class ScreenOpenDecisions : public characters::OpenDecisions {
   void RebuildEnds() override;
 
  private:
-  ui::Terminal& terminal_;
+  ui::Interface& interface_;
 };
 
 // characters::OpenDatabase (open_policy.h) with the full-screen program's windows for
@@ -38,7 +38,7 @@ class ScreenOpenDecisions : public characters::OpenDecisions {
 // - the change marker: "Not closed in order: the indexes are built again."
 // - a read-only file that a repair would have to write: "<file> is
 //   read-only: no repair can be written."
-bool OpenDatabase(ui::Terminal& terminal, db::Engine& engine, characters::Database& database,
+bool OpenDatabase(ui::Interface& interface, db::Engine& engine, characters::Database& database,
                   const std::string& name);
 
 }  // namespace opening

@@ -43,11 +43,11 @@ std::string_view TrimBlanks(std::string_view text) {
 enum class NameOutcome { kSettled, kLeft, kDeclined };
 
 // The name loop of the name screen; on kSettled `name` is the data file.
-NameOutcome AskForDataFile(ui::Terminal& terminal, db::Engine& engine, std::string& name) {
-  ui::Screen& screen = terminal.screen();
+NameOutcome AskForDataFile(ui::Interface& interface, db::Engine& engine, std::string& name) {
+  ui::Screen& screen = interface.screen();
   for (;;) {
     std::string typed;
-    if (ui::ReadUpperText(terminal, 47, 9, "", kMaxTypedName, 0, typed) == ui::kEsc) {
+    if (ui::ReadUpperText(interface, 47, 9, "", kMaxTypedName, 0, typed) == ui::kEsc) {
       return NameOutcome::kLeft;
     }
     name = DataFileNameFor(typed);
@@ -57,12 +57,12 @@ NameOutcome AskForDataFile(ui::Terminal& terminal, db::Engine& engine, std::stri
       int code = ui::kNoFileChosen;
       // The field upper-cases what is typed, so the directory is found
       // without regard to case.
-      ui::PickFile(terminal, engine.files, os::ResolvePathCase(os::ExpandFileName(name)), chosen,
+      ui::PickFile(interface, engine.files, os::ResolvePathCase(os::ExpandFileName(name)), chosen,
                    code);
       if (code != ui::kFileChosen) continue;
       name = os::PathWithoutExtension(chosen) + ".DAT";
     }
-    if (const LeftoverSortCopy leftover = OfferSortCopyRestore(terminal, engine, name);
+    if (const LeftoverSortCopy leftover = OfferSortCopyRestore(interface, engine, name);
         leftover != LeftoverSortCopy::kNone) {
       return leftover == LeftoverSortCopy::kRestored ? NameOutcome::kSettled
                                                      : NameOutcome::kDeclined;
@@ -71,12 +71,12 @@ NameOutcome AskForDataFile(ui::Terminal& terminal, db::Engine& engine, std::stri
 
     bool create = true;
     const ui::Key key =
-        ui::ReadYesNo(terminal, 22, 20, " File does not exist. Create it? ", 1, create);
+        ui::ReadYesNo(interface, 22, 20, " File does not exist. Create it? ", 1, create);
     if (key == ui::kEsc || !create) return NameOutcome::kDeclined;
     screen.HideCursor();
     ClearWorkArea(screen, ui::kWhite);
     DrawCreatingBox(screen);
-    terminal.Refresh();
+    interface.Refresh();
     return NameOutcome::kSettled;
   }
 }
@@ -89,15 +89,15 @@ std::string DataFileNameFor(std::string_view typed) {
   return os::PathWithoutExtension(name) + ".DAT";
 }
 
-void SelectDatabase(ui::Terminal& terminal, db::Engine& engine, characters::Database& database) {
+void SelectDatabase(ui::Interface& interface, db::Engine& engine, characters::Database& database) {
   characters::CloseDatabase(engine, database);
   database.DatabaseName.clear();
   database.IndexFileNames = {};
-  ui::Screen& screen = terminal.screen();
+  ui::Screen& screen = interface.screen();
   DrawNameScreen(screen);
 
   std::string name;
-  switch (AskForDataFile(terminal, engine, name)) {
+  switch (AskForDataFile(interface, engine, name)) {
     case NameOutcome::kLeft:
       ClearWorkArea(screen, ui::kYellow);
       return;
@@ -105,23 +105,23 @@ void SelectDatabase(ui::Terminal& terminal, db::Engine& engine, characters::Data
       ClearWorkArea(screen, ui::kWhite);
       return;
     case NameOutcome::kSettled:
-      OpenDatabase(terminal, engine, database, name);
+      OpenDatabase(interface, engine, database, name);
       ClearWorkArea(screen, ui::kWhite);
       return;
   }
 }
 
-bool EnsureDatabaseOpen(ui::Terminal& terminal, db::Engine& engine,
+bool EnsureDatabaseOpen(ui::Interface& interface, db::Engine& engine,
                         characters::Database& database) {
   while (!database.DatabaseOpen) {
     bool choose = true;
     const ui::Key key =
-        ui::ReadYesNo(terminal, 19, 12, " No database selected.  Choose one now? ", 1, choose);
+        ui::ReadYesNo(interface, 19, 12, " No database selected.  Choose one now? ", 1, choose);
     if (key == ui::kEsc || !choose) {
-      ClearWorkArea(terminal.screen(), ui::kWhite);
+      ClearWorkArea(interface.screen(), ui::kWhite);
       return false;
     }
-    SelectDatabase(terminal, engine, database);
+    SelectDatabase(interface, engine, database);
   }
   return true;
 }

@@ -8,7 +8,7 @@
 
 #include "characters/database.h"
 #include "db/engine.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace opening {
 
@@ -24,12 +24,13 @@ namespace opening {
 // DatabaseName empty (Esc at the name, "N" or Esc at the question, or a data
 // file that could be neither opened nor created). A chooser left without a
 // file asks for a name again. The work area (rows 6–25) is left cleared.
-void SelectDatabase(ui::Terminal& terminal, db::Engine& engine, characters::Database& database);
+void SelectDatabase(ui::Interface& interface, db::Engine& engine, characters::Database& database);
 
 // True when a database is open. While none is, asks " No database selected.
 // Choose one now? " ("Y" preset) and runs SelectDatabase on "Y", again and
 // again; "N" (or Esc) clears the work area and gives false.
-bool EnsureDatabaseOpen(ui::Terminal& terminal, db::Engine& engine, characters::Database& database);
+bool EnsureDatabaseOpen(ui::Interface& interface, db::Engine& engine,
+                        characters::Database& database);
 
 // The data file name for what was typed at the name prompt: blanks around it
 // dropped, "*" for an empty entry or a directory alone, the extension

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace print {
 
@@ -13,6 +13,6 @@ enum class Destination { kPrinter, kFile };
 // of "LPT1:" (the printer) and "File" at column 34, row 11, and clears the
 // work area again. nullopt when the list is left with Esc. The cursor is
 // left hidden.
-std::optional<Destination> ChooseDestination(ui::Terminal& terminal);
+std::optional<Destination> ChooseDestination(ui::Interface& interface);
 
 }  // namespace print

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "os/file_system.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace print {
 
@@ -19,7 +19,7 @@ namespace print {
 // starts the dialog again. Returns "NAME.PRN", or nullopt after Esc at the
 // name or the question, which clears the work area (rows 6–25). The cursor
 // is left hidden.
-std::optional<std::string> AskPrintFileName(ui::Terminal& terminal, os::FileSystem& files,
+std::optional<std::string> AskPrintFileName(ui::Interface& interface, os::FileSystem& files,
                                             std::string_view character_name);
 
 }  // namespace print

@@ -12,14 +12,14 @@
 #include "os/posix_process_runner.h"
 #include "os/process_runner.h"
 #include "print/print_file_writer.h"
+#include "ui/interface.h"
 #include "ui/print_spooler.h"
-#include "ui/terminal.h"
 
 namespace print {
 
 struct PrintContext {
-  ui::Terminal& terminal;  // its clock dates and times the sheet
-  os::FileSystem& files;   // where the print file is written
+  ui::Interface& interface;  // its clock dates and times the sheet
+  os::FileSystem& files;     // where the print file is written
   // Draws the program banner on rows 1–5 (after Esc in the printer dialog).
   std::function<void()> draw_banner;
   // How long the print command may take before printing counts as failed.

@@ -31,24 +31,24 @@ void ShowChoices(ui::Screen& screen) {
   screen.RecolourArea(33, 16, 35, 16, ui::kLightMagenta, kBlack);
 }
 
-void ShowNotReady(ui::Terminal& terminal) {
-  terminal.Play(ui::ErrorTone());
-  terminal.screen().PutCentred(18, ui::kLightCyan, ui::kMagenta,
-                               " PRINTER NOT READY - Press a key ");
-  sheet::WaitAnyKey(terminal);
-  terminal.screen().ClearArea(11, 18, 69, 18, kWhite, kBlack);
+void ShowNotReady(ui::Interface& interface) {
+  interface.Play(ui::ErrorTone());
+  interface.screen().PutCentred(18, ui::kLightCyan, ui::kMagenta,
+                                " PRINTER NOT READY - Press a key ");
+  sheet::WaitAnyKey(interface);
+  interface.screen().ClearArea(11, 18, 69, 18, kWhite, kBlack);
 }
 
 }  // namespace
 
-bool RunPrinterDialog(ui::Terminal& terminal, const std::function<void()>& draw_banner,
+bool RunPrinterDialog(ui::Interface& interface, const std::function<void()>& draw_banner,
                       os::ProcessRunner& processes) {
-  ui::Screen& screen = terminal.screen();
+  ui::Screen& screen = interface.screen();
   ShowReminder(screen);
-  sheet::WaitAnyKey(terminal);
+  sheet::WaitAnyKey(interface);
   ShowChoices(screen);
   for (;;) {
-    const ui::Key key = terminal.GetKey();
+    const ui::Key key = interface.GetKey();
     if (key == ui::kEsc) {
       screen.ClearArea(1, 1, 80, 25, kWhite, kBlack);
       if (draw_banner) draw_banner();
@@ -58,7 +58,7 @@ bool RunPrinterDialog(ui::Terminal& terminal, const std::function<void()>& draw_
     if (letter == 'R') {
       ui::ResetPrinter();
     } else if (letter == 'P') {
-      if (ui::PrinterStatus(processes) != 0) ShowNotReady(terminal);
+      if (ui::PrinterStatus(processes) != 0) ShowNotReady(interface);
       if (ui::PrinterStatus(processes) == 0) return true;
     }
   }

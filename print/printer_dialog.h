@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "os/process_runner.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace print {
 
@@ -17,7 +17,7 @@ namespace print {
 // pressed, then looks again (the printer is ready when `processes` finds the
 // print command). True when printing may start; false after Esc, which
 // clears the whole screen and calls `draw_banner` (when set).
-bool RunPrinterDialog(ui::Terminal& terminal, const std::function<void()>& draw_banner,
+bool RunPrinterDialog(ui::Interface& interface, const std::function<void()>& draw_banner,
                       os::ProcessRunner& processes);
 
 }  // namespace print

@@ -20,17 +20,17 @@ bool StoreNewCharacter(CharacterContext& context) {
 }
 
 bool AskForAnother(CharacterContext& context) {
-  ui::Terminal& terminal = context.terminal;
-  terminal.screen().HideCursor();
-  const bool opened = terminal.OpenWindow(10, 10, 70, 12, ui::kWhite, ui::kMagenta, 6);
+  ui::Interface& interface = context.interface;
+  interface.screen().HideCursor();
+  const bool opened = interface.OpenWindow(10, 10, 70, 12, ui::kWhite, ui::kMagenta, 6);
   if (context.draw_banner) context.draw_banner();
-  terminal.screen().PutCentred(11, ui::kWhite, ui::kMagenta, "Add another character? (Y/N)");
+  interface.screen().PutCentred(11, ui::kWhite, ui::kMagenta, "Add another character? (Y/N)");
   ui::Key key = 0;
   while (key != 'Y' && key != 'N') {
-    key = terminal.GetKey();
+    key = interface.GetKey();
     key = os::AsciiUpperByte(key);
   }
-  if (opened) terminal.CloseWindow();
+  if (opened) interface.CloseWindow();
   return key == 'Y';
 }
 

@@ -14,12 +14,12 @@
 #include "forms/form_engine.h"
 #include "os/random_source.h"
 #include "sheet/sheet_flags.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace sheet {
 
 struct CharacterContext {
-  ui::Terminal& terminal;
+  ui::Interface& interface;
   // The dice of a new character.
   os::RandomSource& random;
   forms::FormEngine& forms;
@@ -36,7 +36,7 @@ struct CharacterContext {
   std::function<void()> draw_banner;
 
   characters::SheetValues& values() { return character.SheetFields; }
-  ui::Screen& screen() { return terminal.screen(); }
+  ui::Screen& screen() { return interface.screen(); }
 };
 
 }  // namespace sheet

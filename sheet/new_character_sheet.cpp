@@ -14,12 +14,12 @@ constexpr int kRollSpread = 11;  // 8 … 18
 
 // Reads keys until Y or N (either case); every other key sounds the error
 // tone. True for Y.
-bool AskYesOrNo(ui::Terminal& terminal) {
+bool AskYesOrNo(ui::Interface& interface) {
   for (;;) {
-    const ui::Key key = terminal.GetKey();
+    const ui::Key key = interface.GetKey();
     if (key == 'Y' || key == 'y') return true;
     if (key == 'N' || key == 'n') return false;
-    terminal.Play(ui::ErrorTone());
+    interface.Play(ui::ErrorTone());
   }
 }
 
@@ -50,15 +50,15 @@ void ShowRolls(ui::Screen& screen, characters::SheetValues& v) {
   screen.PutBetween(40, 75, 20, ui::kWhite, ui::kRed, "      rolls later.      ");
 }
 
-bool AskForGeneration(ui::Terminal& terminal) {
-  ui::Screen& screen = terminal.screen();
+bool AskForGeneration(ui::Interface& interface) {
+  ui::Screen& screen = interface.screen();
   screen.HideCursor();
-  const bool opened = terminal.OpenWindow(5, 10, 75, 13, ui::kYellow, ui::kMagenta, 9);
+  const bool opened = interface.OpenWindow(5, 10, 75, 13, ui::kYellow, ui::kMagenta, 9);
   screen.PutCentred(11, ui::kWhite, ui::kMagenta,
                     "Do you want to automatically generate your character?");
   screen.PutCentred(12, ui::kWhite, ui::kMagenta, "[Y or N]");
-  const bool generate = AskYesOrNo(terminal);
-  if (opened) terminal.CloseWindow();
+  const bool generate = AskYesOrNo(interface);
+  if (opened) interface.CloseWindow();
   return generate;
 }
 
@@ -70,15 +70,15 @@ characters::SheetValues BlankSheet() {
   return blank;
 }
 
-void NewCharacterSheet(ui::Terminal& terminal, os::RandomSource& random,
+void NewCharacterSheet(ui::Interface& interface, os::RandomSource& random,
                        characters::SheetValues& values) {
   characters::SheetValues sheet = BlankSheet();
-  if (AskForGeneration(terminal)) {
-    terminal.screen().DrawFilledBox(40, 14, 75, 22, ui::kWhite, ui::kRed, 2);
+  if (AskForGeneration(interface)) {
+    interface.screen().DrawFilledBox(40, 14, 75, 22, ui::kWhite, ui::kRed, 2);
     do {
-      RollAbilities(terminal.clock(), random, sheet);
-      ShowRolls(terminal.screen(), sheet);
-    } while (!AskYesOrNo(terminal));
+      RollAbilities(interface.clock(), random, sheet);
+      ShowRolls(interface.screen(), sheet);
+    } while (!AskYesOrNo(interface));
   }
   values = sheet;
 }

@@ -4,7 +4,7 @@
 
 #include "characters/sheet_values.h"
 #include "os/random_source.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace sheet {
 
@@ -16,7 +16,7 @@ namespace sheet {
 // the abilities 0. Either way every other field of `values` is cleared and
 // PCStatus becomes "NPC". Page 1 is expected on the screen; the cursor is
 // left hidden.
-void NewCharacterSheet(ui::Terminal& terminal, os::RandomSource& random,
+void NewCharacterSheet(ui::Interface& interface, os::RandomSource& random,
                        characters::SheetValues& values);
 
 // A sheet with every text empty, every number 0, and PCStatus "NPC".

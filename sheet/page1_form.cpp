@@ -268,7 +268,7 @@ void PickInto(CharacterContext& context, const std::vector<std::string>& items, 
     }
   }
   const std::optional<int> chosen =
-      ui::PickFromList(context.terminal, x, y, items, static_cast<int>(length), start);
+      ui::PickFromList(context.interface, x, y, items, static_cast<int>(length), start);
   variable = chosen ? items[static_cast<std::size_t>(*chosen)].substr(0, length) : std::string();
 }
 
@@ -291,7 +291,7 @@ void Leave(CharacterContext& context, int& field, int& refresh) {
   characters::SheetValues& v = context.values();
   if (field == kNameField && context.flags.AddingCharacter && NameTaken(context, v.Name)) {
     context.screen().HideCursor();
-    context.terminal.Play({kDuplicateTone});
+    context.interface.Play({kDuplicateTone});
     field = 0;  // ends the form; the closing step reports the name
   } else if (field == kStrengthField && v.Strength.size() < 2) {
     v.Strength.insert(0, " ");
@@ -306,7 +306,7 @@ bool TryAgain(CharacterContext& context) {
   const int x = 40 - (static_cast<int>(name.size()) + 35) / 2;
   context.screen().HideCursor();
   for (;;) {
-    const ui::Key key = context.terminal.MessageBox(x, 6, ui::kWhite, ui::kMagenta, 7, text);
+    const ui::Key key = context.interface.MessageBox(x, 6, ui::kWhite, ui::kMagenta, 7, text);
     if (key == 'Y' || key == 'y') return true;
     if (key == 'N' || key == 'n') return false;
   }

@@ -138,23 +138,23 @@ std::vector<FieldSpec> Page2Fields(characters::SheetValues& v) {
 // "Do you wish to wish to update XPs?": Y folds the experience, bonus
 // included, into the starting figure and shows the new figures.
 void OfferExperienceUpdate(CharacterContext& context) {
-  ui::Terminal& terminal = context.terminal;
+  ui::Interface& interface = context.interface;
   ui::Screen& screen = context.screen();
   characters::SheetValues& v = context.values();
   ShowXPTotals(screen, v);
-  const bool opened = terminal.OpenWindow(9, 14, 59, 17, ui::kWhite, ui::kRed, 6);
+  const bool opened = interface.OpenWindow(9, 14, 59, 17, ui::kWhite, ui::kRed, 6);
   screen.PutBetween(9, 59, 15, ui::kYellow, ui::kRed, "Do you wish to wish to update XPs?");
   screen.PutBetween(9, 59, 16, ui::kWhite, ui::kRed, "[ (Y)es or (N)o ]");
-  const ui::Key key = terminal.GetKey();
+  const ui::Key key = interface.GetKey();
   if (key == 'Y' || key == 'y') {
     const double folded = std::trunc(printout::ExperienceTotal(v));
     if (folded < kLowestStartingXP || folded > kHighestStartingXP) {
       // Starting experience could not hold it; nothing is changed.
-      terminal.Play(ui::ErrorTone());
+      interface.Play(ui::ErrorTone());
       screen.ClearArea(10, 15, 58, 16, ui::kWhite, ui::kRed);
       screen.PutBetween(9, 59, 15, ui::kYellow, ui::kRed, "Total too large - XPs not updated.");
       screen.PutBetween(9, 59, 16, ui::kWhite, ui::kRed, "[ Press any key ]");
-      WaitAnyKey(terminal);
+      WaitAnyKey(interface);
     } else {
       v.StartingXP = folded;
       v.CombatXP = v.TreasureXP = v.OtherXP = 0;
@@ -164,7 +164,7 @@ void OfferExperienceUpdate(CharacterContext& context) {
       }
     }
   }
-  if (opened) terminal.CloseWindow();
+  if (opened) interface.CloseWindow();
 }
 
 }  // namespace

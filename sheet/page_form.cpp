@@ -47,7 +47,7 @@ void DefineForm(CharacterContext& context, const PageForm& page) {
   forms::FormEngine& forms = context.forms;
   forms.Create_Tables(1);
   forms.Create_Fields(static_cast<int>(page.fields.size()));
-  if (context.terminal.IsColourScreen()) {
+  if (context.interface.IsColourScreen()) {
     forms.Set_Form_Colours(ui::kWhite, ui::kRed, ui::kWhite, ui::kBlue, page.message_fg, ui::kRed);
   } else {
     forms.Set_Form_Colours(ui::kWhite, ui::kBlack, ui::kLightGrey, ui::kBlack, ui::kWhite,
@@ -65,14 +65,14 @@ void DefineForm(CharacterContext& context, const PageForm& page) {
   if (page.leave_hook) forms.Set_Leave_Hook(page.leave_hook);
 }
 
-void ShowAbandonBox(ui::Terminal& terminal) {
-  ui::Screen& screen = terminal.screen();
+void ShowAbandonBox(ui::Interface& interface) {
+  ui::Screen& screen = interface.screen();
   screen.HideCursor();
-  const bool opened = terminal.OpenWindow(20, 10, 60, 13, ui::kWhite, ui::kMagenta, 6);
+  const bool opened = interface.OpenWindow(20, 10, 60, 13, ui::kWhite, ui::kMagenta, 6);
   screen.PutCentred(11, ui::kWhite, ui::kMagenta, "User aborted input session.");
   screen.PutCentred(12, ui::kWhite, ui::kMagenta, "[ Press any key ]");
-  WaitAnyKey(terminal);
-  if (opened) terminal.CloseWindow();
+  WaitAnyKey(interface);
+  if (opened) interface.CloseWindow();
   screen.ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack);
 }
 
@@ -112,7 +112,7 @@ PageForm::PageForm(int number, std::vector<FieldSpec> table)
       fields(std::move(table)) {}
 
 bool RunPageForm(CharacterContext& context, const PageForm& page) {
-  context.terminal.FlushKeyboard();
+  context.interface.FlushKeyboard();
   if (page.draw) page.draw();
   DefineForm(context, page);
   context.flags.SheetAborted = false;
@@ -121,7 +121,7 @@ bool RunPageForm(CharacterContext& context, const PageForm& page) {
   context.forms.Dispose_fields();
   context.forms.Dispose_Tables();
   if (last != ui::kEsc && last != ui::kMouseRightButton) return true;
-  ShowAbandonBox(context.terminal);
+  ShowAbandonBox(context.interface);
   context.flags.SheetAborted = true;
   return false;
 }

@@ -25,10 +25,10 @@ void ClearScreen(ui::Screen& screen) { screen.ClearArea(1, 1, 80, 25, ui::kWhite
 void ClearWorkArea(ui::Screen& screen) { screen.ClearArea(1, 6, 80, 25, ui::kWhite, ui::kBlack); }
 
 PageChoice AskForPage(CharacterContext& context) {
-  ui::Terminal& terminal = context.terminal;
+  ui::Interface& interface = context.interface;
   ui::Screen& screen = context.screen();
   if (context.draw_banner) context.draw_banner();
-  const bool opened = terminal.OpenWindow(10, 7, 70, 18, ui::kWhite, ui::kBlue, 6);
+  const bool opened = interface.OpenWindow(10, 7, 70, 18, ui::kWhite, ui::kBlue, 6);
   screen.PutCentred(8, ui::kYellow, ui::kBlue, "Select which page of the character");
   screen.PutCentred(9, ui::kYellow, ui::kBlue, "sheet that you wish to edit:      ");
   const char* const options[] = {
@@ -43,7 +43,7 @@ PageChoice AskForPage(CharacterContext& context) {
   PageChoice choice = PageChoice::kQuit;
   for (bool chosen = false; !chosen;) {
     chosen = true;
-    switch (terminal.GetKey()) {
+    switch (interface.GetKey()) {
       case ui::kF1:
         choice = PageChoice::kPage1;
         break;
@@ -67,7 +67,7 @@ PageChoice AskForPage(CharacterContext& context) {
         break;
     }
   }
-  if (opened) terminal.CloseWindow();
+  if (opened) interface.CloseWindow();
   return choice;
 }
 
@@ -120,16 +120,16 @@ void EditAllPages(CharacterContext& context) {
 
 void ShowRenameRefused(CharacterContext& context, const std::string& new_name,
                        const std::string& old_name) {
-  ui::Terminal& terminal = context.terminal;
-  ui::Screen& screen = terminal.screen();
+  ui::Interface& interface = context.interface;
+  ui::Screen& screen = interface.screen();
   screen.HideCursor();
-  const bool opened = terminal.OpenWindow(8, 10, 72, 14, ui::kWhite, ui::kMagenta, 7);
+  const bool opened = interface.OpenWindow(8, 10, 72, 14, ui::kWhite, ui::kMagenta, 7);
   screen.PutCentred(11, ui::kWhite, ui::kMagenta, new_name + " already exists!");
   screen.PutCentred(12, ui::kWhite, ui::kMagenta, "The character keeps the name " + old_name + ".");
   screen.PutCentred(13, ui::kYellow, ui::kMagenta, "[ Press any key ]");
-  terminal.Play({kRefusedTone});
-  WaitAnyKey(terminal);
-  if (opened) terminal.CloseWindow();
+  interface.Play({kRefusedTone});
+  WaitAnyKey(interface);
+  if (opened) interface.CloseWindow();
 }
 
 }  // namespace
@@ -137,14 +137,14 @@ void ShowRenameRefused(CharacterContext& context, const std::string& new_name,
 void EditSheetPages(CharacterContext& context) {
   context.flags.SheetAborted = false;
   ClearWorkArea(context.screen());
-  if (!opening::EnsureDatabaseOpen(context.terminal, context.engine, context.database)) return;
+  if (!opening::EnsureDatabaseOpen(context.interface, context.engine, context.database)) return;
   if (context.flags.AddingCharacter) {
-    if (opening::RefuseChangeIfReadOnly(context.terminal, context.database)) {
+    if (opening::RefuseChangeIfReadOnly(context.interface, context.database)) {
       context.flags.SheetAborted = true;
       return;
     }
     DrawSheetPage1(context.screen(), false);
-    NewCharacterSheet(context.terminal, context.random, context.character.SheetFields);
+    NewCharacterSheet(context.interface, context.random, context.character.SheetFields);
     RunPages(context);
     return;
   }

@@ -2,6 +2,6 @@
 
 namespace sheet {
 
-void WaitAnyKey(ui::Terminal& terminal) { terminal.ReadKeyDirect(); }
+void WaitAnyKey(ui::Interface& interface) { interface.ReadKeyDirect(); }
 
 }  // namespace sheet

@@ -47,9 +47,9 @@ std::string_view ResultMessage(std::int16_t code) {
 
 // What the referee is told when the data file was put back unsorted: `why`
 // on row 12, then whether the old records are in their place again.
-void ReportUnsorted(ui::Terminal& terminal, std::string_view why, bool restored,
+void ReportUnsorted(ui::Interface& interface, std::string_view why, bool restored,
                     const std::string& data_file_name, const std::string& copy_name) {
-  ui::Screen& screen = terminal.screen();
+  ui::Screen& screen = interface.screen();
   ClearWorkArea(screen);
   screen.PutCentred(12, ui::kYellow, ui::kBlack, why);
   if (restored) {
@@ -62,14 +62,14 @@ void ReportUnsorted(ui::Terminal& terminal, std::string_view why, bool restored,
     screen.PutCentred(15, ui::kLightRed, ui::kBlack,
                       "the characters are in " + NameWithExtension(copy_name) + ".");
   }
-  WaitForKey(terminal, 17);
+  WaitForKey(interface, 17);
 }
 
-void RefuseLeftoverCopy(ui::Terminal& terminal, const std::string& data_file_name,
+void RefuseLeftoverCopy(ui::Interface& interface, const std::string& data_file_name,
                         const std::string& copy_name) {
   const std::string data = NameWithExtension(data_file_name);
   const std::string copy = NameWithExtension(copy_name);
-  ui::Screen& screen = terminal.screen();
+  ui::Screen& screen = interface.screen();
   ClearWorkArea(screen);
   screen.PutCentred(10, ui::kYellow, ui::kBlack,
                     copy + " is left over from a sort that was cut short.");
@@ -79,7 +79,7 @@ void RefuseLeftoverCopy(ui::Terminal& terminal, const std::string& data_file_nam
                     "Compare it with " + data + ", keep the one that holds every");
   screen.PutCentred(14, ui::kWhite, ui::kBlack,
                     "character as " + data + ", move the other away, and sort again.");
-  WaitForKey(terminal, 17);
+  WaitForKey(interface, 17);
 }
 
 std::string CountLine(std::string_view before, std::int32_t count, std::string_view after) {
@@ -88,32 +88,32 @@ std::string CountLine(std::string_view before, std::int32_t count, std::string_v
 
 // Reads the live records of `old_file` into the sort and writes them back
 // in order to `new_file`; the sort's result code.
-std::int16_t SortRecords(ui::Terminal& terminal, db::Engine& engine, characters::Database& old_db,
+std::int16_t SortRecords(ui::Interface& interface, db::Engine& engine, characters::Database& old_db,
                          db::DataFile& new_file, const db::ExternalSort::LessFunction& order) {
-  ui::Screen& screen = terminal.screen();
+  ui::Screen& screen = interface.screen();
   const std::int32_t live = db::LiveRecs(old_db.CharacterFile);
   db::ExternalSort sort(engine.files, engine.available_memory);
   const auto feed = [&] {
     ClearWorkArea(screen);
     screen.PutCentred(10, ui::kWhite, ui::kBlack, CountLine("Reading ", live, " record(s)."));
-    terminal.Refresh();
+    interface.Refresh();
     // The stored bytes go to the sort as they are, in one chunked scan.
     db::ScanRecords(
         engine, old_db.CharacterFile, 1,
         [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
-          ShowRecordNumber(terminal, rec_no);
+          ShowRecordNumber(interface, rec_no);
           if (characters::IsLiveRecord(bytes.first<characters::kCharacterRecordSize>())) {
             sort.FeedItem(bytes.data());
           }
         });
     ClearWorkArea(screen);
     screen.PutCentred(12, ui::kWhite, ui::kBlack, CountLine("", live, " record(s) sorted."));
-    terminal.Refresh();
+    interface.Refresh();
   };
   const auto take = [&] {
     ClearWorkArea(screen);
     screen.PutCentred(12, ui::kYellow, ui::kBlack, CountLine("Writing ", live, " record(s)."));
-    terminal.Refresh();
+    interface.Refresh();
     characters::RecordBytes record{};
     while (!sort.AllTaken()) {
       sort.TakeItem(record.data());
@@ -127,21 +127,21 @@ std::int16_t SortRecords(ui::Terminal& terminal, db::Engine& engine, characters:
 }
 
 // Builds the four indexes of the sorted data file, under the sort's change.
-void BuildIndexes(ui::Terminal& terminal, db::Engine& engine, characters::Database& sorted) {
-  terminal.screen().PutCentred(12, ui::kLightCyan, ui::kBlack,
-                               "Summoning index files. Please wait.");
-  terminal.Refresh();
+void BuildIndexes(ui::Interface& interface, db::Engine& engine, characters::Database& sorted) {
+  interface.screen().PutCentred(12, ui::kLightCyan, ui::kBlack,
+                                "Summoning index files. Please wait.");
+  interface.Refresh();
   db::OpenFile(engine, sorted.CharacterFile, sorted.DatabaseName, characters::kCharacterRecordSize);
   characters::BuildIndexesAnew(engine, sorted);
 }
 
 // The sort's result; a sort that cannot get its memory says so, as the
 // sort engine does when its own buffers do not fit.
-std::int16_t SortWithinMemory(ui::Terminal& terminal, db::Engine& engine,
+std::int16_t SortWithinMemory(ui::Interface& interface, db::Engine& engine,
                               characters::Database& old_db, db::DataFile& new_file,
                               const db::ExternalSort::LessFunction& order) {
   try {
-    return SortRecords(terminal, engine, old_db, new_file, order);
+    return SortRecords(interface, engine, old_db, new_file, order);
   } catch (const std::bad_alloc&) {
     return db::kSortNoMemory;
   }
@@ -149,8 +149,8 @@ std::int16_t SortWithinMemory(ui::Terminal& terminal, db::Engine& engine,
 
 }  // namespace
 
-std::optional<char> ChooseSort(ui::Terminal& terminal, bool after_extraction) {
-  ui::Screen& screen = terminal.screen();
+std::optional<char> ChooseSort(ui::Interface& interface, bool after_extraction) {
+  ui::Screen& screen = interface.screen();
   ClearWorkArea(screen);
   int row = 8;
   if (after_extraction) {
@@ -159,22 +159,22 @@ std::optional<char> ChooseSort(ui::Terminal& terminal, bool after_extraction) {
   }
   PutChoiceLine(screen, row, "Sort by: (N)ame, (R)ace, (C)lass, (P)CStatus, (L)evel?",
                 {23, 31, 39, 48, 60});
-  return ReadChoice(terminal, "NRCPL");
+  return ReadChoice(interface, "NRCPL");
 }
 
-void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string& data_file_name,
+void SortDatabase(ui::Interface& interface, db::Engine& engine, const std::string& data_file_name,
                   char key) {
   const auto order = SortOrderFor(key);
   if (!order) return;
   // The sort replaces the data file and every index file.
   const std::string read_only = characters::ReadOnlyFileOnDisk(engine.files, data_file_name);
   if (!read_only.empty()) {
-    opening::ShowReadOnly(terminal, read_only, "The database cannot be sorted.");
+    opening::ShowReadOnly(interface, read_only, "The database cannot be sorted.");
     return;
   }
   const std::string copy_name = characters::SortCopyNameFor(data_file_name);
   if (characters::NameTaken(engine.files, copy_name)) {
-    RefuseLeftoverCopy(terminal, data_file_name, copy_name);
+    RefuseLeftoverCopy(interface, data_file_name, copy_name);
     return;
   }
   // Every step works on the file of exactly this name: the new data file is
@@ -185,7 +185,8 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
   sorted.IndexFileNames = characters::IndexFileNamesFor(sorted.DatabaseName);
   if (sorted.Lock.Acquire(engine.files, sorted.DatabaseName) ==
       characters::LockOutcome::kHeldElsewhere) {
-    opening::ShowHeldElsewhere(terminal, sorted.DatabaseName, "The database cannot be sorted now.");
+    opening::ShowHeldElsewhere(interface, sorted.DatabaseName,
+                               "The database cannot be sorted now.");
     return;
   }
   engine.files.Remove(std::string(db::kSortWorkFileName));
@@ -200,11 +201,11 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
   const auto unsorted = [&](std::string_view why) {
     const bool restored = copy.Restore();
     if (restored) change.Undone();
-    ReportUnsorted(terminal, why, restored, data_file_name, copy.copy_name());
+    ReportUnsorted(interface, why, restored, data_file_name, copy.copy_name());
   };
   if (!copy.MoveAside()) {
     change.Undone();
-    ReportUnsorted(terminal,
+    ReportUnsorted(interface,
                    "Unable to rename " + NameWithExtension(data_file_name) + " to " +
                        NameWithExtension(copy.copy_name()) + ".",
                    true, data_file_name, copy.copy_name());
@@ -219,7 +220,7 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
     return unsorted("Unable to create the new " + NameWithExtension(data_file_name) + ".");
   }
 
-  const std::int16_t result = SortWithinMemory(terminal, engine, old_db, new_file, *order);
+  const std::int16_t result = SortWithinMemory(interface, engine, old_db, new_file, *order);
   if (result != db::kSortDone) return unsorted(ResultMessage(result));
   db::FlushFile(engine, new_file);
   db::CloseFile(engine, new_file);
@@ -228,7 +229,7 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
     return unsorted(ResultMessage(db::kSortPageWriteFailed));
   }
 
-  BuildIndexes(terminal, engine, sorted);
+  BuildIndexes(interface, engine, sorted);
   // The old records go only once the new indexes are in place; a copy that
   // cannot be removed leaves the marker, and the copy is offered at the
   // next open (it holds the same characters).
@@ -238,9 +239,9 @@ void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string&
     engine.files.Remove(characters::ReplacedDataFileName(sorted.DatabaseName));
   }
   characters::CloseDatabase(engine, sorted);
-  ClearWorkArea(terminal.screen());
-  terminal.screen().PutCentred(12, ui::kYellow, ui::kBlack, ResultMessage(db::kSortDone));
-  terminal.Refresh();
+  ClearWorkArea(interface.screen());
+  interface.screen().PutCentred(12, ui::kYellow, ui::kBlack, ResultMessage(db::kSortDone));
+  interface.Refresh();
 }
 
 }  // namespace sortx

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "db/engine.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace sortx {
 
@@ -15,7 +15,7 @@ namespace sortx {
 // under "Extraction done.  Please select type of sort:" after an
 // extraction, else on row 8) until N, R, C, P or L (either case) or Esc.
 // The key in capitals, or nothing for Esc.
-std::optional<char> ChooseSort(ui::Terminal& terminal, bool after_extraction);
+std::optional<char> ChooseSort(ui::Interface& interface, bool after_extraction);
 
 // Sorts the database of data file `data_file_name` by `key` (see
 // sort_orders.h), showing the reading, sorted and writing counts, then the
@@ -30,7 +30,7 @@ std::optional<char> ChooseSort(ui::Terminal& terminal, bool after_extraction);
 // sort is refused with a message naming it, and so is a database with a
 // read-only file ("<file> is read-only." "The database cannot be sorted.").
 // The sort's work file is always removed.
-void SortDatabase(ui::Terminal& terminal, db::Engine& engine, const std::string& data_file_name,
+void SortDatabase(ui::Interface& interface, db::Engine& engine, const std::string& data_file_name,
                   char key);
 
 }  // namespace sortx

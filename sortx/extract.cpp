@@ -56,33 +56,33 @@ bool IsAllowedTargetName(std::string_view name) {
   return true;
 }
 
-std::optional<std::string> AskTargetName(ui::Terminal& terminal, const std::string& source_name) {
-  ui::Screen& screen = terminal.screen();
-  terminal.OpenWindow(10, 10, 71, 14, ui::kWhite, ui::kBlue, 6);
+std::optional<std::string> AskTargetName(ui::Interface& interface, const std::string& source_name) {
+  ui::Screen& screen = interface.screen();
+  interface.OpenWindow(10, 10, 71, 14, ui::kWhite, ui::kBlue, 6);
   screen.PutCentred(11, ui::kYellow, ui::kBlue, "Enter database name to extract players to:");
   screen.PutText(42, 13, ui::kWhite, ui::kRed, ".DAT");
   std::optional<std::string> target;
   while (!target) {
     std::string typed;
-    if (ui::ReadUpperText(terminal, 34, 13, "", kMaxTargetName, 0, typed) == ui::kEsc) break;
+    if (ui::ReadUpperText(interface, 34, 13, "", kMaxTargetName, 0, typed) == ui::kEsc) break;
     if (typed.empty()) continue;
     const std::string name = typed + ".DAT";
     if (!IsAllowedTargetName(typed) || IsSameFile(name, source_name)) {
-      terminal.Play(ui::ErrorTone());
+      interface.Play(ui::ErrorTone());
       continue;
     }
     target = name;
   }
-  terminal.CloseWindow();
+  interface.CloseWindow();
   return target;
 }
 
-bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::string& source_name,
+bool ExtractCharacters(ui::Interface& interface, db::Engine& engine, const std::string& source_name,
                        const std::string& target_name, const Criterion& criterion) {
-  ui::Screen& screen = terminal.screen();
+  ui::Screen& screen = interface.screen();
   ClearWorkArea(screen);
   screen.PutCentred(20, ui::kWhite, ui::kBlack, "Opening files.");
-  terminal.Refresh();
+  interface.Refresh();
 
   characters::Database source;
   // The source is only read, so a read-only database can be extracted from.
@@ -92,13 +92,13 @@ bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::st
     ClearWorkArea(screen);
     screen.PutCentred(12, ui::kYellow, ui::kBlack,
                       "Unable to open " + os::NameWithExtension(source_name) + ".");
-    WaitForKey(terminal, 14);
+    WaitForKey(interface, 14);
     return false;
   }
   const bool target_existed = characters::NameTaken(engine.files, target_name);
   const bool index_missing = AnyIndexMissing(engine.files, target_name);
   characters::Database target;
-  if (!opening::OpenDatabase(terminal, engine, target, target_name)) {
+  if (!opening::OpenDatabase(interface, engine, target, target_name)) {
     // A target that could not be made ends the program; one that exists but
     // was refused (not a database, a repair declined) has been explained by
     // the opening and leaves every file as it was.
@@ -106,7 +106,7 @@ bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::st
     db::CloseFile(engine, source.CharacterFile);
     return false;
   }
-  if (opening::RefuseChangeIfReadOnly(terminal, target)) {
+  if (opening::RefuseChangeIfReadOnly(interface, target)) {
     db::CloseFile(engine, source.CharacterFile);
     characters::CloseDatabase(engine, target);
     return false;
@@ -115,14 +115,14 @@ bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::st
 
   screen.ClearRow(20, ui::kWhite, ui::kBlack);
   screen.PutCentred(20, ui::kWhite, ui::kBlack, "Extracting characters.");
-  terminal.Refresh();
+  interface.Refresh();
   characters::CharacterStore from(engine, source);
   characters::CharacterStore to(engine, target);
   from.ForEachLive(
       [&](std::int32_t, const characters::CharacterRecord& record) {
         if (Matches(criterion, record) && !to.FindName(record.Name.Value())) to.Add(record);
       },
-      [&](std::int32_t rec_no) { ShowRecordNumber(terminal, rec_no); });
+      [&](std::int32_t rec_no) { ShowRecordNumber(interface, rec_no); });
   to.Flush();
   db::CloseFile(engine, source.CharacterFile);
   characters::CloseDatabase(engine, target);

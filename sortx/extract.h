@@ -9,7 +9,7 @@
 
 #include "db/engine.h"
 #include "sortx/extract_criteria.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace sortx {
 
@@ -21,7 +21,7 @@ bool IsAllowedTargetName(std::string_view name);
 // `source_name` itself, sounds the error tone and is asked again, as is an
 // empty one. The target's data file name ("NAME.DAT"), or nothing after
 // Esc.
-std::optional<std::string> AskTargetName(ui::Terminal& terminal, const std::string& source_name);
+std::optional<std::string> AskTargetName(ui::Interface& interface, const std::string& source_name);
 
 // Copies every live record of `source_name` that matches `criterion` and
 // whose name the target's name index does not hold yet to `target_name`,
@@ -36,7 +36,7 @@ std::optional<std::string> AskTargetName(ui::Terminal& terminal, const std::stri
 // gives false with nothing written. False, after telling the referee, when
 // the source cannot be opened (it is opened for reading only) or fails its
 // checks.
-bool ExtractCharacters(ui::Terminal& terminal, db::Engine& engine, const std::string& source_name,
+bool ExtractCharacters(ui::Interface& interface, db::Engine& engine, const std::string& source_name,
                        const std::string& target_name, const Criterion& criterion);
 
 }  // namespace sortx

@@ -46,17 +46,17 @@ ExtractField FieldFor(char key) {
   }
 }
 
-LevelTest AskLevelTest(ui::Terminal& terminal) {
-  ui::Screen& screen = terminal.screen();
-  terminal.OpenWindow(20, 10, 60, 17, ui::kLightGrey, ui::kBlue, 9);
+LevelTest AskLevelTest(ui::Interface& interface) {
+  ui::Screen& screen = interface.screen();
+  interface.OpenWindow(20, 10, 60, 17, ui::kLightGrey, ui::kBlue, 9);
   screen.PutCentred(11, ui::kYellow, ui::kBlue, "SELECT ONE:");
   screen.PutText(28, 13, ui::kWhite, ui::kBlue, "G)reater than or equal to");
   screen.PutText(28, 14, ui::kWhite, ui::kBlue, "L)ess than or equal to");
   screen.PutText(28, 15, ui::kWhite, ui::kBlue, "E)qual to");
   screen.RecolourArea(28, 13, 28, 15, ui::kYellow, ui::kBlue);
   std::optional<char> choice;
-  while (!choice) choice = ReadChoice(terminal, "GLE");
-  terminal.CloseWindow();
+  while (!choice) choice = ReadChoice(interface, "GLE");
+  interface.CloseWindow();
   return *choice == 'G'   ? LevelTest::kAtLeast
          : *choice == 'L' ? LevelTest::kAtMost
                           : LevelTest::kEqual;
@@ -64,23 +64,23 @@ LevelTest AskLevelTest(ui::Terminal& terminal) {
 
 // The question and input for `field` in the criteria window; false when the
 // input was left with Esc.
-bool AskValue(ui::Terminal& terminal, ExtractField field, Criterion& criterion) {
-  ui::Screen& screen = terminal.screen();
+bool AskValue(ui::Interface& interface, ExtractField field, Criterion& criterion) {
+  ui::Screen& screen = interface.screen();
   ClearWorkArea(screen);
-  terminal.OpenWindow(10, 8, 71, 15, ui::kWhite, ui::kBlue, 1);
+  interface.OpenWindow(10, 8, 71, 15, ui::kWhite, ui::kBlue, 1);
   const TextQuestion question = QuestionFor(field);
   screen.PutCentred(10, ui::kYellow, ui::kBlue, question.question);
   criterion.field = field;
   bool accepted = false;
   if (field == ExtractField::kLevel) {
-    accepted = ui::ReadNumber(terminal, question.column, 12, question.max_length, "", 0,
+    accepted = ui::ReadNumber(interface, question.column, 12, question.max_length, "", 0,
                               criterion.level, 0, 32000) != ui::kEsc;
-    criterion.level_test = AskLevelTest(terminal);
+    criterion.level_test = AskLevelTest(interface);
   } else {
-    accepted = ui::ReadUpperText(terminal, question.column, 12, "", question.max_length, 0,
+    accepted = ui::ReadUpperText(interface, question.column, 12, "", question.max_length, 0,
                                  criterion.text) != ui::kEsc;
   }
-  terminal.CloseWindow();
+  interface.CloseWindow();
   return accepted;
 }
 
@@ -113,16 +113,16 @@ bool Matches(const Criterion& criterion, const characters::CharacterRecord& reco
   return record.Level == criterion.level;
 }
 
-std::optional<Criterion> AskCriterion(ui::Terminal& terminal) {
+std::optional<Criterion> AskCriterion(ui::Interface& interface) {
   for (;;) {
-    ui::Screen& screen = terminal.screen();
+    ui::Screen& screen = interface.screen();
     ClearWorkArea(screen);
     PutChoiceLine(screen, 8, "Extract by: (N)ame, (R)ace, (C)lass, (P)CStatus, (L)evel?",
                   {25, 33, 41, 50, 62});
-    const std::optional<char> key = ReadChoice(terminal, "NRCPL");
+    const std::optional<char> key = ReadChoice(interface, "NRCPL");
     if (!key) return std::nullopt;
     Criterion criterion;
-    if (AskValue(terminal, FieldFor(*key), criterion)) return criterion;
+    if (AskValue(interface, FieldFor(*key), criterion)) return criterion;
   }
 }
 

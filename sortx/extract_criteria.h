@@ -14,7 +14,7 @@
 #include <string>
 
 #include "characters/character_record.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace sortx {
 
@@ -36,6 +36,6 @@ bool Matches(const Criterion& criterion, const characters::CharacterRecord& reco
 // question and input of the chosen field in a window. Esc at an input asks
 // "Extract by:" again (for the level once G, L or E has been chosen); Esc at
 // "Extract by:" gives nothing.
-std::optional<Criterion> AskCriterion(ui::Terminal& terminal);
+std::optional<Criterion> AskCriterion(ui::Interface& interface);
 
 }  // namespace sortx

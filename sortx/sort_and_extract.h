@@ -6,7 +6,7 @@
 #include <string>
 
 #include "db/engine.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace sortx {
 
@@ -16,6 +16,6 @@ namespace sortx {
 // work on the database extracted to for the rest of this call. No file stays
 // open between operations. Esc at the target name or at "Extract by:" goes
 // back to the menu with nothing opened or created.
-void SortAndExtract(ui::Terminal& terminal, db::Engine& engine, const std::string& databaseName);
+void SortAndExtract(ui::Interface& interface, db::Engine& engine, const std::string& databaseName);
 
 }  // namespace sortx

@@ -17,24 +17,24 @@ void PutChoiceLine(ui::Screen& screen, int row, std::string_view text,
   }
 }
 
-std::optional<char> ReadChoice(ui::Terminal& terminal, std::string_view choices) {
+std::optional<char> ReadChoice(ui::Interface& interface, std::string_view choices) {
   for (;;) {
-    const ui::Key key = terminal.GetKey();
+    const ui::Key key = interface.GetKey();
     if (key == ui::kEsc) return std::nullopt;
     const char upper = os::AsciiUpper(static_cast<char>(key));
     if (key < 128 && choices.find(upper) != std::string_view::npos) return upper;
   }
 }
 
-void ShowRecordNumber(ui::Terminal& terminal, std::int32_t rec_no) {
-  terminal.screen().PutCentred(12, ui::kYellow, ui::kBlack,
-                               "Record #: " + std::to_string(rec_no) + "  ");
-  terminal.Refresh();
+void ShowRecordNumber(ui::Interface& interface, std::int32_t rec_no) {
+  interface.screen().PutCentred(12, ui::kYellow, ui::kBlack,
+                                "Record #: " + std::to_string(rec_no) + "  ");
+  interface.Refresh();
 }
 
-void WaitForKey(ui::Terminal& terminal, int row) {
-  terminal.screen().PutCentred(row, ui::kWhite, ui::kBlack, "[ Press any key ]");
-  terminal.GetKey();
+void WaitForKey(ui::Interface& interface, int row) {
+  interface.screen().PutCentred(row, ui::kWhite, ui::kBlack, "[ Press any key ]");
+  interface.GetKey();
 }
 
 }  // namespace sortx

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace sortx {
 
@@ -21,12 +21,12 @@ void PutChoiceLine(ui::Screen& screen, int row, std::string_view text,
 
 // Reads keys until one of `choices` (capitals; either case accepted) or
 // Esc; the choice in capitals, or nothing for Esc.
-std::optional<char> ReadChoice(ui::Terminal& terminal, std::string_view choices);
+std::optional<char> ReadChoice(ui::Interface& interface, std::string_view choices);
 
 // "Record #: " with `rec_no` and two blanks, centred on row 12 in yellow.
-void ShowRecordNumber(ui::Terminal& terminal, std::int32_t rec_no);
+void ShowRecordNumber(ui::Interface& interface, std::int32_t rec_no);
 
 // "[ Press any key ]" centred on `row`, then one key.
-void WaitForKey(ui::Terminal& terminal, int row);
+void WaitForKey(ui::Interface& interface, int row);
 
 }  // namespace sortx

@@ -22,8 +22,8 @@ std::string RightAligned(int n, int width) {
 
 class DieRoller {
  public:
-  DieRoller(ui::Terminal& term, os::RandomSource& random)
-      : term_(term), random_(random), screen_(term.screen()) {}
+  DieRoller(ui::Interface& interface, os::RandomSource& random)
+      : interface_(interface), random_(random), screen_(interface.screen()) {}
   void Run();
 
  private:
@@ -35,7 +35,7 @@ class DieRoller {
   // Y, N or R.
   char ReadAnswer();
 
-  ui::Terminal& term_;
+  ui::Interface& interface_;
   os::RandomSource& random_;
   ui::Screen& screen_;
   int sides_ = kMaxSides;
@@ -47,8 +47,8 @@ class DieRoller {
 void DieRoller::Prepare() {
   screen_.HideCursor();
   screen_.ClearArea(1, 1, ui::kColumns, ui::kRows, ui::kWhite, ui::kBlack);
-  random_.SeedFromTimeOfDay(term_.clock());
-  ui::PromptSettings& prompt = term_.settings().prompt;
+  random_.SeedFromTimeOfDay(interface_.clock());
+  ui::PromptSettings& prompt = interface_.settings().prompt;
   prompt.cursor_at_start = true;
   prompt.field_fg = ui::kWhite;
   prompt.field_bg = ui::kRed;
@@ -66,21 +66,21 @@ void DieRoller::Prepare() {
 bool DieRoller::AskDice() {
   screen_.ClearArea(1, 5, 80, 24, ui::kLightCyan, ui::kBlack);
   sum_box_shown_ = false;
-  if (!term_.OpenWindow(13, 9, 67, 11, ui::kYellow, ui::kBlue, 6)) return false;
+  if (!interface_.OpenWindow(13, 9, 67, 11, ui::kYellow, ui::kBlue, 6)) return false;
   screen_.PutText(15, 10, ui::kYellow, ui::kBlue,
                   "What sided die do you wish to roll? [d100 max]: ");
   screen_.PutCentred(23, ui::kWhite, ui::kBlack, "[ Press <ESC> to abort ]");
   int windows = 1;
-  bool asked = ui::ReadNumber(term_, 63, 10, 3, "", 0, sides_, 1, kMaxSides) != ui::kEsc;
+  bool asked = ui::ReadNumber(interface_, 63, 10, 3, "", 0, sides_, 1, kMaxSides) != ui::kEsc;
   if (asked) {
-    asked = term_.OpenWindow(20, 13, 59, 15, ui::kLightCyan, ui::kBlue, 6);
+    asked = interface_.OpenWindow(20, 13, 59, 15, ui::kLightCyan, ui::kBlue, 6);
     if (asked) {
       ++windows;
       screen_.PutText(22, 14, ui::kLightCyan, ui::kBlue, "Roll it how many times? [Max 30] ");
-      asked = ui::ReadNumber(term_, 55, 14, 2, "", 0, rolls_, 1, kMaxRolls) != ui::kEsc;
+      asked = ui::ReadNumber(interface_, 55, 14, 2, "", 0, rolls_, 1, kMaxRolls) != ui::kEsc;
     }
   }
-  for (; windows > 0; --windows) term_.CloseWindow();
+  for (; windows > 0; --windows) interface_.CloseWindow();
   if (!asked) screen_.ClearArea(1, 6, 80, 22, ui::kYellow, ui::kBlack);
   return asked;
 }
@@ -110,10 +110,10 @@ void DieRoller::ShowSum() {
 
 char DieRoller::ReadAnswer() {
   for (;;) {
-    const ui::Key key = term_.GetKey();
+    const ui::Key key = interface_.GetKey();
     const char upper = os::AsciiUpper(static_cast<char>(key));
     if (upper == 'Y' || upper == 'N' || upper == 'R') return upper;
-    term_.Play(ui::ErrorTone());
+    interface_.Play(ui::ErrorTone());
   }
 }
 
@@ -134,6 +134,8 @@ void DieRoller::Run() {
 
 }  // namespace
 
-void RunDieRoller(ui::Terminal& term, os::RandomSource& random) { DieRoller(term, random).Run(); }
+void RunDieRoller(ui::Interface& interface, os::RandomSource& random) {
+  DieRoller(interface, random).Run();
+}
 
 }  // namespace tools

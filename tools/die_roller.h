@@ -4,7 +4,7 @@
 #pragma once
 
 #include "os/random_source.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace tools {
 
@@ -15,6 +15,6 @@ namespace tools {
 // to start the cursor at the field's first character, white on red fields,
 // and white on red error messages on row 25; these settings stay in force
 // for later prompts.
-void RunDieRoller(ui::Terminal& term, os::RandomSource& random);
+void RunDieRoller(ui::Interface& interface, os::RandomSource& random);
 
 }  // namespace tools

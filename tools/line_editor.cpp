@@ -17,11 +17,11 @@ LineField FitOnScreen(LineField field) {
 
 }  // namespace
 
-LineEditor::LineEditor(ui::Terminal& term, const LineField& field, std::string_view text,
+LineEditor::LineEditor(ui::Interface& interface, const LineField& field, std::string_view text,
                        bool upper_case_typing)
-    : term_(term), field_(FitOnScreen(field)), upper_case_typing_(upper_case_typing) {
+    : interface_(interface), field_(FitOnScreen(field)), upper_case_typing_(upper_case_typing) {
   line_ = std::string(text.substr(0, static_cast<std::size_t>(field_.max_len)));
-  term_.screen().ShowCursor();
+  interface_.screen().ShowCursor();
 }
 
 void LineEditor::SetLine(std::string_view text) {
@@ -76,8 +76,8 @@ bool LineEditor::ApplyCommonKey(ui::Key key, Typed& typed) {
       break;
     case ui::kIns:
       insert_ = !insert_;
-      term_.screen().ShowCursor();
-      if (insert_) term_.screen().SetCursorShape(ui::CursorShape::kBlock);
+      interface_.screen().ShowCursor();
+      if (insert_) interface_.screen().SetCursorShape(ui::CursorShape::kBlock);
       break;
     case ui::AltKey('U'):
       std::transform(line_.begin(), line_.end(), line_.begin(), os::AsciiUpper);
@@ -147,12 +147,12 @@ int LineEditor::PreviousWordStart(int p) const {
 void LineEditor::WriteLine(int fg, int bg) {
   std::string shown = line_;
   shown.resize(static_cast<std::size_t>(field_.max_len), ' ');
-  term_.screen().PutText(field_.x, field_.y, fg, bg, shown);
+  interface_.screen().PutText(field_.x, field_.y, fg, bg, shown);
 }
 
 void LineEditor::Draw() {
   WriteLine(field_.edit_fg, field_.edit_bg);
-  term_.screen().MoveCursor(field_.x + pos_ - 1, field_.y);
+  interface_.screen().MoveCursor(field_.x + pos_ - 1, field_.y);
 }
 
 void LineEditor::DrawDone() { WriteLine(field_.done_fg, field_.done_bg); }

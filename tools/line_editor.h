@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/interface.h"
 #include "ui/keys.h"
-#include "ui/terminal.h"
 
 namespace tools {
 
@@ -34,7 +34,7 @@ class LineEditor {
   // overwrites; the cursor is at column 1 and visible in its normal shape.
   // `upper_case_typing` upper-cases typed letters, and Alt-L then leaves
   // the line in capitals.
-  LineEditor(ui::Terminal& term, const LineField& field, std::string_view text,
+  LineEditor(ui::Interface& interface, const LineField& field, std::string_view text,
              bool upper_case_typing);
 
   const std::string& line() const { return line_; }
@@ -66,7 +66,7 @@ class LineEditor {
   void ClampPos();
   void WriteLine(int fg, int bg);
 
-  ui::Terminal& term_;
+  ui::Interface& interface_;
   LineField field_;
   bool upper_case_typing_;
   std::string line_;

@@ -4,13 +4,13 @@
 
 namespace tools {
 
-FieldExit EditNameField(ui::Terminal& term, const LineField& field, std::string& text) {
-  LineEditor editor(term, field, text, /*upper_case_typing=*/true);
+FieldExit EditNameField(ui::Interface& interface, const LineField& field, std::string& text) {
+  LineEditor editor(interface, field, text, /*upper_case_typing=*/true);
   const std::string original = editor.line();
   std::optional<std::string> undo;
   editor.Draw();
   for (;;) {
-    const ui::Key key = term.ReadKeyDirect();
+    const ui::Key key = interface.ReadKeyDirect();
     Typed typed;
     if (editor.ApplyCommonKey(key, typed)) continue;
     switch (key) {
@@ -30,11 +30,11 @@ FieldExit EditNameField(ui::Terminal& term, const LineField& field, std::string&
       case ui::kEnter:
         text = editor.line();
         editor.DrawDone();
-        term.screen().HideCursor();
+        interface.screen().HideCursor();
         return FieldExit::kAccepted;
       case ui::kEsc:
         editor.DrawDone();
-        term.screen().HideCursor();
+        interface.screen().HideCursor();
         return FieldExit::kEscaped;
       default:
         break;  // every other key is ignored

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tools/line_editor.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace tools {
 
@@ -19,6 +19,6 @@ enum class FieldExit { kAccepted, kEscaped };
 // Ctrl-U brings the copy back, Ctrl-O brings back the text it was called with.
 // Enter stores the line into `text`; Esc leaves `text` as it was. Either way
 // the line is drawn once more in the done colours and the cursor is hidden.
-FieldExit EditNameField(ui::Terminal& term, const LineField& field, std::string& text);
+FieldExit EditNameField(ui::Interface& interface, const LineField& field, std::string& text);
 
 }  // namespace tools

@@ -18,13 +18,13 @@ constexpr std::size_t kLabelWidth = 14;
 
 class NotePad {
  public:
-  NotePad(ui::Terminal& term, os::FileSystem& files, NotePadState& pad)
-      : term_(term),
+  NotePad(ui::Interface& interface, os::FileSystem& files, NotePadState& pad)
+      : interface_(interface),
         files_(files),
-        screen_(term.screen()),
+        screen_(interface.screen()),
         pad_(pad),
-        text_fg_(term.IsColourScreen() ? ui::kBlue : ui::kWhite),
-        outer_windows_(term.OpenWindows()) {}
+        text_fg_(interface.IsColourScreen() ? ui::kBlue : ui::kWhite),
+        outer_windows_(interface.OpenWindows()) {}
 
   NotePadResult Run();
 
@@ -44,7 +44,7 @@ class NotePad {
   std::string& Line(int row) { return pad_.lines[static_cast<std::size_t>(row - kFirstPadRow)]; }
   void StepRow(int delta);
 
-  ui::Terminal& term_;
+  ui::Interface& interface_;
   os::FileSystem& files_;
   ui::Screen& screen_;
   NotePadState& pad_;
@@ -56,9 +56,9 @@ class NotePad {
 NotePadResult NotePad::Run() {
   const ui::Cursor cursor = screen_.cursor();
   pad_ = NotePadState{};
-  if (!term_.OpenWindow(8, 2, 72, 23, text_fg_, ui::kLightGrey, 9)) return {};
+  if (!interface_.OpenWindow(8, 2, 72, 23, text_fg_, ui::kLightGrey, 9)) return {};
   screen_.PutCentred(2, ui::kMagenta, ui::kLightGrey, " [ THE SAGEKEEP NOTE PAD ] ");
-  PadFileAnswer answer = AskPadFile(term_, files_, pad_, text_fg_);
+  PadFileAnswer answer = AskPadFile(interface_, files_, pad_, text_fg_);
   error_ = std::move(answer.error);
   if (answer.settled && !error_) {
     screen_.PutText(10, 23, ui::kMagenta, ui::kLightGrey, " <F1> for HELP ");
@@ -72,12 +72,12 @@ NotePadResult NotePad::Run() {
                             .edit_bg = ui::kLightGrey,
                             .done_fg = text_fg_,
                             .done_bg = ui::kLightGrey};
-      const PadLineEnd end = EditPadLine(term_, field, Line(row));
+      const PadLineEnd end = EditPadLine(interface_, field, Line(row));
       if (!end.carry_word.empty() && !PlaceCarry(end.carry_word)) continue;
       if (Act(end.exit) == Next::kFinish) break;
     }
   }
-  while (term_.OpenWindows() > outer_windows_) term_.CloseWindow();
+  while (interface_.OpenWindows() > outer_windows_) interface_.CloseWindow();
   screen_.set_cursor(cursor);
   return {std::move(error_)};
 }
@@ -108,7 +108,7 @@ NotePad::Next NotePad::Act(PadExit exit) {
       error_ = WritePadFile(files_, pad_.file_name, pad_.lines);
       return Next::kFinish;
     case PadExit::kPrint:
-      PrintPad(term_, pad_);
+      PrintPad(interface_, pad_);
       break;
     case PadExit::kClearPad:
       screen_.ClearArea(kTextColumn, kFirstPadRow, 70, kLastPadRow, ui::kWhite, ui::kLightGrey);
@@ -116,7 +116,7 @@ NotePad::Next NotePad::Act(PadExit exit) {
       pad_.current_row = kFirstPadRow;
       break;
     case PadExit::kHelp:
-      ShowPadHelp(term_);
+      ShowPadHelp(interface_);
       break;
   }
   return Next::kEdit;
@@ -145,7 +145,7 @@ bool NotePad::PlaceCarry(const std::string& word) {
   }
   Line(row) += word;
   DrawLine(row);
-  term_.Play(ui::ErrorTone());
+  interface_.Play(ui::ErrorTone());
   return false;
 }
 
@@ -163,7 +163,7 @@ NotePad::Next NotePad::LoadAnotherFile() {
   error_ = WritePadFile(files_, pad_.file_name, pad_.lines);
   if (error_) return Next::kFinish;
   screen_.ClearArea(9, kFirstPadRow, 71, kLastPadRow, text_fg_, ui::kLightGrey);
-  PadFileAnswer answer = AskPadFile(term_, files_, pad_, text_fg_);
+  PadFileAnswer answer = AskPadFile(interface_, files_, pad_, text_fg_);
   if (answer.error) {
     error_ = std::move(answer.error);
     return Next::kFinish;
@@ -181,7 +181,7 @@ bool NotePad::ConfirmAbort() {
   screen_.HideCursor();
   bool abort = false;
   for (;;) {
-    const ui::Key key = term_.MessageBox(37, 3, ui::kWhite, ui::kRed, 9, " Abort? ");
+    const ui::Key key = interface_.MessageBox(37, 3, ui::kWhite, ui::kRed, 9, " Abort? ");
     if (key == 'Y' || key == 'y' || key == 'N' || key == 'n') {
       abort = key == 'Y' || key == 'y';
       break;
@@ -219,8 +219,8 @@ void NotePad::DrawLinesFrom(int row) {
 
 }  // namespace
 
-NotePadResult ShowNotePad(ui::Terminal& term, os::FileSystem& files, NotePadState& pad) {
-  return NotePad(term, files, pad).Run();
+NotePadResult ShowNotePad(ui::Interface& interface, os::FileSystem& files, NotePadState& pad) {
+  return NotePad(interface, files, pad).Run();
 }
 
 }  // namespace tools

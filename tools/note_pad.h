@@ -24,7 +24,7 @@
 
 #include "os/file_system.h"
 #include "tools/pad_file.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace tools {
 
@@ -53,6 +53,6 @@ struct NotePadResult {
 // window can be opened (all saved-window slots in use) it returns at once
 // without drawing.
 // Its files are read and written through `files`.
-NotePadResult ShowNotePad(ui::Terminal& term, os::FileSystem& files, NotePadState& pad);
+NotePadResult ShowNotePad(ui::Interface& interface, os::FileSystem& files, NotePadState& pad);
 
 }  // namespace tools

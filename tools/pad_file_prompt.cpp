@@ -14,8 +14,8 @@ constexpr int kPromptRow = 5;
 
 // The ".PAD" files of the current directory, listed by the chooser as the
 // note pad wants them; the chooser's settings are put back afterwards.
-std::optional<std::string> ChoosePadFile(ui::Terminal& term, os::FileSystem& files) {
-  ui::FileChooserSettings& chooser = term.settings().file_chooser;
+std::optional<std::string> ChoosePadFile(ui::Interface& interface, os::FileSystem& files) {
+  ui::FileChooserSettings& chooser = interface.settings().file_chooser;
   const ui::FileChooserSettings saved = chooser;
   chooser.archive_files_only = true;
   chooser.list_directories = false;
@@ -23,7 +23,7 @@ std::optional<std::string> ChoosePadFile(ui::Terminal& term, os::FileSystem& fil
   chooser.bar_fg = ui::kWhite;
   std::string chosen;
   int code = ui::kNoFileChosen;
-  ui::PickFile(term, files, "*.PAD", chosen, code);
+  ui::PickFile(interface, files, "*.PAD", chosen, code);
   chooser = saved;
   if (code != ui::kFileChosen) return std::nullopt;
   return chosen;
@@ -34,11 +34,11 @@ void ClearPromptRow(ui::Screen& screen) {
 }
 
 // True when the referee answers Y to creating the file.
-bool ConfirmNewFile(ui::Terminal& term) {
-  ui::Screen& screen = term.screen();
+bool ConfirmNewFile(ui::Interface& interface) {
+  ui::Screen& screen = interface.screen();
   screen.HideCursor();
   screen.PutCentred(kPromptRow, ui::kWhite, ui::kBlue, "File does not exist, create it?");
-  const ui::Key key = term.ReadKeyDirect();
+  const ui::Key key = interface.ReadKeyDirect();
   ClearPromptRow(screen);
   screen.ShowCursor();
   return key == 'Y' || key == 'y';
@@ -53,23 +53,23 @@ std::string ExistingCase(os::FileSystem& files, const std::string& path) {
 }
 
 // The name the referee settles on; nullopt after Esc.
-std::optional<std::string> AskName(ui::Terminal& term, os::FileSystem& files, int text_fg) {
-  ui::Screen& screen = term.screen();
+std::optional<std::string> AskName(ui::Interface& interface, os::FileSystem& files, int text_fg) {
+  ui::Screen& screen = interface.screen();
   for (;;) {
     std::string name;
     screen.PutText(20, kPromptRow, ui::kWhite, ui::kBlue, " Enter notepad filename:         .PAD");
     const LineField field{45, kPromptRow, 8, text_fg, ui::kLightGrey, ui::kWhite, ui::kBlue};
-    if (EditNameField(term, field, name) == FieldExit::kEscaped) return std::nullopt;
+    if (EditNameField(interface, field, name) == FieldExit::kEscaped) return std::nullopt;
     if (IsPlainPadName(name)) {
       name += ".PAD";
     } else {
-      const std::optional<std::string> chosen = ChoosePadFile(term, files);
+      const std::optional<std::string> chosen = ChoosePadFile(interface, files);
       if (!chosen) continue;
       name = *chosen;
     }
     ClearPromptRow(screen);
     name = ExistingCase(files, name);
-    if (files.Stat(name).code == 0 || ConfirmNewFile(term)) return name;
+    if (files.Stat(name).code == 0 || ConfirmNewFile(interface)) return name;
   }
 }
 
@@ -82,11 +82,11 @@ void DrawLines(ui::Screen& screen, const PadLines& lines, int text_fg) {
 
 }  // namespace
 
-PadFileAnswer AskPadFile(ui::Terminal& term, os::FileSystem& files, NotePadState& pad,
+PadFileAnswer AskPadFile(ui::Interface& interface, os::FileSystem& files, NotePadState& pad,
                          int text_fg) {
-  if (!term.OpenWindow(10, 4, 70, 6, ui::kLightGrey, ui::kBlue, 1)) return {};
-  const std::optional<std::string> name = AskName(term, files, text_fg);
-  term.CloseWindow();
+  if (!interface.OpenWindow(10, 4, 70, 6, ui::kLightGrey, ui::kBlue, 1)) return {};
+  const std::optional<std::string> name = AskName(interface, files, text_fg);
+  interface.CloseWindow();
   if (!name) return {};
   pad.file_name = *name;
   PadLines lines;
@@ -96,7 +96,7 @@ PadFileAnswer AskPadFile(ui::Terminal& term, os::FileSystem& files, NotePadState
     }
   }
   pad.lines = std::move(lines);
-  DrawLines(term.screen(), pad.lines, text_fg);
+  DrawLines(interface.screen(), pad.lines, text_fg);
   return {true, std::nullopt};
 }
 

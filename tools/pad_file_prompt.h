@@ -7,7 +7,7 @@
 #include "os/file_system.h"
 #include "tools/note_pad.h"
 #include "tools/pad_file.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace tools {
 
@@ -25,6 +25,7 @@ struct PadFileAnswer {
 // for a new file. A name that does not exist as written is looked up without
 // regard to case (pads copied from old disks in lower case are found), and
 // pad.file_name then has the entry's own name.
-PadFileAnswer AskPadFile(ui::Terminal& term, os::FileSystem& files, NotePadState& pad, int text_fg);
+PadFileAnswer AskPadFile(ui::Interface& interface, os::FileSystem& files, NotePadState& pad,
+                         int text_fg);
 
 }  // namespace tools

@@ -24,10 +24,10 @@ constexpr std::size_t kLineWidth = 53;
 
 }  // namespace
 
-void ShowPadHelp(ui::Terminal& term) {
-  ui::Screen& screen = term.screen();
+void ShowPadHelp(ui::Interface& interface) {
+  ui::Screen& screen = interface.screen();
   screen.HideCursor();
-  if (term.OpenWindow(11, 4, 69, 21, ui::kWhite, ui::kBlue, 9)) {
+  if (interface.OpenWindow(11, 4, 69, 21, ui::kWhite, ui::kBlue, 9)) {
     screen.PutCentred(5, ui::kYellow, ui::kBlue, "EDITING KEYS");
     screen.DrawHorizLine(12, 68, 6, ui::kWhite, ui::kBlue, 1);
     screen.PutText(11, 6, ui::kWhite, ui::kBlue, "\xC3");
@@ -39,8 +39,8 @@ void ShowPadHelp(ui::Terminal& term) {
       screen.PutCentred(row++, ui::kLightCyan, ui::kBlue, line);
     }
     screen.PutCentred(20, ui::kWhite, ui::kBlue, "Press any key...");
-    term.GetKey();
-    term.CloseWindow();
+    interface.GetKey();
+    interface.CloseWindow();
   }
   screen.ShowCursor();
 }

@@ -52,13 +52,13 @@ std::string TakeLastWord(std::string& line) {
 
 }  // namespace
 
-PadLineEnd EditPadLine(ui::Terminal& term, const LineField& field, std::string& text) {
-  LineEditor editor(term, field, text, /*upper_case_typing=*/false);
+PadLineEnd EditPadLine(ui::Interface& interface, const LineField& field, std::string& text) {
+  LineEditor editor(interface, field, text, /*upper_case_typing=*/false);
   editor.MoveToEnd();
   editor.Draw();
   PadLineEnd end;
   for (;;) {
-    const ui::Key key = term.ReadKeyDirect();
+    const ui::Key key = interface.ReadKeyDirect();
     Typed typed;
     if (editor.ApplyCommonKey(key, typed)) {
       if (typed != Typed::kOverwroteLastColumn) continue;
@@ -76,7 +76,7 @@ PadLineEnd EditPadLine(ui::Terminal& term, const LineField& field, std::string& 
   }
   text = editor.line();
   editor.DrawDone();
-  term.screen().ShowCursor();
+  interface.screen().ShowCursor();
   return end;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tools/line_editor.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace tools {
 
@@ -41,6 +41,6 @@ struct PadLineEnd {
 // line ends in one, to carry_word (the blanks before it stay on the line).
 // The line is always stored into `text` when the editor ends, drawn once
 // more in the done colours, and the normal cursor is shown.
-PadLineEnd EditPadLine(ui::Terminal& term, const LineField& field, std::string& text);
+PadLineEnd EditPadLine(ui::Interface& interface, const LineField& field, std::string& text);
 
 }  // namespace tools

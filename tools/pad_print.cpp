@@ -13,13 +13,13 @@ constexpr std::size_t kLongestMessage = 70;
 
 // Keys typed while the command ran were typed before the message could be
 // seen: they are dropped, so that only a key pressed after it closes it.
-void ShowPrintFailure(ui::Terminal& term, const std::string& why) {
+void ShowPrintFailure(ui::Interface& interface, const std::string& why) {
   std::string text = " Printing failed: " + why;
   text.resize(std::min(text.size(), kLongestMessage));
   text += ' ';
   const int x = 40 - static_cast<int>(text.size() + 2) / 2;
-  term.FlushKeyboard();
-  term.MessageBox(x, 12, ui::kWhite, ui::kRed, 9, text);
+  interface.FlushKeyboard();
+  interface.MessageBox(x, 12, ui::kWhite, ui::kRed, 9, text);
 }
 
 std::string PadPrintout(const NotePadState& pad) {
@@ -32,16 +32,16 @@ std::string PadPrintout(const NotePadState& pad) {
 
 }  // namespace
 
-void PrintPad(ui::Terminal& term, const NotePadState& pad) {
+void PrintPad(ui::Interface& interface, const NotePadState& pad) {
   if (ui::PrinterStatus() != 0) {
-    term.Play(ui::Chime());
+    interface.Play(ui::Chime());
     return;
   }
   ui::PrintSpooler printer;
   printer.Write(PadPrintout(pad));
   if (!printer.Close()) {
-    term.Play(ui::Chime());
-    ShowPrintFailure(term, printer.error());
+    interface.Play(ui::Chime());
+    ShowPrintFailure(interface, printer.error());
   }
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tools/note_pad.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace tools {
 
@@ -12,6 +12,6 @@ namespace tools {
 // A print command that fails is answered with the chime and a message box
 // saying why (closed by a key typed after it appears), and the pad goes on:
 // nothing is lost.
-void PrintPad(ui::Terminal& term, const NotePadState& pad);
+void PrintPad(ui::Interface& interface, const NotePadState& pad);
 
 }  // namespace tools

@@ -17,27 +17,27 @@ std::string ResultText(int roll) {
 
 }  // namespace
 
-void QuickDieWindow(ui::Terminal& term, os::RandomSource& random) {
-  const int fg = term.IsColourScreen() ? ui::kBlue : ui::kWhite;
+void QuickDieWindow(ui::Interface& interface, os::RandomSource& random) {
+  const int fg = interface.IsColourScreen() ? ui::kBlue : ui::kWhite;
   const int bg = ui::kLightGrey;
-  if (!term.OpenWindow(60, 2, 80, 8, fg, bg, 6)) return;
-  ui::Screen& screen = term.screen();
+  if (!interface.OpenWindow(60, 2, 80, 8, fg, bg, 6)) return;
+  ui::Screen& screen = interface.screen();
   screen.PutText(66, 3, fg, bg, "Die :");
   screen.PutText(64, 5, fg, bg, "Result:");
   screen.PutText(64, 7, fg, bg, "Again?:");
   int sides = 100;
   bool again = true;
   for (;;) {
-    term.FlushKeyboard();
-    if (ui::ReadNumber(term, 72, 3, 3, "", 0, sides, 1, 100) == ui::kEsc) break;
-    random.SeedFromTimeOfDay(term.clock());
+    interface.FlushKeyboard();
+    if (ui::ReadNumber(interface, 72, 3, 3, "", 0, sides, 1, 100) == ui::kEsc) break;
+    random.SeedFromTimeOfDay(interface.clock());
     screen.PutText(72, 5, ui::kRed, bg, ResultText(random.Between(1, sides)));
     // Esc here keeps the answer shown, as with any prompt.
-    ui::ReadYesNo(term, 72, 7, "", 0, again);
+    ui::ReadYesNo(interface, 72, 7, "", 0, again);
     if (!again) break;
   }
-  term.CloseWindow();
-  term.FlushKeyboard();
+  interface.CloseWindow();
+  interface.FlushKeyboard();
 }
 
 }  // namespace tools

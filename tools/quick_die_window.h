@@ -3,7 +3,7 @@
 #pragma once
 
 #include "os/random_source.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace tools {
 
@@ -13,6 +13,6 @@ namespace tools {
 // Leaves on N, or on Esc at the die, with the screen under it, cursor
 // included, exactly as it was. When no window can be opened (all
 // saved-window slots in use) it returns at once, drawing nothing.
-void QuickDieWindow(ui::Terminal& term, os::RandomSource& random);
+void QuickDieWindow(ui::Interface& interface, os::RandomSource& random);
 
 }  // namespace tools

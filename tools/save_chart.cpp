@@ -48,13 +48,13 @@ struct Colours {
 
 class SaveChart {
  public:
-  explicit SaveChart(ui::Terminal& term)
-      : term_(term),
-        screen_(term.screen()),
-        help_(term.IsColourScreen() ? Colours{ui::kBlue, ui::kLightGrey}
-                                    : Colours{ui::kWhite, ui::kBlack}),
-        table_(term.IsColourScreen() ? Colours{ui::kBlue, ui::kCyan}
-                                     : Colours{ui::kWhite, ui::kBlack}) {}
+  explicit SaveChart(ui::Interface& interface)
+      : interface_(interface),
+        screen_(interface.screen()),
+        help_(interface.IsColourScreen() ? Colours{ui::kBlue, ui::kLightGrey}
+                                         : Colours{ui::kWhite, ui::kBlack}),
+        table_(interface.IsColourScreen() ? Colours{ui::kBlue, ui::kCyan}
+                                          : Colours{ui::kWhite, ui::kBlack}) {}
   void Run();
 
  private:
@@ -63,7 +63,7 @@ class SaveChart {
   void ShowLowScores();
   void WaitAndClose();
 
-  ui::Terminal& term_;
+  ui::Interface& interface_;
   ui::Screen& screen_;
   Colours help_;
   Colours table_;
@@ -90,13 +90,13 @@ void SaveChart::DrawChart() {
 // Waits for a key straight from the keyboard, drops any others typed ahead,
 // and closes the pop-up.
 void SaveChart::WaitAndClose() {
-  term_.ReadKeyDirect();
-  term_.FlushKeyboard();
-  term_.CloseWindow();
+  interface_.ReadKeyDirect();
+  interface_.FlushKeyboard();
+  interface_.CloseWindow();
 }
 
 void SaveChart::ShowHelp() {
-  if (!term_.OpenWindow(15, 2, 75, 20, help_.fg, help_.bg, 9)) return;
+  if (!interface_.OpenWindow(15, 2, 75, 20, help_.fg, help_.bg, 9)) return;
   screen_.PutBetween(15, 75, 3, help_.fg, help_.bg, "ADDITIONAL INFORMATION");
   int row = 5;
   for (std::string_view line : kHelpLines)
@@ -107,7 +107,7 @@ void SaveChart::ShowHelp() {
 
 void SaveChart::ShowLowScores() {
   const auto [fg, bg] = table_;
-  if (!term_.OpenWindow(15, 4, 55, 20, fg, bg, 9)) return;
+  if (!interface_.OpenWindow(15, 4, 55, 20, fg, bg, 9)) return;
   screen_.PutBetween(5, 65, 5, ui::kWhite, bg, "SAVE CHART");
   screen_.DrawHorizLine(17, 53, 6, fg, bg, 1);
   screen_.PutBetween(5, 65, 7, ui::kWhite, bg, "Save at Eleven or Better");
@@ -122,10 +122,10 @@ void SaveChart::ShowLowScores() {
 
 void SaveChart::Run() {
   screen_.ClearArea(1, 1, ui::kColumns, ui::kRows, ui::kWhite, ui::kBlack);
-  if (!term_.OpenWindow(10, 3, 70, 22, ui::kLightGreen, ui::kBlue, 4)) return;
+  if (!interface_.OpenWindow(10, 3, 70, 22, ui::kLightGreen, ui::kBlue, 4)) return;
   DrawChart();
   for (;;) {
-    const ui::Key key = term_.GetKey();
+    const ui::Key key = interface_.GetKey();
     if (key == ui::kF1) {
       ShowHelp();
     } else if (key == ui::kF2) {
@@ -134,12 +134,12 @@ void SaveChart::Run() {
       break;
     }
   }
-  term_.CloseWindow();
+  interface_.CloseWindow();
   screen_.ClearRow(25, ui::kWhite, ui::kBlack);
 }
 
 }  // namespace
 
-void ShowSaveChart(ui::Terminal& term) { SaveChart(term).Run(); }
+void ShowSaveChart(ui::Interface& interface) { SaveChart(interface).Run(); }
 
 }  // namespace tools

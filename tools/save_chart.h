@@ -3,7 +3,7 @@
 // for scores 1–8, Q or Esc leaves.
 #pragma once
 
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace tools {
 
@@ -12,6 +12,6 @@ namespace tools {
 // pressed in a pop-up only closes the pop-up. On leaving, the chart's window
 // is closed and row 25 cleared. When no window can be opened it returns at
 // once.
-void ShowSaveChart(ui::Terminal& term);
+void ShowSaveChart(ui::Interface& interface);
 
 }  // namespace tools

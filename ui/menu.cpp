@@ -53,13 +53,13 @@ class MenuLayout {
   const std::string& item(int i) const { return items_[static_cast<std::size_t>(i)]; }
 
   // Opens the window and draws the box and titles.
-  bool Open(Terminal& terminal) const {
+  bool Open(Interface& interface) const {
     const int bg = menu_.item_bg;
     const bool bars = menu_.box_style == 5;
-    if (!terminal.OpenWindow(x1_, y1_, x2_, y2_, menu_.box_fg, bg, bars ? 0 : menu_.box_style)) {
+    if (!interface.OpenWindow(x1_, y1_, x2_, y2_, menu_.box_fg, bg, bars ? 0 : menu_.box_style)) {
       return false;
     }
-    Screen& screen = terminal.screen();
+    Screen& screen = interface.screen();
     if (bars) {
       screen.DrawHorizLine(x1_, x2_, y1_, menu_.box_fg, bg, 223);
       screen.DrawHorizLine(x1_, x2_, y2_, menu_.box_fg, bg, 196);
@@ -211,10 +211,10 @@ class MenuRun {
 
 }  // namespace
 
-MenuExit RunMenu(Terminal& terminal, const Menu& menu, bool keep, int& choice) {
+MenuExit RunMenu(Interface& interface, const Menu& menu, bool keep, int& choice) {
   const MenuLayout layout(menu);
-  if (layout.count() == 0 || !layout.Open(terminal)) return MenuExit::kEscaped;
-  Screen& screen = terminal.screen();
+  if (layout.count() == 0 || !layout.Open(interface)) return MenuExit::kEscaped;
+  Screen& screen = interface.screen();
   screen.HideCursor();
   const bool in_range = choice >= 1 && choice <= layout.count();
   MenuRun run(menu, layout, in_range ? choice - 1 : 0);
@@ -222,14 +222,14 @@ MenuExit RunMenu(Terminal& terminal, const Menu& menu, bool keep, int& choice) {
   std::optional<MenuExit> exit;
   while (!exit) {
     const int before = run.bar();
-    exit = run.Press(terminal.GetKey());
+    exit = run.Press(interface.GetKey());
     if (run.bar() != before) {
       layout.DrawItem(screen, before, false);
       layout.DrawItem(screen, run.bar(), true);
     }
   }
   choice = run.bar() + 1;
-  if (!keep) terminal.CloseWindow();
+  if (!keep) interface.CloseWindow();
   return *exit;
 }
 

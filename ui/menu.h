@@ -38,7 +38,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace ui {
 
@@ -75,9 +75,9 @@ enum class MenuExit { kChosen, kEscaped };
 // (1-based; a number outside the items starts on item 1) and returns how it
 // ended, with `choice` the number of the item under the bar. The window is
 // closed (the screen restored) unless keep is true, in which case it stays
-// open and the caller closes it with Terminal::CloseWindow. A menu without
+// open and the caller closes it with Interface::CloseWindow. A menu without
 // items, or one whose window cannot be opened, returns kEscaped at once
 // with choice unchanged (and no window left open).
-MenuExit RunMenu(Terminal& terminal, const Menu& menu, bool keep, int& choice);
+MenuExit RunMenu(Interface& interface, const Menu& menu, bool keep, int& choice);
 
 }  // namespace ui

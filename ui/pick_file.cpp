@@ -63,10 +63,10 @@ FileSortOrder NextOrder(FileSortOrder order) {
 
 class FileChooser {
  public:
-  FileChooser(Terminal& terminal, os::FileSystem& files, SplitMask mask)
-      : terminal_(terminal),
+  FileChooser(Interface& interface, os::FileSystem& files, SplitMask mask)
+      : interface_(interface),
         files_(files),
-        s_(terminal.settings().file_chooser),
+        s_(interface.settings().file_chooser),
         directory_(std::move(mask.directory)),
         pattern_(std::move(mask.pattern)),
         order_(s_.sort_order),
@@ -91,7 +91,7 @@ class FileChooser {
     std::optional<fs::path> chosen;
     for (bool done = false; !done;) {
       Draw();
-      const Key key = terminal_.GetKey();
+      const Key key = interface_.GetKey();
       switch (key) {
         case kEsc:
           done = true;
@@ -113,7 +113,7 @@ class FileChooser {
           Move(key);
       }
     }
-    terminal_.CloseWindow();
+    interface_.CloseWindow();
     return chosen;
   }
 
@@ -138,18 +138,18 @@ class FileChooser {
     y1_ = top;
     x2_ = x1_ + width - 1;
     y2_ = y1_ + rows_ + 1;
-    return terminal_.OpenWindow(x1_, y1_, x2_, y2_, s_.box_fg, s_.box_bg, s_.box_style);
+    return interface_.OpenWindow(x1_, y1_, x2_, y2_, s_.box_fg, s_.box_bg, s_.box_style);
   }
 
   // Redraws the window in its new size; the window just closed leaves room
   // for the new one.
   void Reopen() {
-    terminal_.CloseWindow();
+    interface_.CloseWindow();
     OpenWindow();
   }
 
   void Draw() {
-    Screen& screen = terminal_.screen();
+    Screen& screen = interface_.screen();
     screen.HideCursor();
     const int bar_row = bar_ / columns();
     if (bar_row < top_row_) top_row_ = bar_row;
@@ -220,7 +220,7 @@ class FileChooser {
     std::optional<std::vector<FileEntry>> listed =
         ListDirectory(files_, directory, pattern, Settings());
     if (!listed || listed->empty()) {
-      terminal_.console().Bell();
+      interface_.console().Bell();
       return;
     }
     directory_ = std::move(directory);
@@ -233,7 +233,7 @@ class FileChooser {
 
   bool TypeName(std::optional<fs::path>& chosen) {
     std::string typed;
-    const Key key = ReadText(terminal_, x1_ + 2, y2_, "Name: ", kTypedNameLength, 1, typed);
+    const Key key = ReadText(interface_, x1_ + 2, y2_, "Name: ", kTypedNameLength, 1, typed);
     if (key != kEnter || typed.empty()) return false;
     if (!HasWildcardIn(typed)) {
       chosen = directory_ / typed;
@@ -244,7 +244,7 @@ class FileChooser {
     return false;
   }
 
-  Terminal& terminal_;
+  Interface& interface_;
   os::FileSystem& files_;
   const FileChooserSettings& s_;
   fs::path directory_;
@@ -260,9 +260,9 @@ class FileChooser {
 
 }  // namespace
 
-void PickFile(Terminal& terminal, os::FileSystem& files, std::string_view mask, std::string& name,
+void PickFile(Interface& interface, os::FileSystem& files, std::string_view mask, std::string& name,
               int& code) {
-  FileChooser chooser(terminal, files, SplitFileMask(mask));
+  FileChooser chooser(interface, files, SplitFileMask(mask));
   if (!chooser.Load()) {
     code = kDirectoryUnreadable;
     return;

@@ -31,7 +31,7 @@
 #include <string_view>
 
 #include "os/file_system.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace ui {
 
@@ -44,7 +44,7 @@ inline constexpr int kDirectoryUnreadable = 99;
 // kDirectoryUnreadable: the directory could not be read.
 // name is changed only on kFileChosen. The window is closed before return.
 // The directories are listed through `files`.
-void PickFile(Terminal& terminal, os::FileSystem& files, std::string_view mask, std::string& name,
+void PickFile(Interface& interface, os::FileSystem& files, std::string_view mask, std::string& name,
               int& code);
 
 }  // namespace ui

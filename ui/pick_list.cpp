@@ -9,8 +9,8 @@ namespace {
 
 class PickList {
  public:
-  PickList(Terminal& terminal, const std::vector<std::string>& items, int item_width)
-      : terminal_(terminal), s_(terminal.settings().pick_list), items_(items) {
+  PickList(Interface& interface, const std::vector<std::string>& items, int item_width)
+      : interface_(interface), s_(interface.settings().pick_list), items_(items) {
     item_width_ = item_width;
     if (item_width_ <= 0) {
       for (const std::string& item : items) {
@@ -29,16 +29,16 @@ class PickList {
     const int height = rows_ + 2;
     x1_ = std::clamp(x, 1, kColumns - width + 1);
     y1_ = std::clamp(y, 1, kRows - height + 1);
-    return terminal_.OpenWindow(x1_, y1_, x1_ + width - 1, y1_ + height - 1, s_.box_fg, s_.box_bg,
-                                s_.box_style);
+    return interface_.OpenWindow(x1_, y1_, x1_ + width - 1, y1_ + height - 1, s_.box_fg, s_.box_bg,
+                                 s_.box_style);
   }
 
   std::optional<int> Run(int start) {
     bar_ = start >= 0 && start < count() ? start : 0;
-    terminal_.screen().HideCursor();
+    interface_.screen().HideCursor();
     for (;;) {
       Draw();
-      const Key key = terminal_.GetKey();
+      const Key key = interface_.GetKey();
       if (key == s_.choose_key || key == kMouseLeftButton) return bar_;
       if (key == kEsc || key == kMouseRightButton) return std::nullopt;
       Move(key);
@@ -60,7 +60,7 @@ class PickList {
   void Draw() {
     if (bar_ < top_) top_ = bar_;
     if (bar_ >= top_ + rows_) top_ = bar_ - rows_ + 1;
-    Screen& screen = terminal_.screen();
+    Screen& screen = interface_.screen();
     for (int row = 0; row < rows_; ++row) {
       const int i = top_ + row;
       const bool under_bar = i == bar_;
@@ -74,7 +74,7 @@ class PickList {
     }
   }
 
-  Terminal& terminal_;
+  Interface& interface_;
   const PickListSettings& s_;
   const std::vector<std::string>& items_;
   int item_width_ = 0;
@@ -86,13 +86,13 @@ class PickList {
 
 }  // namespace
 
-std::optional<int> PickFromList(Terminal& terminal, int x, int y,
+std::optional<int> PickFromList(Interface& interface, int x, int y,
                                 const std::vector<std::string>& items, int item_width, int start) {
   if (items.empty()) return std::nullopt;
-  PickList list(terminal, items, item_width);
+  PickList list(interface, items, item_width);
   if (!list.Open(x, y)) return std::nullopt;
   const std::optional<int> chosen = list.Run(start);
-  terminal.CloseWindow();
+  interface.CloseWindow();
   return chosen;
 }
 

@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace ui {
 
 // Returns the 0-based index of the chosen item, or nullopt when the list was
 // left, is empty, or its window could not be opened. The bar starts on
 // item `start` (0 when out of range). The window is closed before return.
-std::optional<int> PickFromList(Terminal& terminal, int x, int y,
+std::optional<int> PickFromList(Interface& interface, int x, int y,
                                 const std::vector<std::string>& items, int item_width = 0,
                                 int start = 0);
 

@@ -24,9 +24,9 @@ bool IsEditingKey(Key key) {
 
 }  // namespace
 
-PromptLine::PromptLine(Terminal& terminal, int x, int y, std::string_view prompt, int width,
+PromptLine::PromptLine(Interface& interface, int x, int y, std::string_view prompt, int width,
                        int box)
-    : terminal_(terminal), width_(std::max(width, 1)) {
+    : interface_(interface), width_(std::max(width, 1)) {
   Placement placement = Placement::kInline;
   if (!prompt.empty() && (prompt.front() == '^' || prompt.front() == '_')) {
     placement = prompt.front() == '^' ? Placement::kAbove : Placement::kBelow;
@@ -44,32 +44,32 @@ PromptLine::PromptLine(Terminal& terminal, int x, int y, std::string_view prompt
   const int prompt_y = placement == Placement::kAbove   ? y - 1
                        : placement == Placement::kBelow ? y + 1
                                                         : y;
-  const PromptSettings& s = terminal_.settings().prompt;
+  const PromptSettings& s = interface_.settings().prompt;
   if (box != 0) {
-    windowed_ = terminal_.OpenWindow(x - 1, std::min(y, prompt_y) - 1, x + line_len,
-                                     std::max(y, prompt_y) + 1, s.box_fg, s.box_bg, box);
+    windowed_ = interface_.OpenWindow(x - 1, std::min(y, prompt_y) - 1, x + line_len,
+                                      std::max(y, prompt_y) + 1, s.box_fg, s.box_bg, box);
   }
-  terminal_.screen().PutText(x, prompt_y, s.prompt_fg, s.prompt_bg, prompt);
+  interface_.screen().PutText(x, prompt_y, s.prompt_fg, s.prompt_bg, prompt);
 }
 
 PromptLine::~PromptLine() {
-  terminal_.screen().HideCursor();
+  interface_.screen().HideCursor();
   if (windowed_) {
-    terminal_.CloseWindow();
-    terminal_.screen().HideCursor();
+    interface_.CloseWindow();
+    interface_.screen().HideCursor();
   }
 }
 
 void PromptLine::Show(std::string_view text) {
-  const PromptSettings& s = terminal_.settings().prompt;
+  const PromptSettings& s = interface_.settings().prompt;
   std::string shown(text.substr(0, static_cast<std::size_t>(width_)));
   shown.resize(static_cast<std::size_t>(width_), static_cast<char>(s.filler));
-  terminal_.screen().PutText(field_x_, field_y_, s.field_fg, s.field_bg, shown);
+  interface_.screen().PutText(field_x_, field_y_, s.field_fg, s.field_bg, shown);
 }
 
 void PromptLine::ShowWithCursor(std::string_view text, int pos) {
   Show(text);
-  Screen& screen = terminal_.screen();
+  Screen& screen = interface_.screen();
   screen.MoveCursor(field_x_ + std::min(pos, width_ - 1), field_y_);
   Cursor cursor = screen.cursor();
   cursor.visible = true;
@@ -77,18 +77,18 @@ void PromptLine::ShowWithCursor(std::string_view text, int pos) {
 }
 
 Key PromptLine::Edit(std::string& text, const CharFilter& filter) {
-  const PromptSettings& s = terminal_.settings().prompt;
+  const PromptSettings& s = interface_.settings().prompt;
   const auto width = static_cast<std::size_t>(width_);
   if (text.size() > width) text.resize(width);
   std::size_t pos = s.cursor_at_start ? 0 : text.size();
   bool insert = true;
   bool first_key = true;
-  Screen& screen = terminal_.screen();
+  Screen& screen = interface_.screen();
   screen.ShowCursor();
   for (;;) {
     screen.SetCursorShape(insert ? CursorShape::kNormal : CursorShape::kBlock);
     ShowWithCursor(text, static_cast<int>(pos));
-    const Key key = terminal_.GetKey();
+    const Key key = interface_.GetKey();
     if (key == kEnter || key == kEsc) return key;
     const std::optional<std::uint8_t> typed = TypedByte(key);
     const bool printable = typed.has_value();

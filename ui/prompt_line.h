@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/interface.h"
 #include "ui/keys.h"
-#include "ui/terminal.h"
 
 namespace ui {
 
@@ -19,7 +19,7 @@ class PromptLine {
  public:
   // Draws the prompt text (and the box, in a window, when box is not 0) for
   // a field `width` characters wide.
-  PromptLine(Terminal& terminal, int x, int y, std::string_view prompt, int width, int box);
+  PromptLine(Interface& interface, int x, int y, std::string_view prompt, int width, int box);
   // Closes the box's window; hides the cursor.
   ~PromptLine();
   PromptLine(const PromptLine&) = delete;
@@ -37,7 +37,7 @@ class PromptLine {
   Key Edit(std::string& text, const CharFilter& filter);
 
  private:
-  Terminal& terminal_;
+  Interface& interface_;
   int width_;
   int field_x_ = 0;
   int field_y_ = 0;

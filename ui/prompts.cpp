@@ -12,9 +12,9 @@ namespace {
 constexpr int kNumberMin = -32768;
 constexpr int kNumberMax = 32767;
 
-Key ReadLine(Terminal& terminal, int x, int y, std::string_view prompt, int maxlen, int box,
+Key ReadLine(Interface& interface, int x, int y, std::string_view prompt, int maxlen, int box,
              std::string& text, const CharFilter& filter) {
-  PromptLine line(terminal, x, y, prompt, maxlen, box);
+  PromptLine line(interface, x, y, prompt, maxlen, box);
   std::string edited = text;
   for (char& c : edited) c = filter(c);
   const Key key = line.Edit(edited, filter);
@@ -43,28 +43,28 @@ std::optional<long> ParseInteger(std::string_view text) {
 }
 
 // Shows message on the error row until a key is pressed; returns the key.
-Key ShowError(Terminal& terminal, const std::string& message) {
-  const PromptSettings& s = terminal.settings().prompt;
+Key ShowError(Interface& interface, const std::string& message) {
+  const PromptSettings& s = interface.settings().prompt;
   const int row = s.error_row >= 1 && s.error_row <= kRows ? s.error_row : kRows;
-  const Cursor cursor = terminal.screen().cursor();
-  const bool opened = terminal.OpenWindow(1, row, kColumns, row, s.error_fg, s.error_bg, 0);
-  terminal.screen().HideCursor();
-  terminal.screen().PutCentred(row, s.error_fg, s.error_bg, message);
-  const Key key = terminal.GetKey();
-  if (opened) terminal.CloseWindow();
-  terminal.screen().set_cursor(cursor);
+  const Cursor cursor = interface.screen().cursor();
+  const bool opened = interface.OpenWindow(1, row, kColumns, row, s.error_fg, s.error_bg, 0);
+  interface.screen().HideCursor();
+  interface.screen().PutCentred(row, s.error_fg, s.error_bg, message);
+  const Key key = interface.GetKey();
+  if (opened) interface.CloseWindow();
+  interface.screen().set_cursor(cursor);
   return key;
 }
 
 }  // namespace
 
-Key ReadYesNo(Terminal& terminal, int x, int y, std::string_view prompt, int box, bool& answer) {
-  PromptLine line(terminal, x, y, prompt, 1, box);
+Key ReadYesNo(Interface& interface, int x, int y, std::string_view prompt, int box, bool& answer) {
+  PromptLine line(interface, x, y, prompt, 1, box);
   char shown = answer ? 'Y' : 'N';
-  terminal.screen().ShowCursor();
+  interface.screen().ShowCursor();
   for (;;) {
     line.ShowWithCursor(std::string_view(&shown, 1), 0);
-    const Key key = terminal.GetKey();
+    const Key key = interface.GetKey();
     if (key == kEsc) return key;
     if (key == kEnter) {
       answer = shown == 'Y';
@@ -75,18 +75,18 @@ Key ReadYesNo(Terminal& terminal, int x, int y, std::string_view prompt, int box
   }
 }
 
-Key ReadUpperText(Terminal& terminal, int x, int y, std::string_view prompt, int maxlen, int box,
+Key ReadUpperText(Interface& interface, int x, int y, std::string_view prompt, int maxlen, int box,
                   std::string& text) {
-  return ReadLine(terminal, x, y, prompt, maxlen, box, text,
+  return ReadLine(interface, x, y, prompt, maxlen, box, text,
                   [](char c) { return os::AsciiUpper(c); });
 }
 
-Key ReadText(Terminal& terminal, int x, int y, std::string_view prompt, int maxlen, int box,
+Key ReadText(Interface& interface, int x, int y, std::string_view prompt, int maxlen, int box,
              std::string& text) {
-  return ReadLine(terminal, x, y, prompt, maxlen, box, text, [](char c) { return c; });
+  return ReadLine(interface, x, y, prompt, maxlen, box, text, [](char c) { return c; });
 }
 
-Key ReadNumber(Terminal& terminal, int x, int y, int width, std::string_view prompt, int box,
+Key ReadNumber(Interface& interface, int x, int y, int width, std::string_view prompt, int box,
                int& n, int min, int max) {
   if (max == 0) max = kNumberMax;
   if (min >= max) min = kNumberMin;
@@ -94,9 +94,9 @@ Key ReadNumber(Terminal& terminal, int x, int y, int width, std::string_view pro
   const std::string start_text = std::to_string(start);
   const std::string range_error = "Error value must be in the range " + std::to_string(min) +
                                   " to " + std::to_string(max) + " - press any key to resume";
-  const bool empty_invalid = terminal.settings().prompt.empty_number_invalid;
+  const bool empty_invalid = interface.settings().prompt.empty_number_invalid;
 
-  PromptLine line(terminal, x, y, prompt, width, box);
+  PromptLine line(interface, x, y, prompt, width, box);
   std::string text = start_text;
   for (;;) {
     const Key key = line.Edit(text, [](char c) { return c; });
@@ -107,8 +107,8 @@ Key ReadNumber(Terminal& terminal, int x, int y, int width, std::string_view pro
       return key;
     }
     const std::optional<long> value = ParseInteger(entry);
-    const Key answer = !value ? ShowError(terminal, "Invalid number - press any key to resume")
-                       : *value < min || *value > max ? ShowError(terminal, range_error)
+    const Key answer = !value ? ShowError(interface, "Invalid number - press any key to resume")
+                       : *value < min || *value > max ? ShowError(interface, range_error)
                                                       : Key{0};
     if (answer == 0) {
       n = static_cast<int>(*value);

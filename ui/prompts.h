@@ -8,7 +8,7 @@
 // starts at (x, y). x 0 counts as 2, a row off the screen as 2, and x moves
 // left so that the whole line (prompt and field) ends by column 80. A box
 // style other than 0 opens a window with a filled box of that style (see
-// Terminal::OpenWindow) one cell around the line; the window is closed, and
+// Interface::OpenWindow) one cell around the line; the window is closed, and
 // the screen under it restored, when the prompt ends. Without a box the
 // prompt and the final field stay on the screen.
 //
@@ -17,7 +17,7 @@
 // before the cursor, Del the one under it, Left/Right/Home/End move the
 // cursor, Ins toggles insert and overwrite (overwrite shows a block cursor).
 // Enter accepts; Esc ends the prompt leaving the variable as it was. Every
-// other key is ignored. All keys are read through Terminal::GetKey, so the
+// other key is ignored. All keys are read through Interface::GetKey, so the
 // idle hook and the key hook run inside prompts.
 //
 // Looks and behaviour follow terminal.settings().prompt: the field's
@@ -34,22 +34,22 @@
 #include <string>
 #include <string_view>
 
+#include "ui/interface.h"
 #include "ui/keys.h"
-#include "ui/terminal.h"
 
 namespace ui {
 
 // A one-character field showing "Y" or "N" from answer; only Y and N (either
 // case) are taken. On Enter answer becomes true for "Y", false for "N".
-Key ReadYesNo(Terminal& terminal, int x, int y, std::string_view prompt, int box, bool& answer);
+Key ReadYesNo(Interface& interface, int x, int y, std::string_view prompt, int box, bool& answer);
 
 // Text of up to maxlen characters, starting from text (cut to maxlen);
 // letters a–z are upper-cased as they are typed. On Enter text is the field.
-Key ReadUpperText(Terminal& terminal, int x, int y, std::string_view prompt, int maxlen, int box,
+Key ReadUpperText(Interface& interface, int x, int y, std::string_view prompt, int maxlen, int box,
                   std::string& text);
 
 // As ReadUpperText, keeping the case of what is typed.
-Key ReadText(Terminal& terminal, int x, int y, std::string_view prompt, int maxlen, int box,
+Key ReadText(Interface& interface, int x, int y, std::string_view prompt, int maxlen, int box,
              std::string& text);
 
 // An integer in a field `width` characters wide, starting from n. max 0
@@ -61,7 +61,7 @@ Key ReadText(Terminal& terminal, int x, int y, std::string_view prompt, int maxl
 // the field is edited again (Esc at the message puts the old value back
 // into the field). An empty field keeps n unless the settings refuse it as
 // an invalid number.
-Key ReadNumber(Terminal& terminal, int x, int y, int width, std::string_view prompt, int box,
+Key ReadNumber(Interface& interface, int x, int y, int width, std::string_view prompt, int box,
                int& n, int min, int max);
 
 }  // namespace ui

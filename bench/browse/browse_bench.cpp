@@ -24,7 +24,7 @@ constexpr int kCharacters = 50000;
 class BenchDatabase {
  public:
   BenchDatabase() {
-    opening::OpenDatabase(program.terminal, program.engine, program.database, "BENCH.DAT");
+    opening::OpenDatabase(program.interface, program.engine, program.database, "BENCH.DAT");
     for (int i = 0; i < kCharacters; ++i) {
       characters::CharacterRecord record = characters::NewCharacter();
       record.Name.Assign("Hero " + std::to_string(i));

@@ -18,7 +18,7 @@ void BM_DurableAdd(benchmark::State& state) {
   bench::WorkDirectory directory("durable-add-bench");
   bench::HeadlessProgram program;
   characters::Database& database = program.database;
-  opening::OpenDatabase(program.terminal, program.engine, database, "BENCH.DAT");
+  opening::OpenDatabase(program.interface, program.engine, database, "BENCH.DAT");
   characters::CharacterStore store(program.engine, database);
   characters::CharacterRecord record = characters::NewCharacter();
   record.Race.Assign("Elf");

@@ -24,7 +24,7 @@ constexpr int kCharacters = 50000;
 class BenchDatabase {
  public:
   BenchDatabase() {
-    opening::OpenDatabase(program.terminal, program.engine, program.database, "BENCH.DAT");
+    opening::OpenDatabase(program.interface, program.engine, program.database, "BENCH.DAT");
     Fill();
   }
   ~BenchDatabase() { characters::CloseDatabase(program.engine, program.database); }
@@ -62,7 +62,7 @@ BenchDatabase& Database() {
 void BM_RebuildIndexes(benchmark::State& state) {
   BenchDatabase& bench = Database();
   for (auto _ : state) {
-    opening::RebuildIndexes(bench.program.terminal, bench.program.engine, bench.program.database);
+    opening::RebuildIndexes(bench.program.interface, bench.program.engine, bench.program.database);
   }
   state.counters["records"] = kCharacters;
 }

@@ -107,7 +107,7 @@ RefereeDatabase::~RefereeDatabase() {
 
 void RefereeDatabase::OpenBrowse() {
   browse_ = std::make_unique<BrowseProgram>();
-  if (!opening::OpenDatabase(browse_->program.terminal, browse_->program.engine,
+  if (!opening::OpenDatabase(browse_->program.interface, browse_->program.engine,
                              browse_->program.database, name_)) {
     throw std::runtime_error("cannot open " + name_);
   }

@@ -15,13 +15,14 @@ namespace bench {
 
 struct BrowseProgram {
   HeadlessProgram program;
-  forms::FormEngine forms{program.terminal};
+  forms::FormEngine forms{program.interface};
   characters::CurrentCharacter character;
   sheet::SheetFlags flags;
   std::vector<std::string> none;
   os::RandomSource random{1};
-  sheet::CharacterContext context{program.terminal, random, forms, program.engine, program.database,
-                                  character,        flags,  none,  none,           {}};
+  sheet::CharacterContext context{
+      program.interface, random, forms, program.engine, program.database,
+      character,         flags,  none,  none,           {}};
 };
 
 }  // namespace bench

@@ -9,8 +9,8 @@
 #include "os/posix_file_system.h"
 #include "testing/headless_console.h"
 #include "testing/manual_clock.h"
+#include "ui/interface.h"
 #include "ui/sound.h"
-#include "ui/terminal.h"
 
 namespace bench {
 
@@ -22,7 +22,7 @@ struct HeadlessProgram {
   ui::HeadlessConsole console;
   os::ManualClock clock;
   ui::SilentSound sound;
-  ui::Terminal terminal{console, clock, sound};
+  ui::Interface interface { console, clock, sound };
   characters::Database database;
 };
 

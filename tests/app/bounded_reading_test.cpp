@@ -24,7 +24,7 @@ TEST(BoundedReading, AHugeConfigurationFileIsReadToItsEightiethByte) {
   ASSERT_TRUE(MakeHugeFile("SKP.CFG", "DATA\r\n"));
   testing::ShellFixture f;
   ReadCountingFileSystem counting(f.files);
-  EXPECT_EQ(ReadConfiguration(f.term, counting), ConfigurationResult::kApplied);
+  EXPECT_EQ(ReadConfiguration(f.interface, counting), ConfigurationResult::kApplied);
   EXPECT_EQ(std::filesystem::current_path(), here.path() / "DATA");
   EXPECT_LE(counting.bytes_read(), static_cast<std::int64_t>(kMaxDataDirectory));
 }

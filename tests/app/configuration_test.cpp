@@ -40,7 +40,7 @@ TEST(Configuration, FirstLineNamesTheDataDirectory) {
     fs::create_directory(here.path() / long_name);
     here.Write("SKP.CFG", c.content);
     ShellFixture f;
-    EXPECT_EQ(ReadConfiguration(f.term, f.files), ConfigurationResult::kApplied) << c.what;
+    EXPECT_EQ(ReadConfiguration(f.interface, f.files), ConfigurationResult::kApplied) << c.what;
     EXPECT_EQ(fs::current_path(), c.entered.empty() ? here.path() : here.path() / c.entered)
         << c.what;
     EXPECT_EQ(f.console.presents(), 0) << c.what;
@@ -52,7 +52,7 @@ TEST(Configuration, AbsolutePath) {
   TempWorkingDirectory elsewhere;
   elsewhere.Write("SKP.CFG", here.path().string() + "\r\n");
   ShellFixture f;
-  EXPECT_EQ(ReadConfiguration(f.term, f.files), ConfigurationResult::kApplied);
+  EXPECT_EQ(ReadConfiguration(f.interface, f.files), ConfigurationResult::kApplied);
   EXPECT_EQ(fs::current_path(), here.path());
 }
 
@@ -75,7 +75,7 @@ TEST(Configuration, PathThatCannotBeEnteredShowsTheInvalidPathScreen) {
     here.Write("SKP.CFG", c.line + "\r\n");
     ShellFixture f;
     f.screen().PutText(1, 1, ui::kRed, ui::kGreen, "old");
-    EXPECT_EQ(ReadConfiguration(f.term, f.files), ConfigurationResult::kHalt);
+    EXPECT_EQ(ReadConfiguration(f.interface, f.files), ConfigurationResult::kHalt);
     EXPECT_EQ(fs::current_path(), here.path());
     const ui::Screen& s = f.console.shown();
     EXPECT_EQ(s.RowText(1), std::string(80, ' '));
@@ -105,7 +105,7 @@ TEST(Configuration, UnreadableFileShowsItsWindowAndWaitsForAKey) {
     }
     ShellFixture f;
     f.console.Type("x");
-    EXPECT_EQ(ReadConfiguration(f.term, f.files), ConfigurationResult::kHalt);
+    EXPECT_EQ(ReadConfiguration(f.interface, f.files), ConfigurationResult::kHalt);
     EXPECT_TRUE(f.console.ScriptDone());
     const ui::Screen& s = f.console.shown();
     EXPECT_EQ(s.At(5, 10).ch, 213);  // style 4

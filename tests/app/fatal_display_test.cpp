@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/terminal_fixture.h"
+#include "tests/support/interface_fixture.h"
 
 namespace app {
 namespace {
 
 TEST(FatalDisplay, DrawsStraightAwayAndWaitsWithoutHooks) {
-  ui::testing::TerminalFixture f;
+  ui::testing::InterfaceFixture f;
   bool restored = false;
-  TerminalFatalDisplay display(f.term, [&] { restored = true; });
+  TerminalFatalDisplay display(f.interface, [&] { restored = true; });
   bool hooked = false;
-  f.term.SetIdleHook([&] { hooked = true; });
-  f.term.SetKeyHook([&](ui::Key&) { hooked = true; });
+  f.interface.SetIdleHook([&] { hooked = true; });
+  f.interface.SetKeyHook([&](ui::Key&) { hooked = true; });
   display.Beep(500, 100);
   display.PutText(8, 20, "101: Disk write error", ui::kWhite, ui::kBlack);
   display.MoveCursor(1, 24);
@@ -36,22 +36,22 @@ TEST(FatalDisplay, DrawsStraightAwayAndWaitsWithoutHooks) {
 // termination signal noted meanwhile, or the terminal gone.
 TEST(FatalDisplay, ARequestToEndCountsAsTheKey) {
   {
-    ui::testing::TerminalFixture f;
+    ui::testing::InterfaceFixture f;
     int polls = 0;
-    TerminalFatalDisplay display(f.term, {}, [&] { return ++polls == 3; });
+    TerminalFatalDisplay display(f.interface, {}, [&] { return ++polls == 3; });
     f.console.Idle(5);
     f.console.Type("x");
     display.WaitKey();
     EXPECT_EQ(polls, 3);
-    EXPECT_EQ(f.term.ReadKeyDirect(), ui::Key{'x'}) << "the key is still to come";
+    EXPECT_EQ(f.interface.ReadKeyDirect(), ui::Key{'x'}) << "the key is still to come";
   }
   {
-    ui::testing::TerminalFixture f;
-    TerminalFatalDisplay display(f.term, {}, [&] { return f.term.InputGone(); });
+    ui::testing::InterfaceFixture f;
+    TerminalFatalDisplay display(f.interface, {}, [&] { return f.interface.InputGone(); });
     f.console.Idle(2);
     f.console.HangUp();
     display.WaitKey();
-    EXPECT_TRUE(f.term.InputGone());
+    EXPECT_TRUE(f.interface.InputGone());
   }
 }
 

@@ -29,13 +29,13 @@ struct WiredProgram {
   testing::ShellFixture f;
   os::PosixFileSystem files;
   db::Engine engine{files};
-  forms::FormEngine forms{f.term};
+  forms::FormEngine forms{f.interface};
   characters::Database database;
   characters::CurrentCharacter character;
   sheet::SheetFlags flags;
   std::vector<std::string> none;
-  sheet::CharacterContext sheet{f.term,    f.random, forms, engine, database,
-                                character, flags,    none,  none,   [] {}};
+  sheet::CharacterContext sheet{f.interface, f.random, forms, engine, database,
+                                character,   flags,    none,  none,   [] {}};
 };
 
 // Opens the wired note pad on "DIR.PAD", a directory; returns only when the

@@ -146,7 +146,7 @@ TEST(MainMenu, ClockTicksOnlyWhileTheMenuWaits) {
   std::string during_feature;
   f.context.features.select_database = [&] {
     f.clock.Advance(5000);
-    f.term.GetKey();  // the feature waits; the idle hook runs
+    f.interface.GetKey();  // the feature waits; the idle hook runs
     during_feature = f.Row(24).substr(64, at_menu.size());
   };
   f.console.Idle(2);

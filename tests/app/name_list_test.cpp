@@ -98,7 +98,7 @@ TEST(NameList, LongFiles) {
 TEST(NameList, MissingFileIsSkippedSilently) {
   TempWorkingDirectory here;
   ShellFixture f;
-  const NameList list = ReadNameList(f.term, f.files, kRaceRules);
+  const NameList list = ReadNameList(f.interface, f.files, kRaceRules);
   EXPECT_FALSE(list.loaded);
   EXPECT_TRUE(list.names.empty());
   EXPECT_EQ(f.console.presents(), 0);
@@ -108,7 +108,7 @@ TEST(NameList, NameIsFoundWithoutRegardToCase) {
   TempWorkingDirectory here;
   here.Write("Classes.Lst", "Ranger\n");
   ShellFixture f;
-  const NameList list = ReadNameList(f.term, f.files, kClassRules);
+  const NameList list = ReadNameList(f.interface, f.files, kClassRules);
   EXPECT_TRUE(list.loaded);
   EXPECT_EQ(list.names, Names{"Ranger"});
 }
@@ -135,7 +135,7 @@ TEST(NameList, UnreadableFileShowsItsErrorBoxAndIsNotOffered) {
       make(here.path() / c.rules.file_name);
       ShellFixture f;
       f.console.Type("x");
-      const NameList list = ReadNameList(f.term, f.files, c.rules);
+      const NameList list = ReadNameList(f.interface, f.files, c.rules);
       EXPECT_FALSE(list.loaded);
       EXPECT_TRUE(list.names.empty());
       EXPECT_TRUE(f.console.ScriptDone());  // it waited for the key

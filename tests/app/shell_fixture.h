@@ -9,15 +9,15 @@
 
 #include "app/shell_context.h"
 #include "os/posix_file_system.h"
+#include "tests/support/interface_fixture.h"
 #include "tests/support/temp_directory.h"
-#include "tests/support/terminal_fixture.h"
 
 namespace app::testing {
 
-struct ShellFixture : ui::testing::TerminalFixture {
-  explicit ShellFixture(bool colours = true) : TerminalFixture(colours) {}
+struct ShellFixture : ui::testing::InterfaceFixture {
+  explicit ShellFixture(bool colours = true) : InterfaceFixture(colours) {}
   os::PosixFileSystem files;
-  ShellContext context{term, files, random};
+  ShellContext context{interface, files, random};
   // Row y as it was last shown, as text.
   std::string Shown(int y) const { return console.shown().RowText(y); }
   std::string Row(int y) { return screen().RowText(y); }

@@ -62,9 +62,9 @@ TEST(StartUp, WithDashSShowsTheBannerAndInstallsTheHotKeys) {
   f.console.Press(ui::kF5);
   f.console.Press(ui::kF6);
   f.console.Type("x");
-  EXPECT_EQ(f.term.GetKey(), ui::kF5);
-  EXPECT_EQ(f.term.GetKey(), ui::kF6);
-  EXPECT_EQ(f.term.GetKey(), 'x');
+  EXPECT_EQ(f.interface.GetKey(), ui::kF5);
+  EXPECT_EQ(f.interface.GetKey(), ui::kF6);
+  EXPECT_EQ(f.interface.GetKey(), 'x');
   EXPECT_EQ(log.calls.size(), 4u);
   EXPECT_EQ(log.calls[2], "F5");
   EXPECT_EQ(log.calls[3], "F6");
@@ -232,7 +232,7 @@ TEST(Hooks, IdleHookDrawsTheClock) {
   ApplyInterfaceSettings(f.context);
   f.console.Idle(2);
   f.console.Type("x");
-  f.term.GetKey();
+  f.interface.GetKey();
   const std::string time = os::TimeText(f.clock.Now());
   EXPECT_EQ(f.Row(24).substr(64, time.size()), time);
 }
@@ -244,7 +244,7 @@ TEST(Hooks, DirectKeyReadsPollForTermination) {
   InstallTerminationCheck(f.context);
   f.console.Idle(2);
   f.console.Type("x");
-  f.term.ReadKeyDirect();
+  f.interface.ReadKeyDirect();
   EXPECT_EQ(polls, 3);
 }
 

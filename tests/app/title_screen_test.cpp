@@ -6,12 +6,12 @@
 
 #include "testing/manual_clock.h"
 #include "testing/recording_sound.h"
-#include "tests/support/terminal_fixture.h"
+#include "tests/support/interface_fixture.h"
 
 namespace app {
 namespace {
 
-using ui::testing::TerminalFixture;
+using ui::testing::InterfaceFixture;
 
 // The pauses of the animation before the twinkle: the box rising (10 × 30),
 // the bars (25 × 5), the title (22 × 30), the version (30 × 30), the maker's
@@ -20,28 +20,28 @@ constexpr int kAnimationMs = 10 * 30 + 25 * 5 + 22 * 30 + 30 * 30 + 16 * 30 + 25
 constexpr int kTwinkleStepMs = 10;
 
 TEST(TitleScreen, KeyTypedAheadEndsTheTwinkleAfterOneStepAndIsDropped) {
-  TerminalFixture f;
+  InterfaceFixture f;
   f.console.Type("x");
-  ShowTitleScreen(f.term, f.random);
+  ShowTitleScreen(f.interface, f.random);
   EXPECT_EQ(f.clock.Millis(), kAnimationMs + kTwinkleStepMs);
-  EXPECT_FALSE(f.term.KeyPressed());
+  EXPECT_FALSE(f.interface.KeyPressed());
   EXPECT_TRUE(f.console.ScriptDone());
 }
 
 TEST(TitleScreen, TwinklesEveryTenMillisecondsUntilAKeyComes) {
-  TerminalFixture f;
+  InterfaceFixture f;
   f.console.Idle(5);
   f.console.Type("x");
-  ShowTitleScreen(f.term, f.random);
+  ShowTitleScreen(f.interface, f.random);
   // Each empty poll is one more step of the twinkle.
   EXPECT_EQ(f.clock.Millis(), kAnimationMs + 6 * kTwinkleStepMs);
 }
 
 TEST(TitleScreen, FinalScreen) {
-  TerminalFixture f;
+  InterfaceFixture f;
   f.console.Idle(40);
   f.console.Type("x");
-  ShowTitleScreen(f.term, f.random);
+  ShowTitleScreen(f.interface, f.random);
   const ui::Screen& s = f.screen();
   // The title panel: a double box on blue over rows 1–7.
   EXPECT_EQ(s.At(1, 1).ch, 201);
@@ -104,10 +104,10 @@ TEST(TitleScreen, PresentsBoxIsShownAtRowsTwentyTwoToTwentyFiveFirst) {
   ui::RecordingSound sound;
   os::RandomSource random(7);
   SnapshotClock clock(30);  // the first step of the rise
-  ui::Terminal term(console, clock, sound);
+  ui::Interface interface(console, clock, sound);
   clock.Watch(console.shown());
   console.Type("x");
-  ShowTitleScreen(term, random);
+  ShowTitleScreen(interface, random);
   const ui::Screen& s = clock.snapshot();
   EXPECT_EQ(s.At(28, 22).ch, 213);
   EXPECT_EQ(s.At(52, 25).ch, 190);
@@ -119,10 +119,10 @@ TEST(TitleScreen, PresentsBoxRisesToRowsTwelveToFifteenBeforeTheBars) {
   ui::RecordingSound sound;
   os::RandomSource random(7);
   SnapshotClock clock(5);  // the bars step every 5 ms
-  ui::Terminal term(console, clock, sound);
-  clock.Watch(term.screen());
+  ui::Interface interface(console, clock, sound);
+  clock.Watch(interface.screen());
   console.Type("x");
-  ShowTitleScreen(term, random);
+  ShowTitleScreen(interface, random);
   const ui::Screen& s = clock.snapshot();
   EXPECT_EQ(s.At(28, 12).ch, 213);  // style 4 corners
   EXPECT_EQ(s.At(52, 15).ch, 190);

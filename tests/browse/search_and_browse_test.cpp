@@ -135,7 +135,7 @@ TEST_F(SearchTest, StatusTextStartsAsPcAndFindsPlayerCharactersOnly) {
   EXPECT_EQ(Message(1), Name("Bert"));
   EXPECT_EQ(Message(2), Name("Cleo"));
   EXPECT_EQ(Message(3), Dotted(" End of Database "));
-  EXPECT_EQ(ui.term.settings().prompt.field_bg, ui::PromptSettings{}.field_bg);
+  EXPECT_EQ(ui.interface.settings().prompt.field_bg, ui::PromptSettings{}.field_bg);
 }
 
 TEST_F(SearchTest, SearchTextIsUpperCasedAndStrippedAndAnEmptyOneIsAskedAgain) {
@@ -253,7 +253,7 @@ TEST_F(SearchTest, TypeMenuRefusesOtherKeysAndEscLeaves) {
   EXPECT_EQ(SnapText(0, 53, 18, 14), " <ESC> - Quit ");
   EXPECT_EQ(snapshots[0].At(50, 11).fg, ui::kYellow);
   EXPECT_EQ(snapshots[0].At(51, 13).bg, ui::kRed);
-  EXPECT_EQ(ui.term.OpenWindows(), 0);
+  EXPECT_EQ(ui.interface.OpenWindows(), 0);
 }
 
 TEST_F(SearchTest, EscAtTheTextGoesBackToTheTypeMenu) {
@@ -285,7 +285,7 @@ TEST_F(SearchTest, WithoutADatabaseDecliningToChooseOneReturnsAtOnce) {
   ASSERT_TRUE(Browse());
   EXPECT_TRUE(ui.console.ScriptDone());
   EXPECT_EQ(banners, 0);  // no search type menu
-  EXPECT_EQ(ui.term.OpenWindows(), 0);
+  EXPECT_EQ(ui.interface.OpenWindows(), 0);
   for (int y = 6; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' ')) << y;
   EXPECT_TRUE(flags.AddingCharacter);  // nothing ran
 }
@@ -320,7 +320,7 @@ TEST_F(SearchTest, LevelTextBoxAndModeWindow) {
   }
   // x and Esc were no answer, and said nothing.
   EXPECT_TRUE(ui.sound.sequences.empty());
-  EXPECT_EQ(ui.term.OpenWindows(), 0);
+  EXPECT_EQ(ui.interface.OpenWindows(), 0);
 }
 
 // E, V, D and P with no character in memory only say so.
@@ -340,7 +340,7 @@ TEST_F(SearchTest, CommandsWithoutACharacterAreRefused) {
       EXPECT_EQ(ui.screen().At(48, 9).bg, ui::kRed);
       EXPECT_EQ(ui.screen().At(50, 10).fg, ui::kYellow);
       EXPECT_EQ(ui.screen().At(52, 11).fg, ui::kWhite);
-      while (ui.term.OpenWindows() > 0) ui.term.CloseWindow();
+      while (ui.interface.OpenWindows() > 0) ui.interface.CloseWindow();
       if (before == after_delete) {
         characters::CharacterRecord anna = characters::NewCharacter();
         anna.Name.Assign("ANNA");

@@ -150,7 +150,7 @@ TEST_F(ViewDeleteTest, AHundredRoundTripsThroughThePagesKeepWorking) {
   Type("q");
   ViewCharacter(context);
   EXPECT_TRUE(ui.console.ScriptDone());
-  EXPECT_EQ(ui.term.OpenWindows(), 0);
+  EXPECT_EQ(ui.interface.OpenWindows(), 0);
 }
 
 TEST_F(ViewDeleteTest, ViewFromTheBrowseRestoresItsScreen) {
@@ -190,7 +190,7 @@ TEST_F(ViewDeleteTest, DeleteAsksFirstAndNKeepsTheCharacterCurrent) {
   EXPECT_NE(snapshots[1].At(1, 11).bg, ui::kRed);
   // N closed the window and left the browse's screen as it was.
   EXPECT_EQ(snapshots[2], snapshots[0]);
-  EXPECT_EQ(ui.term.OpenWindows(), 0);
+  EXPECT_EQ(ui.interface.OpenWindows(), 0);
   EXPECT_EQ(ui.sound.sequences[0], ui::AlarmTone(1));
   EXPECT_EQ(ui.sound.sequences[1], ui::ErrorTone());  // the snapshot key
   EXPECT_EQ(ui.sound.sequences[2], ui::ErrorTone());  // x

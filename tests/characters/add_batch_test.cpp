@@ -36,7 +36,7 @@ class AddBatchTest : public DatabaseTest {
     for (const char* name :
          {"CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.CDX", "CAMP.SDX", "CAMP.CHG"})
       std::filesystem::remove(name);
-    ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+    ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
     StoreCharacter("Ivo", "Human", "Thief", "PC");
     const std::int32_t gone = StoreCharacter("Gone", "Orc", "Fighter", "NPC");
     StoreCharacter("Bran", "Elf", "Mage", "NPC");
@@ -70,7 +70,7 @@ TEST_F(AddBatchTest, AFailureAtAnyStepTakesTheWholeRunBack) {
       SCOPED_TRACE((kind == os::IoKind::kWrite ? "write " : "sync ") + std::to_string(n));
       MakeCamp();
       const std::vector<std::uint8_t> before = Bytes("CAMP.DAT");
-      ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+      ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
       faulty_.FailNth(kind, n);
       const bool ended = EndsProgram([&] { AddRun(keys); });
       const bool hit = faulty_.FaultHit();

@@ -20,7 +20,7 @@ namespace {
 
 class CharacterStoreTest : public DatabaseTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT")); }
+  void SetUp() override { ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT")); }
 
   static CharacterRecord Character(const std::string& name, const std::string& race,
                                    const std::string& class_name, const std::string& status) {
@@ -137,7 +137,7 @@ TEST_F(CharacterStoreTest, AFailureAfterTheDataSyncSaysTheChangeIsSavedAndOnlyTh
     for (const char* name :
          {"CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.CDX", "CAMP.SDX", "CAMP.CHG"})
       std::filesystem::remove(name);
-    ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+    ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
     NoteDisplay display;
     engine_.display = &display;
     store.Add(Character("Ivo", "Human", "Thief", "PC"));
@@ -153,7 +153,7 @@ TEST_F(CharacterStoreTest, AFailureAfterTheDataSyncSaysTheChangeIsSavedAndOnlyTh
       break;
     }
     ui.console.Type("x");  // the notice of a change cut short
-    ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+    ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
     const bool on_disk = CharacterStore(engine_, database_).FindName("Ivo").has_value();
     CloseDatabase(engine_, database_);
     if (!display.note.empty()) {

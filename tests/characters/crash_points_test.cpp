@@ -20,7 +20,7 @@
 #include "testing/faulty_file_system.h"
 #include "testing/memory_file_system.h"
 #include "tests/characters/index_agreement.h"
-#include "tests/support/terminal_fixture.h"
+#include "tests/support/interface_fixture.h"
 
 namespace characters::testing {
 namespace {
@@ -49,7 +49,7 @@ struct ProgramRun {
     db::StartEngine(engine);
   }
   db::Engine engine;
-  ui::testing::TerminalFixture ui;
+  ui::testing::InterfaceFixture ui;
   Database database;
 };
 
@@ -97,7 +97,7 @@ const Operation kOperations[] = {
        store.Flush();
      }},
     {"Rebuild", kSeeded + 1,
-     [](ProgramRun& run) { RebuildIndexFiles(run.ui.term, run.engine, run.database); }},
+     [](ProgramRun& run) { RebuildIndexFiles(run.ui.interface, run.engine, run.database); }},
 };
 
 std::set<std::string> LiveNames(const os::MemoryFileSystem& memory) {
@@ -140,7 +140,7 @@ class CrashPointsTest : public ::testing::TestWithParam<Operation> {
   // The seeded database, flushed and closed.
   void Seed(os::MemoryFileSystem& memory) {
     ProgramRun run(memory);
-    ASSERT_TRUE(OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT"));
+    ASSERT_TRUE(OpenDatabase(run.ui.interface, run.engine, run.database, "CAMP.DAT"));
     CharacterStore store(run.engine, run.database);
     for (int i = 1; i <= GetParam().seeded; ++i) store.Add(Character(i));
     store.Flush();
@@ -157,7 +157,7 @@ class CrashPointsTest : public ::testing::TestWithParam<Operation> {
     os::FaultyFileSystem crashing(memory);
     ProgramRun run(crashing);
     confirmed = false;
-    if (!OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT")) return false;
+    if (!OpenDatabase(run.ui.interface, run.engine, run.database, "CAMP.DAT")) return false;
     crashing.StopBefore(step);
     try {
       GetParam().change(run);
@@ -187,7 +187,7 @@ class CrashPointsTest : public ::testing::TestWithParam<Operation> {
     if (marked) run.ui.console.Type("x");  // the notice of the cut-short change
     bool opened = false;
     try {
-      opened = OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT");
+      opened = OpenDatabase(run.ui.interface, run.engine, run.database, "CAMP.DAT");
     } catch (const ui::HeadlessConsole::ScriptExhausted&) {
       FAIL() << "asked: " << run.ui.console.shown().RowText(11);
     }
@@ -217,7 +217,7 @@ TEST(CrashWhileCreating, EveryStopLeavesADatabaseThatOpens) {
       ProgramRun run(crashing);
       crashing.StopBefore(step);
       try {
-        ASSERT_TRUE(OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT"));
+        ASSERT_TRUE(OpenDatabase(run.ui.interface, run.engine, run.database, "CAMP.DAT"));
         CloseDatabase(run.engine, run.database);
         stopped = false;
       } catch (const os::FaultyFileSystem::Stopped&) {
@@ -226,7 +226,7 @@ TEST(CrashWhileCreating, EveryStopLeavesADatabaseThatOpens) {
     memory.SimulatePowerLoss();
     ProgramRun again(memory);
     again.ui.console.Type("x");  // a notice, when one is shown
-    ASSERT_TRUE(OpenDatabase(again.ui.term, again.engine, again.database, "CAMP.DAT"));
+    ASSERT_TRUE(OpenDatabase(again.ui.interface, again.engine, again.database, "CAMP.DAT"));
     CloseDatabase(again.engine, again.database);
     const CheckReport check = CheckDatabase(memory, "CAMP.DAT");
     EXPECT_TRUE(check.Sound()) << check.problems.front();
@@ -282,7 +282,7 @@ TEST_P(CrashPointsTest, EveryFailedWriteOrSyncThenTheHandlersClosesLeaveASoundDa
       Seed(memory);
       os::FaultyFileSystem faulty(memory);
       ProgramRun run(faulty);
-      ASSERT_TRUE(OpenDatabase(run.ui.term, run.engine, run.database, "CAMP.DAT"));
+      ASSERT_TRUE(OpenDatabase(run.ui.interface, run.engine, run.database, "CAMP.DAT"));
       run.engine.FatalHandler = [&run] { CloseDatabase(run.engine, run.database); };
       faulty.FailNth(kind, step);
       bool ended = false;

@@ -25,7 +25,7 @@ class DamagedFilesTest : public DatabaseTest {
   // CAMP: 30 characters, of which record 5 and then record 30 were deleted
   // (the free chain: 30, 5).
   void SetUp() override {
-    ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+    ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
     CharacterStore store(engine_, database_);
     const char* races[] = {"Human", "Elf", "Dwarf"};
     for (int i = 1; i <= kRecords; ++i) {
@@ -121,12 +121,12 @@ TEST_F(DamagedFilesTest, RefusalOrNoLeavesEveryFileAsItWas) {
     c.damage(damaged);
     Install(damaged);
     ui.console.Type(c.repairable ? "N\r" : "x");
-    EXPECT_FALSE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+    EXPECT_FALSE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
     EXPECT_TRUE(ui.console.ScriptDone());
     EXPECT_NE(ShownRow(11).find(c.shown), std::string::npos) << ShownRow(11);
     EXPECT_FALSE(database_.DatabaseOpen);
     EXPECT_EQ(database_.DatabaseName, "");
-    EXPECT_EQ(ui.term.OpenWindows(), 0);
+    EXPECT_EQ(ui.interface.OpenWindows(), 0);
     EXPECT_TRUE(OnDisk() == damaged);
     EXPECT_FALSE(std::filesystem::exists("MORVANE.ERR"));
   }
@@ -141,9 +141,9 @@ TEST_F(DamagedFilesTest, RepairOpensWithIndexesThatAgreeWithTheRecords) {
     Install(damaged);
     const FileBytes& data = damaged["CAMP.DAT"];
     ui.console.Type("Y\r");
-    ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+    ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
     EXPECT_TRUE(ui.console.ScriptDone());
-    EXPECT_EQ(ui.term.OpenWindows(), 0);
+    EXPECT_EQ(ui.interface.OpenWindows(), 0);
     CloseDatabase(engine_, database_);
 
     EXPECT_EQ(Disagreement(), "");
@@ -167,7 +167,7 @@ TEST_F(DamagedFilesTest, RepairOpensWithIndexesThatAgreeWithTheRecords) {
     if (header_repaired) expected.insert(expected.begin() + 3, "CAMP.HDR");
     EXPECT_EQ(Files(), expected);
     // The repaired database opens without a question.
-    ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+    ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
     EXPECT_EQ(db::LiveRecs(database_.CharacterFile), static_cast<std::int32_t>(live.size()));
     CloseDatabase(engine_, database_);
   }

@@ -18,7 +18,7 @@ DatabaseTest::DatabaseTest() {
   engine_.clock = &log_clock;
   engine_.available_memory = [] { return std::uint64_t{1} << 30; };
   db::StartEngine(engine_);
-  ui.term.settings().file_chooser.list_directories = false;
+  ui.interface.settings().file_chooser.list_directories = false;
 }
 
 DatabaseTest::~DatabaseTest() {

@@ -18,9 +18,9 @@
 #include "os/posix_file_system.h"
 #include "testing/faulty_file_system.h"
 #include "testing/manual_clock.h"
+#include "tests/support/interface_fixture.h"
 #include "tests/support/program_end.h"
 #include "tests/support/temp_directory.h"
-#include "tests/support/terminal_fixture.h"
 
 namespace characters::testing {
 
@@ -75,7 +75,7 @@ class DatabaseTest : public ::testing::Test {
   // The time the engine stamps in its error log.
   os::ManualClock log_clock{os::FromLocalTime({1991, 5, 4, 10, 0, 0})};
   db::Engine engine_{faulty_};
-  ui::testing::TerminalFixture ui;
+  ui::testing::InterfaceFixture ui;
   Database database_;
 };
 

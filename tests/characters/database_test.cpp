@@ -16,7 +16,7 @@ const std::vector<std::string> kCampFiles = {"CAMP.CDX", "CAMP.DAT", "CAMP.NDX",
 using OpenDatabaseTest = DatabaseTest;
 
 TEST_F(OpenDatabaseTest, CreatesAllFiveFilesWithTheirHeaders) {
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   EXPECT_TRUE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, "CAMP.DAT");
   EXPECT_EQ(database_.IndexFileNames,
@@ -33,7 +33,7 @@ TEST_F(OpenDatabaseTest, CreatesAllFiveFilesWithTheirHeaders) {
 
 TEST_F(OpenDatabaseTest, IndexesLieBesideTheDataFile) {
   std::filesystem::create_directory("sub");
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "sub/CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "sub/CAMP.DAT"));
   EXPECT_EQ(database_.IndexFileNames[0], "sub/CAMP.NDX");
   CloseDatabase(engine_, database_);
   EXPECT_EQ(Files(), std::vector<std::string>{"sub"});
@@ -41,7 +41,7 @@ TEST_F(OpenDatabaseTest, IndexesLieBesideTheDataFile) {
 }
 
 TEST_F(OpenDatabaseTest, MissingIndexesAreBuiltFromTheRecords) {
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   StoreCharacter("Ivo", "Human", "Thief", "PC");
   CloseDatabase(engine_, database_);
   const std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
@@ -49,7 +49,7 @@ TEST_F(OpenDatabaseTest, MissingIndexesAreBuiltFromTheRecords) {
     std::filesystem::remove(index);
   }
 
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   EXPECT_EQ(db::TotalRecs(database_.CharacterFile), 2);
   std::int32_t rec_no = 0;
   std::string key;
@@ -62,14 +62,14 @@ TEST_F(OpenDatabaseTest, MissingIndexesAreBuiltFromTheRecords) {
 }
 
 TEST_F(OpenDatabaseTest, IndexesWithoutTheirDataFileAreOpenedAsTheyStand) {
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   std::string key = "IVO";
   db::AddKey(engine_, database_.NameIndex, AddCharacter("Ivo", "Human", "Thief", "PC"), key);
   CloseDatabase(engine_, database_);
   const std::vector<std::uint8_t> names = Bytes("CAMP.NDX");
   std::filesystem::remove("CAMP.DAT");
 
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   EXPECT_EQ(db::TotalRecs(database_.CharacterFile), 1);
   std::int32_t found = 0;
   key = "IVO";
@@ -80,12 +80,12 @@ TEST_F(OpenDatabaseTest, IndexesWithoutTheirDataFileAreOpenedAsTheyStand) {
 }
 
 TEST_F(OpenDatabaseTest, NamesResolveWithoutRegardToCase) {
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   StoreCharacter("Ivo", "Human", "Thief", "PC");
   CloseDatabase(engine_, database_);
   RenameFilesToLowerCase();
 
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   EXPECT_EQ(db::TotalRecs(database_.CharacterFile), 2);
   CloseDatabase(engine_, database_);
   EXPECT_EQ(Files(), (std::vector<std::string>{"camp.cdx", "camp.chg", "camp.dat", "camp.ndx",
@@ -95,7 +95,7 @@ TEST_F(OpenDatabaseTest, NamesResolveWithoutRegardToCase) {
 TEST_F(OpenDatabaseTest, DataFileThatCannotBeCreatedShowsTheErrorAndTouchesNothingElse) {
   faulty_.RefuseCreate("CAMP.DAT");
   ui.console.Type("x");
-  EXPECT_FALSE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  EXPECT_FALSE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   EXPECT_FALSE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, "");
   const ShownText window[] = {
@@ -107,37 +107,38 @@ TEST_F(OpenDatabaseTest, DataFileThatCannotBeCreatedShowsTheErrorAndTouchesNothi
   };
   for (const ShownText& text : window) ExpectShown(text);
   EXPECT_TRUE(ui.console.ScriptDone());
-  EXPECT_EQ(ui.term.OpenWindows(), 0);
+  EXPECT_EQ(ui.interface.OpenWindows(), 0);
   EXPECT_TRUE(Files().empty());
 }
 
 TEST_F(OpenDatabaseTest, DataFileInAMissingDirectoryIsNotFatal) {
   ui.console.Type("x");
-  EXPECT_FALSE(EndsProgram([&] { OpenDatabase(ui.term, engine_, database_, "nodir/CAMP.DAT"); }));
+  EXPECT_FALSE(
+      EndsProgram([&] { OpenDatabase(ui.interface, engine_, database_, "nodir/CAMP.DAT"); }));
   EXPECT_FALSE(database_.DatabaseOpen);
   EXPECT_TRUE(Files().empty());
 }
 
 TEST_F(OpenDatabaseTest, ExistingDataFileThatCannotBeOpenedIsNeverEmptied) {
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   AddCharacter("Ivo", "Human", "Thief", "PC");
   CloseDatabase(engine_, database_);
   const std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
   faulty_.RefuseOpen("CAMP.DAT");
 
   ui.console.Type("x");
-  EXPECT_FALSE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  EXPECT_FALSE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   EXPECT_FALSE(database_.DatabaseOpen);
   EXPECT_EQ(Bytes("CAMP.DAT"), data);
 }
 
 TEST_F(OpenDatabaseTest, IndexFilesStillOpenAreClosedBeforeReopening) {
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   const std::int32_t rec_no = StoreCharacter("Ivo", "Human", "Thief", "PC");
   std::string key;
 
   // Reopening while open must not lose the key still cached in the page stack.
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   std::int32_t found = 0;
   key = "IVO";
   db::FindKey(engine_, database_.NameIndex, found, key);
@@ -154,7 +155,7 @@ TEST_F(OpenDatabaseTest, FailureAtAnyStepOfCreatingLeavesNoFiles) {
     faulty_.FailNth(os::IoKind::kAny, n);
     bool opened = false;
     const bool ended =
-        EndsProgram([&] { opened = OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"); });
+        EndsProgram([&] { opened = OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"); });
     if (!faulty_.FaultHit()) {
       EXPECT_TRUE(opened);
       EXPECT_GT(n, 5);

@@ -22,7 +22,7 @@ class IndexFilesBuildTest : public DatabaseTest {
   // pool so that some repeat (in another case, or equal only in their first
   // 30 characters), every seventh record deleted.
   void MakeDatabase(const std::string& name, int count, unsigned seed) {
-    ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, name));
+    ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, name));
     std::mt19937 random(seed);
     const char* races[] = {"Human", "Elf", "Dwarf", "half-elf", "Gnome"};
     const char* classes[] = {"Fighter", "Mage", "cleric", "Thief", "Ranger", "Bard", "Monk"};
@@ -91,7 +91,7 @@ TEST_F(IndexFilesBuildTest, TheRebuildGivesWhatAddingKeyByKeyGives) {
     MakeDatabase("C" + std::to_string(count) + ".DAT", count, 17 + count);
     const AllEntries expected = BuiltKeyByKey();
 
-    RebuildIndexes(ui.term, engine_, database_);
+    RebuildIndexes(ui.interface, engine_, database_);
 
     const AllEntries got = CheckedEntries();
     for (int k = 0; k < kIndexCount; ++k) {

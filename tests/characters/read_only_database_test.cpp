@@ -48,7 +48,7 @@ class ReadOnlyDatabaseTest : public ::testing::Test {
   void MakeCamp() {
     for (const os::FileInfo& entry : files_.List(".").entries) files_.Remove(entry.name);
     db::StartEngine(engine_);
-    ASSERT_TRUE(OpenDatabase(term_, engine_, database_, "CAMP.DAT"));
+    ASSERT_TRUE(OpenDatabase(interface_, engine_, database_, "CAMP.DAT"));
     CharacterStore store(engine_, database_);
     for (const char* name : {"Ivo", "Bren", "Cael"}) {
       CharacterRecord record = NewCharacter();
@@ -105,7 +105,7 @@ class ReadOnlyDatabaseTest : public ::testing::Test {
   ui::testing::SnapshotConsole console_{true};
   os::ManualClock clock_;
   ui::RecordingSound sound_;
-  ui::Terminal term_{console_, clock_, sound_};
+  ui::Interface interface_{console_, clock_, sound_};
   Database database_;
 };
 
@@ -240,9 +240,9 @@ TEST_F(ReadOnlyDatabaseTest, OpensReadOnlyOrRefusesAndWritesNothingItMayNot) {
     if (*c.keys) console_.set_marker(static_cast<unsigned char>(c.keys[0]));
     console_.Type(c.keys);
 
-    EXPECT_EQ(OpenDatabase(term_, engine_, database_, "CAMP.DAT"), c.opens);
+    EXPECT_EQ(OpenDatabase(interface_, engine_, database_, "CAMP.DAT"), c.opens);
     EXPECT_TRUE(console_.ScriptDone());
-    EXPECT_EQ(term_.OpenWindows(), 0);
+    EXPECT_EQ(interface_.OpenWindows(), 0);
     if (*c.row11) {
       EXPECT_NE(ShotRow(11).find(c.row11), std::string::npos) << ShotRow(11);
       EXPECT_NE(ShotRow(12).find(c.row12), std::string::npos) << ShotRow(12);
@@ -270,13 +270,13 @@ TEST_F(ReadOnlyDatabaseTest, TheChangeMarkerLeftOnAReadOnlyDatabaseRebuildsOnceI
   SetReadOnly({".NDX"});
   console_.set_marker('x');
   console_.Type("x");
-  ASSERT_TRUE(OpenDatabase(term_, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(interface_, engine_, database_, "CAMP.DAT"));
   CloseDatabase(engine_, database_);
   EXPECT_TRUE(ChangeMarkerFound(files_, "CAMP.DAT"));
 
   files_.SetReadOnly("CAMP.NDX", false);
   console_.Type("x");
-  ASSERT_TRUE(OpenDatabase(term_, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(interface_, engine_, database_, "CAMP.DAT"));
   EXPECT_NE(ShotRow(11).find("Not closed in order: the indexes are built again."),
             std::string::npos);
   EXPECT_EQ(ReadOnlyFile(database_), "");
@@ -312,7 +312,7 @@ TEST_F(ReadOnlyDatabaseTest, AChangeReachingTheStoreEndsTheProgramWithEveryFileU
       MakeCamp();
       SetReadOnly(read_only);
       const FileSet before = OnDisk();
-      ASSERT_TRUE(OpenDatabase(term_, engine_, database_, "CAMP.DAT"));
+      ASSERT_TRUE(OpenDatabase(interface_, engine_, database_, "CAMP.DAT"));
       engine_.FatalHandler = [this] { CloseDatabase(engine_, database_); };
       CharacterStore store(engine_, database_);
       const bool rebuild = i == 3;

@@ -13,7 +13,7 @@ using Entries = std::vector<std::pair<std::string, std::int32_t>>;
 
 class RebuildIndexesTest : public DatabaseTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT")); }
+  void SetUp() override { ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT")); }
 
   // Every (key, record number) of an index in index order.
   Entries Walk(db::IndexFile& index) {
@@ -47,7 +47,7 @@ TEST_F(RebuildIndexesTest, IndexesHoldExactlyTheKeysOfTheLiveRecords) {
   db::FlushFile(engine_, database_.CharacterFile);
   const std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
 
-  RebuildIndexes(ui.term, engine_, database_);
+  RebuildIndexes(ui.interface, engine_, database_);
 
   EXPECT_EQ(Walk(database_.NameIndex),
             (Entries{{"BRUN", brun}, {"IVO", ivo}, {"MARA OF THE VALE", mara}}));
@@ -57,7 +57,7 @@ TEST_F(RebuildIndexesTest, IndexesHoldExactlyTheKeysOfTheLiveRecords) {
             (Entries{{"RANGER", mara}, {"THIEF", ivo}, {"THIEF", brun}}));
   EXPECT_EQ(Walk(database_.StatusIndex), (Entries{{"NPC", brun}, {"PC", ivo}, {"PC", mara}}));
   EXPECT_EQ(Bytes("CAMP.DAT"), data);
-  EXPECT_EQ(ui.term.OpenWindows(), 0);
+  EXPECT_EQ(ui.interface.OpenWindows(), 0);
   const ShownText window[] = {
       {10, 8, "\xDA", ui::kWhite, ui::kMagenta},
       {70, 11, "\xD9", ui::kWhite, ui::kMagenta},
@@ -69,9 +69,9 @@ TEST_F(RebuildIndexesTest, IndexesHoldExactlyTheKeysOfTheLiveRecords) {
 
 TEST_F(RebuildIndexesTest, RebuiltIndexesAreOnDiskAfterReopening) {
   const std::int32_t ivo = AddCharacter("Ivo", "Human", "Thief", "PC");
-  RebuildIndexes(ui.term, engine_, database_);
+  RebuildIndexes(ui.interface, engine_, database_);
   CloseDatabase(engine_, database_);
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   EXPECT_EQ(Walk(database_.NameIndex), (Entries{{"IVO", ivo}}));
   EXPECT_EQ(Walk(database_.StatusIndex), (Entries{{"PC", ivo}}));
 }
@@ -79,7 +79,7 @@ TEST_F(RebuildIndexesTest, RebuiltIndexesAreOnDiskAfterReopening) {
 TEST_F(RebuildIndexesTest, ALaterEqualNameGetsNoNameKeyButItsOtherKeys) {
   const std::int32_t first = AddCharacter("Ivo", "Human", "Thief", "PC");
   const std::int32_t second = AddCharacter("IVO", "Elf", "Mage", "NPC");
-  RebuildIndexes(ui.term, engine_, database_);
+  RebuildIndexes(ui.interface, engine_, database_);
   EXPECT_EQ(Walk(database_.NameIndex), (Entries{{"IVO", first}}));
   EXPECT_EQ(Walk(database_.RaceIndex), (Entries{{"ELF", second}, {"HUMAN", first}}));
   EXPECT_EQ(Walk(database_.ClassIndex), (Entries{{"MAGE", second}, {"THIEF", first}}));
@@ -89,7 +89,7 @@ TEST_F(RebuildIndexesTest, ALaterEqualNameGetsNoNameKeyButItsOtherKeys) {
 TEST_F(RebuildIndexesTest, OnlyDeletedRecordsGiveEmptyIndexes) {
   db::DeleteRec(engine_, database_.CharacterFile, AddCharacter("Ivo", "Human", "Thief", "PC"));
   AddStaleKey(database_.NameIndex, 1, "IVO");
-  RebuildIndexes(ui.term, engine_, database_);
+  RebuildIndexes(ui.interface, engine_, database_);
   for (int k = 0; k < kIndexCount; ++k) EXPECT_TRUE(Walk(database_.Index(k)).empty());
 }
 
@@ -97,7 +97,7 @@ TEST_F(RebuildIndexesTest, NothingHappensWhenNoDatabaseIsChosen) {
   CloseDatabase(engine_, database_);
   std::filesystem::remove("CAMP.NDX");
   ui.console.Type("N\r");
-  RebuildIndexes(ui.term, engine_, database_);
+  RebuildIndexes(ui.interface, engine_, database_);
   EXPECT_TRUE(ui.console.ScriptDone());
   EXPECT_FALSE(std::filesystem::exists("CAMP.NDX"));
   EXPECT_FALSE(database_.DatabaseOpen);

@@ -19,7 +19,7 @@ const std::string kChooseQuestion = " No database selected.  Choose one now? ";
 class SelectDatabaseTest : public DatabaseTest {
  protected:
   void MakeDatabase(const std::string& name) {
-    ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, name));
+    ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, name));
     CloseDatabase(engine_, database_);
   }
   bool Contains(const std::string& row, const std::string& text) {
@@ -30,7 +30,7 @@ class SelectDatabaseTest : public DatabaseTest {
 
 TEST_F(SelectDatabaseTest, DrawsTheNameScreen) {
   ui.console.Type("\x1b");
-  SelectDatabase(ui.term, engine_, database_);
+  SelectDatabase(ui.interface, engine_, database_);
   const std::string double_line(69, '\xCD');
   const ShownText texts[] = {
       {5, 7, "\xC9" + double_line + "\xBB", ui::kWhite, ui::kBlue},
@@ -47,9 +47,9 @@ TEST_F(SelectDatabaseTest, DrawsTheNameScreen) {
 }
 
 TEST_F(SelectDatabaseTest, EscClosesTheOpenDatabaseAndLeavesNoneOpen) {
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "CAMP.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   ui.console.Type("\x1b");
-  SelectDatabase(ui.term, engine_, database_);
+  SelectDatabase(ui.interface, engine_, database_);
   EXPECT_FALSE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, "");
   EXPECT_FALSE(database_.CharacterFile.IsOpen());
@@ -62,7 +62,7 @@ TEST_F(SelectDatabaseTest, EscClosesTheOpenDatabaseAndLeavesNoneOpen) {
 TEST_F(SelectDatabaseTest, ANewNameIsCreatedAfterYes) {
   ui.console.Type("camp\r");  // typed in lower case, upper-cased by the field
   ui.console.Type("\r");      // "Y" is preset
-  SelectDatabase(ui.term, engine_, database_);
+  SelectDatabase(ui.interface, engine_, database_);
   EXPECT_TRUE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, "CAMP.DAT");
   EXPECT_EQ(Files().size(), 5u);
@@ -78,7 +78,7 @@ TEST_F(SelectDatabaseTest, ANewNameIsCreatedAfterYes) {
 
 TEST_F(SelectDatabaseTest, TheQuestionIsAskedAndNoLeavesNothing) {
   ui.console.Type("camp\rN\r");
-  SelectDatabase(ui.term, engine_, database_);
+  SelectDatabase(ui.interface, engine_, database_);
   EXPECT_EQ(ShownRow(20).substr(21, kCreateQuestion.size()), kCreateQuestion);
   for (int y = 6; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' '));
   EXPECT_EQ(ui.screen().At(80, 25).fg, ui::kWhite);
@@ -90,7 +90,7 @@ TEST_F(SelectDatabaseTest, TheQuestionIsAskedAndNoLeavesNothing) {
 
 TEST_F(SelectDatabaseTest, EscAtTheQuestionCreatesNothing) {
   ui.console.Type("camp\r\x1b");
-  SelectDatabase(ui.term, engine_, database_);
+  SelectDatabase(ui.interface, engine_, database_);
   EXPECT_FALSE(database_.DatabaseOpen);
   EXPECT_TRUE(Files().empty());
 }
@@ -99,7 +99,7 @@ TEST_F(SelectDatabaseTest, AnExistingNameOpensAtOnceWhateverExtensionOrCase) {
   MakeDatabase("CAMP.DAT");
   RenameFilesToLowerCase();
   ui.console.Type("camp.xyz\r");
-  SelectDatabase(ui.term, engine_, database_);
+  SelectDatabase(ui.interface, engine_, database_);
   EXPECT_TRUE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, "CAMP.DAT");
   EXPECT_TRUE(ui.console.ScriptDone());
@@ -109,7 +109,7 @@ TEST_F(SelectDatabaseTest, AnExistingNameOpensAtOnceWhateverExtensionOrCase) {
 
 TEST_F(SelectDatabaseTest, TheNameFieldTakesEightCharacters) {
   ui.console.Type("abcdefghij\r\r");
-  SelectDatabase(ui.term, engine_, database_);
+  SelectDatabase(ui.interface, engine_, database_);
   EXPECT_EQ(database_.DatabaseName, "ABCDEFGH.DAT");
 }
 
@@ -118,7 +118,7 @@ TEST_F(SelectDatabaseTest, EmptyNameListsEveryDatabase) {
   MakeDatabase("ALPHA.DAT");
   ui.console.Type("\r");  // the chooser, sorted by name
   ui.console.Type("\r");  // the first: ALPHA
-  SelectDatabase(ui.term, engine_, database_);
+  SelectDatabase(ui.interface, engine_, database_);
   EXPECT_TRUE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, Absolute("ALPHA.DAT"));
   EXPECT_EQ(database_.IndexFileNames[3], Absolute("ALPHA.SDX"));
@@ -128,7 +128,7 @@ TEST_F(SelectDatabaseTest, AWildcardListsTheMatchingDatabases) {
   MakeDatabase("ALPHA.DAT");
   MakeDatabase("BETA.DAT");
   ui.console.Type("b*\r\r");
-  SelectDatabase(ui.term, engine_, database_);
+  SelectDatabase(ui.interface, engine_, database_);
   EXPECT_EQ(database_.DatabaseName, Absolute("BETA.DAT"));
 }
 
@@ -137,7 +137,7 @@ TEST_F(SelectDatabaseTest, AChooserLeftWithoutAFileAsksAgain) {
   ui.console.Type("\r\x1b");  // chooser left
   ui.console.Type("z*\r");    // nothing matches
   ui.console.Type("\x1b");    // the name prompt again: leave
-  SelectDatabase(ui.term, engine_, database_);
+  SelectDatabase(ui.interface, engine_, database_);
   EXPECT_FALSE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, "");
   EXPECT_TRUE(ui.console.ScriptDone());
@@ -145,24 +145,24 @@ TEST_F(SelectDatabaseTest, AChooserLeftWithoutAFileAsksAgain) {
 
 TEST_F(SelectDatabaseTest, ADirectoryAloneListsItsDatabases) {
   std::filesystem::create_directory("sub");
-  ASSERT_TRUE(OpenDatabase(ui.term, engine_, database_, "sub/INNER.DAT"));
+  ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "sub/INNER.DAT"));
   CloseDatabase(engine_, database_);
   ui.console.Type("sub/\r\r");  // upper-cased as typed: SUB/
-  SelectDatabase(ui.term, engine_, database_);
+  SelectDatabase(ui.interface, engine_, database_);
   EXPECT_EQ(database_.DatabaseName, Absolute("sub/INNER.DAT"));
 }
 
 TEST_F(SelectDatabaseTest, TheGuardRepeatsUntilADatabaseIsOpenOrNo) {
   ui.console.Type("\r\x1b");  // Y, then Esc at the name
   ui.console.Type("N\r");     // asked again: N
-  EXPECT_FALSE(EnsureDatabaseOpen(ui.term, engine_, database_));
+  EXPECT_FALSE(EnsureDatabaseOpen(ui.interface, engine_, database_));
   EXPECT_TRUE(ui.console.ScriptDone());
   EXPECT_EQ(ShownRow(12).substr(18, kChooseQuestion.size()), kChooseQuestion);
 
   ui.console.Type("\rcamp\r\r");  // Y, a new name, Y
-  EXPECT_TRUE(EnsureDatabaseOpen(ui.term, engine_, database_));
+  EXPECT_TRUE(EnsureDatabaseOpen(ui.interface, engine_, database_));
   EXPECT_TRUE(database_.DatabaseOpen);
-  EXPECT_TRUE(EnsureDatabaseOpen(ui.term, engine_, database_));  // open: no question
+  EXPECT_TRUE(EnsureDatabaseOpen(ui.interface, engine_, database_));  // open: no question
   EXPECT_TRUE(ui.console.ScriptDone());
 }
 
@@ -171,7 +171,7 @@ TEST_F(SelectDatabaseTest, TheGuardAsksAgainAfterTheDataFileError) {
   ui.console.Type("\rcamp\r\r");  // Y, a new name, Y to create
   ui.console.Type("x");           // the error window
   ui.console.Type("N\r");         // asked again: N
-  EXPECT_FALSE(EnsureDatabaseOpen(ui.term, engine_, database_));
+  EXPECT_FALSE(EnsureDatabaseOpen(ui.interface, engine_, database_));
   EXPECT_TRUE(ui.console.ScriptDone());
   EXPECT_TRUE(Files().empty());
 }

@@ -16,7 +16,7 @@
 #include "tests/characters/index_agreement.h"
 #include "tests/e2e/database_on_disk.h"
 #include "tests/e2e/tmux_session.h"
-#include "tests/support/terminal_fixture.h"
+#include "tests/support/interface_fixture.h"
 
 namespace e2e {
 namespace {
@@ -38,9 +38,10 @@ void SeedDatabase(const std::filesystem::path& directory) {
     throw std::runtime_error("seeding stopped with status " + std::to_string(status));
   };
   db::StartEngine(engine);
-  ui::testing::TerminalFixture ui;
+  ui::testing::InterfaceFixture ui;
   characters::Database database;
-  ASSERT_TRUE(opening::OpenDatabase(ui.term, engine, database, (directory / "CAMP.DAT").string()));
+  ASSERT_TRUE(
+      opening::OpenDatabase(ui.interface, engine, database, (directory / "CAMP.DAT").string()));
   characters::CharacterStore store(engine, database);
   for (int i = 1; i <= kSeeded; ++i) {
     characters::CharacterRecord record = characters::NewCharacter();

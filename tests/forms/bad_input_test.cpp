@@ -85,7 +85,7 @@ void Hammer(const Kind& kind, const std::string& keys) {
   const std::size_t longest =
       std::max(field.edit_text.size(), static_cast<std::size_t>(field.input_positions));
   int failures = 0;
-  f.term.SetKeyHook([&](ui::Key&) {
+  f.interface.SetKeyHook([&](ui::Key&) {
     const bool inside = f.screen().At(kX - 1, kY).ch == kSentinel &&
                         f.screen().At(kX + width, kY).ch == kSentinel &&
                         field.edit_text.size() <= longest &&

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "forms/form_engine.h"
+#include "tests/support/interface_fixture.h"
 #include "tests/support/key_script.h"
 #include "tests/support/screen_text.h"
-#include "tests/support/terminal_fixture.h"
 
 namespace forms::testing {
 
@@ -24,10 +24,10 @@ inline const std::string Left = K(ui::kLeft);
 inline const std::string BS = K(ui::kBackspace);
 inline const std::string AltD = K(ui::AltKey('D'));
 
-struct FormFixture : ui::testing::TerminalFixture {
+struct FormFixture : ui::testing::InterfaceFixture {
   FormFixture() {
     // Every key read (the form's and a message's) snapshots the message row.
-    term.SetKeyHook([this](ui::Key&) { message_rows.push_back(screen().RowText(25)); });
+    interface.SetKeyHook([this](ui::Key&) { message_rows.push_back(screen().RowText(25)); });
   }
 
   void Type(std::string_view keys) { console.Type(keys); }
@@ -54,7 +54,7 @@ struct FormFixture : ui::testing::TerminalFixture {
     return beeps;
   }
 
-  FormEngine engine{term};
+  FormEngine engine{interface};
   std::vector<std::string> message_rows;
 };
 

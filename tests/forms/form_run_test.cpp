@@ -207,7 +207,7 @@ TEST(FormRun, InvalidValueKeepsTheFieldCurrent) {
   f.engine.Set_Rules(2, kMayBeEmpty, CharSet::NoRestriction(), CharSet::NoRestriction());
   f.engine.Set_Form_Colours(15, 1, 1, 7, 14, 4);
   ui::Cell message_cell;
-  f.term.SetKeyHook([&](ui::Key&) {
+  f.interface.SetKeyHook([&](ui::Key&) {
     if (f.screen().At(1, 25).bg == 4) message_cell = f.screen().At(1, 25);
   });
   f.Type("1" + Tab + "x" + Esc);  // 31: Tab shows the message, "x" dismisses it

@@ -96,14 +96,14 @@ TEST_F(PrintTest, RefusedNameKeepsTheWindowAndOffersTheNameAgain) {
 TEST_F(PrintTest, EscAtTheNameWritesNothing) {
   EXPECT_FALSE(Print(FullCharacter(), kToFile + K(ui::kEsc)));
   EXPECT_EQ(dir_.Listing(), "");
-  for (int y = 6; y <= 25; ++y) EXPECT_EQ(term_.screen().RowText(y), std::string(80, ' '));
+  for (int y = 6; y <= 25; ++y) EXPECT_EQ(interface_.screen().RowText(y), std::string(80, ' '));
 }
 
 TEST_F(PrintTest, EscInTheDestinationListReturnsAtOnce) {
   EXPECT_FALSE(Print(FullCharacter(), K(ui::kEsc)));
   EXPECT_EQ(dir_.Listing(), "");
   EXPECT_EQ(banners_drawn_, 0);
-  for (int y = 6; y <= 25; ++y) EXPECT_EQ(term_.screen().RowText(y), std::string(80, ' '));
+  for (int y = 6; y <= 25; ++y) EXPECT_EQ(interface_.screen().RowText(y), std::string(80, ' '));
 }
 
 TEST_F(PrintTest, DestinationListAsksWhereTheOutputGoes) {
@@ -139,7 +139,7 @@ TEST_F(PrintTest, OverwriteQuestionYesNoEsc) {
     EXPECT_EQ(ReadBytes(dir_.path() / "AL.PRN") == old, !c.replaced) << c.answer;
     EXPECT_EQ(dir_.Listing(), "AL.PRN");
     if (!c.replaced) {  // left with Esc: the work area is cleared
-      for (int y = 6; y <= 25; ++y) EXPECT_EQ(term_.screen().RowText(y), std::string(80, ' '));
+      for (int y = 6; y <= 25; ++y) EXPECT_EQ(interface_.screen().RowText(y), std::string(80, ' '));
     }
   }
 }
@@ -184,7 +184,7 @@ TEST_F(PrintTest, WriteFailuresLeaveTheOldFileAndNoTemporaryFile) {
     } else {
       faulty.FailNth(c.kind, 1);
     }
-    PrintContext context{term_, faulty, nullptr};
+    PrintContext context{interface_, faulty, nullptr};
     dir_.Write("AL.PRN", "old");
     console_.Type(kToFile + "\r\r");
     const std::optional<PrintFileFailure> failure =

@@ -106,8 +106,8 @@ std::string GoldenFile(const std::string& name) {
 }
 
 PrintTest::PrintTest() {
-  console_.set_terminal(&term_);
-  ui::PromptSettings& prompt = term_.settings().prompt;
+  console_.set_terminal(&interface_);
+  ui::PromptSettings& prompt = interface_.settings().prompt;
   prompt.filler = ' ';
   prompt.cursor_at_start = true;
   prompt.first_key_erases = true;
@@ -121,7 +121,7 @@ std::optional<PrintFileFailure> PrintTest::Print(const characters::CharacterReco
   console_.Type(keys);
   std::optional<PrintFileFailure> failure = PrintCharacterSheet(context_, record);
   EXPECT_TRUE(console_.ScriptDone()) << "keys left over";
-  EXPECT_EQ(term_.OpenWindows(), 0);
+  EXPECT_EQ(interface_.OpenWindows(), 0);
   return failure;
 }
 

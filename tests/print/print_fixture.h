@@ -20,7 +20,7 @@
 #include "tests/support/screen_text.h"
 #include "tests/support/snapshot_console.h"
 #include "tests/support/temp_directory.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace print::testing {
 
@@ -68,10 +68,10 @@ class PrintTest : public ::testing::Test {
   ui::testing::SnapshotConsole console_{true};
   os::ManualClock clock_;
   ui::RecordingSound sound_;
-  ui::Terminal term_{console_, clock_, sound_};
+  ui::Interface interface_{console_, clock_, sound_};
   os::PosixFileSystem files_;
   int banners_drawn_ = 0;
-  PrintContext context_{term_, files_, [this] { ++banners_drawn_; }};
+  PrintContext context_{interface_, files_, [this] { ++banners_drawn_; }};
   std::optional<ScopedEnv> command_;
 };
 

@@ -56,7 +56,7 @@ TEST_F(PrintTest, EscInThePrinterDialogClearsTheScreenAndDrawsTheBanner) {
   UsePrinter();
   EXPECT_FALSE(Print(FullCharacter(), kToPrinter + kSnap + "x" + kEsc));
   EXPECT_EQ(banners_drawn_, 1);
-  for (int y = 1; y <= 25; ++y) EXPECT_EQ(term_.screen().RowText(y), std::string(80, ' '));
+  for (int y = 1; y <= 25; ++y) EXPECT_EQ(interface_.screen().RowText(y), std::string(80, ' '));
   EXPECT_FALSE(fs::exists(dir_.path() / "document"));
 }
 
@@ -80,8 +80,8 @@ TEST_F(PrintTest, PrinterThatComesOnLineWhileNotReadyIsShownPrintsAtOnce) {
   } sound;
   const fs::path document = dir_.path() / "document";
   sound.switch_on = [&] { WriteScript("no-printer", "cat > '" + document.string() + "'\n"); };
-  ui::Terminal term{console_, clock_, sound};
-  PrintContext context{term, files_, nullptr};
+  ui::Interface interface { console_, clock_, sound };
+  PrintContext context{interface, files_, nullptr};
   clock_.Set(os::FromLocalTime({2009, 12, 31, 0, 0, 0}));
 
   console_.Type(kToPrinter + kSnap + "p" + kSnap);
@@ -98,7 +98,7 @@ TEST_F(PrintTest, ReadyPrinterGetsTheSheetOnItsInputAndNothingOfItInItsArguments
   EXPECT_EQ(ReadBytes(dir_.path() / "document"), GoldenFile("AL.PRN"));
   EXPECT_EQ(ReadBytes(dir_.path() / "arguments"), dir_.path().string() + "\n");
   EXPECT_TRUE(sound_.sequences.empty());
-  EXPECT_EQ(TextAt(term_.screen(), 33, 15, 15), "[ Please wait ]");
+  EXPECT_EQ(TextAt(interface_.screen(), 33, 15, 15), "[ Please wait ]");
   EXPECT_EQ(dir_.Listing(), "arguments document fakelp") << "no print file";
 }
 
@@ -123,8 +123,9 @@ TEST_F(PrintTest, FailingOrHangingPrintCommandIsReportedAndPrintingReturns) {
     EXPECT_EQ(message.At(25, 19).bg, ui::kMagenta);
     EXPECT_NE(message.RowText(20).find(c.shown), std::string::npos) << message.RowText(20);
     EXPECT_EQ(sound_.sequences, std::vector<std::vector<ui::Tone>>{ui::ErrorTone()});
-    EXPECT_EQ(term_.screen().RowText(19) + term_.screen().RowText(20), std::string(160, ' '));
-    EXPECT_EQ(TextAt(term_.screen(), 33, 15, 15), "[ Please wait ]");
+    EXPECT_EQ(interface_.screen().RowText(19) + interface_.screen().RowText(20),
+              std::string(160, ' '));
+    EXPECT_EQ(TextAt(interface_.screen(), 33, 15, 15), "[ Please wait ]");
   }
 }
 
@@ -139,7 +140,7 @@ TEST_F(PrintTest, KeysTypedWhileTheCommandRunsDoNotDismissTheFailure) {
     console_.Type(kSnap);
   });
   command_.emplace("SAGEKEEP_PRINT_COMMAND", "lp");
-  PrintContext context{term_, files_, nullptr, std::chrono::milliseconds(300), processes};
+  PrintContext context{interface_, files_, nullptr, std::chrono::milliseconds(300), processes};
   console_.Type(kToPrinter + kSnap + "p");
   EXPECT_FALSE(PrintCharacterSheet(context, FullCharacter()));
   EXPECT_TRUE(console_.ScriptDone());
@@ -147,7 +148,7 @@ TEST_F(PrintTest, KeysTypedWhileTheCommandRunsDoNotDismissTheFailure) {
   ASSERT_EQ(shots(), 2);
   EXPECT_EQ(TextAt(shot(1), 25, 19, 31), " PRINTING FAILED - Press a key ");
   EXPECT_NE(shot(1).RowText(20).find("did not finish within 300 ms"), std::string::npos);
-  EXPECT_EQ(term_.screen().RowText(19), std::string(80, ' ')) << "cleared after the key";
+  EXPECT_EQ(interface_.screen().RowText(19), std::string(80, ' ')) << "cleared after the key";
 }
 
 }  // namespace

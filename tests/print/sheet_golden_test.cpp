@@ -25,7 +25,7 @@ TEST_F(PrintTest, NearlyEmptyCharacterMatchesTheGoldenSheet) {
 TEST_F(PrintTest, SheetIsDatedAndTimedWhenItIsPrinted) {
   // A minute passes with every key: the dialogs end on the next day.
   clock_.Set(os::FromLocalTime({2026, 3, 7, 23, 58, 30}));
-  term_.SetKeyHook([this](ui::Key&) { clock_.Advance(60'000); });
+  interface_.SetKeyHook([this](ui::Key&) { clock_.Advance(60'000); });
   EXPECT_FALSE(Print(NearlyEmptyCharacter(), kToFile + "\r"));
   const std::string text = ReadBytes(dir_.path() / "AL.PRN");
   const std::string line6 = "\r\n" + std::string(12, ' ') + "Date: 03/08/26" +
@@ -35,7 +35,7 @@ TEST_F(PrintTest, SheetIsDatedAndTimedWhenItIsPrinted) {
 
 TEST_F(PrintTest, ProgressBoxNamesTheCharacterAndStays) {
   EXPECT_FALSE(Print(FullCharacter(), kToFile + "\r"));
-  const ui::Screen& s = term_.screen();
+  const ui::Screen& s = interface_.screen();
   EXPECT_EQ(TextAt(s, 20, 9, 1), "\xDA");
   EXPECT_EQ(TextAt(s, 60, 17, 1), "\xD9");
   EXPECT_EQ(TextAt(s, 26, 11, 29), "Printing character sheet for:");

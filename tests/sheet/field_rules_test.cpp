@@ -67,7 +67,7 @@ TEST_F(FieldRulesTest, EveryFormFieldHasTheRulesOfItsRow) {
       {Page1Form, ""}, {Page2Form, "n"}, {Page3Form, ""}, {Page4Form, ""}};
   for (const auto& [form, after] : pages) {
     std::optional<forms::FieldTable> table;
-    ui.term.SetKeyHook([&](ui::Key&) {
+    ui.interface.SetKeyHook([&](ui::Key&) {
       if (!table) table = *forms.CurrentTable();
     });
     Type(K(ui::kF10) + after);

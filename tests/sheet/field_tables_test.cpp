@@ -211,7 +211,7 @@ class FieldTableTest : public SheetTest {
   // Runs `form` up to its first key and returns the engine's table then.
   forms::FieldTable TableOf(void (*form)(CharacterContext&), const std::string& after) {
     std::optional<forms::FieldTable> table;
-    ui.term.SetKeyHook([&](ui::Key&) {
+    ui.interface.SetKeyHook([&](ui::Key&) {
       if (!table) table = *forms.CurrentTable();
     });
     Type(K(ui::kF10) + after);

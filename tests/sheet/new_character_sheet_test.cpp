@@ -9,13 +9,13 @@
 
 #include "printout/sheet_format.h"
 #include "sheet/sheet_pages.h"
-#include "tests/support/terminal_fixture.h"
+#include "tests/support/interface_fixture.h"
 #include "ui/tones.h"
 
 namespace sheet {
 namespace {
 
-using ui::testing::TerminalFixture;
+using ui::testing::InterfaceFixture;
 
 characters::SheetValues Filled() {
   characters::SheetValues v;
@@ -38,12 +38,12 @@ std::array<int, 10> Abilities(const characters::SheetValues& v) {
 }
 
 TEST(NewCharacterSheet, WithoutGenerationEverythingIsClearedButTheType) {
-  TerminalFixture f;
+  InterfaceFixture f;
   DrawSheetPage1(f.screen(), false);
   const ui::Screen page = f.screen();
   f.console.Type("qn");
   characters::SheetValues v = Filled();
-  NewCharacterSheet(f.term, f.random, v);
+  NewCharacterSheet(f.interface, f.random, v);
   EXPECT_EQ(v, BlankSheet());
   EXPECT_EQ(v.PCStatus, "NPC");
   EXPECT_EQ(v.Strength, "");
@@ -56,11 +56,11 @@ TEST(NewCharacterSheet, WithoutGenerationEverythingIsClearedButTheType) {
 }
 
 TEST(NewCharacterSheet, QuestionWindowAndRollsBox) {
-  TerminalFixture f;
+  InterfaceFixture f;
   DrawSheetPage1(f.screen(), false);
   characters::SheetValues v;
   // With no keys scripted the test stops at the question to read the screen.
-  EXPECT_THROW(NewCharacterSheet(f.term, f.random, v), ui::HeadlessConsole::ScriptExhausted);
+  EXPECT_THROW(NewCharacterSheet(f.interface, f.random, v), ui::HeadlessConsole::ScriptExhausted);
   const ui::Screen& s = f.screen();
   EXPECT_EQ(s.RowText(11).substr(13, 53), "Do you want to automatically generate your character?");
   EXPECT_EQ(s.RowText(12).substr(35, 8), "[Y or N]");
@@ -70,7 +70,7 @@ TEST(NewCharacterSheet, QuestionWindowAndRollsBox) {
   EXPECT_EQ(s.At(5, 10).ch, 213);  // style 4, with a shadow
 
   f.console.Type("y");
-  EXPECT_THROW(NewCharacterSheet(f.term, f.random, v), ui::HeadlessConsole::ScriptExhausted);
+  EXPECT_THROW(NewCharacterSheet(f.interface, f.random, v), ui::HeadlessConsole::ScriptExhausted);
   EXPECT_EQ(s.RowText(16).substr(46, 21), "Are these rolls okay?");
   EXPECT_EQ(s.RowText(17).substr(52, 10), "[ Y or N ]");
   EXPECT_EQ(s.RowText(19).substr(45, 24), "NOTE: You may edit these");
@@ -83,7 +83,7 @@ TEST(NewCharacterSheet, QuestionWindowAndRollsBox) {
 }
 
 TEST(NewCharacterSheet, RollsStayWithinEightToEighteenAndNRollsAgain) {
-  TerminalFixture f;
+  InterfaceFixture f;
   DrawSheetPage1(f.screen(), false);
   std::string keys = "Y";
   for (int i = 0; i < 40; ++i) keys += i % 2 ? "N" : "n";
@@ -91,7 +91,7 @@ TEST(NewCharacterSheet, RollsStayWithinEightToEighteenAndNRollsAgain) {
   f.console.Type(keys);
   std::set<std::string> strengths;
   characters::SheetValues v = Filled();
-  NewCharacterSheet(f.term, f.random, v);
+  NewCharacterSheet(f.interface, f.random, v);
   ASSERT_EQ(v.Strength.size(), 2u);
   const int strength = std::stoi(v.Strength);
   EXPECT_GE(strength, 8);
@@ -121,11 +121,11 @@ TEST(NewCharacterSheet, RollsStayWithinEightToEighteenAndNRollsAgain) {
 // answers gives new sets, one that stands still gives the same set again.
 TEST(NewCharacterSheet, EachRollIsSeededFromTheTimeOfDay) {
   const auto kept_after = [](std::size_t rerolls, int ms_per_key) {
-    TerminalFixture f;
-    f.term.SetKeyHook([&](ui::Key&) { f.clock.Advance(ms_per_key); });
+    InterfaceFixture f;
+    f.interface.SetKeyHook([&](ui::Key&) { f.clock.Advance(ms_per_key); });
     f.console.Type("y" + std::string(rerolls, 'n') + "y");
     characters::SheetValues v;
-    NewCharacterSheet(f.term, f.random, v);
+    NewCharacterSheet(f.interface, f.random, v);
     return std::pair{v.Strength, Abilities(v)};
   };
   std::set<std::pair<std::string, std::array<int, 10>>> moving;

@@ -17,7 +17,7 @@ SheetTest::SheetTest(bool colour_screen) : ui(colour_screen) {
   db::StartEngine(engine);
   forms.SetExitProgram(db::testing::ThrowProgramEnded);
   forms.SetMemoryProbe([] { return std::size_t{1} << 30; });
-  ui.term.SetKeyHook([this](ui::Key& key) {
+  ui.interface.SetKeyHook([this](ui::Key& key) {
     cursors.push_back(ui.screen().cursor());
     if (key != kSnap) return;
     snapshots.push_back(ui.screen());
@@ -30,7 +30,7 @@ SheetTest::~SheetTest() {
 }
 
 void SheetTest::OpenDatabase() {
-  ASSERT_TRUE(opening::OpenDatabase(ui.term, engine, database, "CAMP.DAT"));
+  ASSERT_TRUE(opening::OpenDatabase(ui.interface, engine, database, "CAMP.DAT"));
 }
 
 std::int32_t SheetTest::AddStored(const std::string& name, const std::string& race,
@@ -89,7 +89,7 @@ SheetTest::DurableState SheetTest::AfterPowerLoss() {
   DurableState state;
   // The settled change marker is not waited for: lost, the open says so.
   if (characters::ChangeMarkerFound(files, "CAMP.DAT")) ui.console.Type("x");
-  EXPECT_TRUE(opening::OpenDatabase(ui.term, fresh, reopened, "CAMP.DAT"));
+  EXPECT_TRUE(opening::OpenDatabase(ui.interface, fresh, reopened, "CAMP.DAT"));
   EXPECT_TRUE(ui.console.ScriptDone());
   if (!reopened.DatabaseOpen) return state;
   state.records = RecordsOf(fresh, reopened);

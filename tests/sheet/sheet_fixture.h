@@ -19,10 +19,10 @@
 #include "sheet/character_context.h"
 #include "testing/manual_clock.h"
 #include "testing/memory_file_system.h"
+#include "tests/support/interface_fixture.h"
 #include "tests/support/key_script.h"
 #include "tests/support/program_end.h"
 #include "tests/support/screen_text.h"
-#include "tests/support/terminal_fixture.h"
 
 namespace sheet::testing {
 
@@ -72,10 +72,10 @@ class SheetTest : public ::testing::Test {
   // Text of `n` cells from (x, y) of snapshot `i`.
   std::string SnapText(std::size_t i, int x, int y, std::size_t n) const;
 
-  ui::testing::TerminalFixture ui;
+  ui::testing::InterfaceFixture ui;
   // The cursor as each key was read.
   std::vector<ui::Cursor> cursors;
-  forms::FormEngine forms{ui.term};
+  forms::FormEngine forms{ui.interface};
   os::MemoryFileSystem files;
   // The time the engine stamps in its error log.
   os::ManualClock log_clock{os::FromLocalTime({1991, 5, 4, 10, 0, 0})};
@@ -93,8 +93,8 @@ class SheetTest : public ::testing::Test {
   static KeyList KeysOf(db::Engine& on, characters::Database& in, int k);
 
  public:
-  CharacterContext context{ui.term,   ui.random, forms, engine,  database,
-                           character, flags,     races, classes, [this] { ++banners; }};
+  CharacterContext context{ui.interface, ui.random, forms, engine,  database,
+                           character,    flags,     races, classes, [this] { ++banners; }};
 };
 
 }  // namespace sheet::testing

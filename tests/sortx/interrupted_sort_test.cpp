@@ -34,7 +34,7 @@ class InterruptedSortTest : public SortxTest {
   }
   void Select(std::string_view keys) {
     ui.console.Type(keys);
-    opening::SelectDatabase(ui.term, engine_, database_);
+    opening::SelectDatabase(ui.interface, engine_, database_);
   }
   characters::Database database_;
   std::vector<std::uint8_t> old_copy_;
@@ -45,7 +45,7 @@ TEST_F(InterruptedSortTest, OpeningOffersToRestoreTheCopyAndRebuildsTheIndexes) 
     SCOPED_TRACE(half_written ? "half-written data file" : "no data file");
     CutShortSort(half_written);
     ui.console.Type("CAMP\r");
-    EXPECT_THROW(opening::SelectDatabase(ui.term, engine_, database_),
+    EXPECT_THROW(opening::SelectDatabase(ui.interface, engine_, database_),
                  ui::HeadlessConsole::ScriptExhausted);
     EXPECT_TRUE(ShownOnRow(17, "CAMP.@@@")) << Shown(17);
     EXPECT_TRUE(ShownOnRow(20, " Restore CAMP.DAT from CAMP.@@@? "));
@@ -60,7 +60,7 @@ TEST_F(InterruptedSortTest, OpeningOffersToRestoreTheCopyAndRebuildsTheIndexes) 
     EXPECT_FALSE(Exists("CAMP.@@@"));
     EXPECT_EQ(Exists("CAMP.DAT.REPLACED"), half_written);
     // The next sort lets the replaced file go.
-    SortDatabase(ui.term, engine_, "CAMP.DAT", 'N');
+    SortDatabase(ui.interface, engine_, "CAMP.DAT", 'N');
     EXPECT_FALSE(Exists("CAMP.DAT.REPLACED"));
   }
 }

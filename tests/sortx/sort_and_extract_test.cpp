@@ -30,12 +30,12 @@ class SortAndExtractTest : public SortxTest {
   // A visit of the feature with these keys.
   void Visit(std::string_view keys) {
     ui.console.Type(keys);
-    SortAndExtract(ui.term, engine_, "CAMP.DAT");
+    SortAndExtract(ui.interface, engine_, "CAMP.DAT");
   }
   // A visit that stops where the screen waits for a key after `keys`.
   void VisitUntilWait(std::string_view keys) {
     ui.console.Type(keys);
-    EXPECT_THROW(SortAndExtract(ui.term, engine_, "CAMP.DAT"),
+    EXPECT_THROW(SortAndExtract(ui.interface, engine_, "CAMP.DAT"),
                  ui::HeadlessConsole::ScriptExhausted);
   }
 };
@@ -47,7 +47,7 @@ class ShownLinesTest : public SortAndExtractTest {
   void VisitShowingAll(std::string_view keys, const std::string& database = "CAMP.DAT") {
     console_.set_every_present(true);
     console_.Type(keys);
-    SortAndExtract(term_, engine_, database);
+    SortAndExtract(interface_, engine_, database);
   }
   // The first screen shown with `text` centred on `row`, `fg` on black;
   // -1 when none was.
@@ -65,7 +65,7 @@ class ShownLinesTest : public SortAndExtractTest {
   }
 
   ui::testing::SnapshotConsole console_{true};
-  ui::Terminal term_{console_, ui.clock, ui.sound};
+  ui::Interface interface_{console_, ui.clock, ui.sound};
 };
 
 TEST_F(ShownLinesTest, TheSortCountsTheLiveRecordsAndShowsEveryRecordNumber) {
@@ -123,14 +123,14 @@ TEST_F(ShownLinesTest, TheMenuAndQuestionsStandWhereTheyShould) {
     console_.Type(keys);
     console_.Press(ui::kF9);
   };
-  console_.set_terminal(&term_);
+  console_.set_terminal(&interface_);
   type("");
   type("x");
   type("NEW\r");
   type("l");
   type("\r");
   console_.Type("g\x1bq");
-  SortAndExtract(term_, engine_, "CAMP.DAT");
+  SortAndExtract(interface_, engine_, "CAMP.DAT");
   const auto& shots = console_.shots();
   ASSERT_EQ(shots.size(), 5u);
   const auto centred = [&](int shot, int row, std::string_view text, int fg, int bg) {
@@ -204,7 +204,7 @@ TEST_F(SortAndExtractTest, AnotherCampaignWhoseNameDiffersOnlyInCaseIsLeftAlone)
 TEST_F(SortAndExtractTest, SortingADatabaseWithoutLiveRecordsLeavesItEmpty) {
   MakeDatabase("VOID.DAT", {{"a"}, {"b"}}, {1, 2});
   ui.console.Type("snq");
-  SortAndExtract(ui.term, engine_, "VOID.DAT");
+  SortAndExtract(ui.interface, engine_, "VOID.DAT");
   EXPECT_EQ(Bytes("VOID.DAT").size(), characters::kCharacterRecordSize);
   EXPECT_EQ(FreeCount("VOID.DAT"), 0);
   EXPECT_EQ(IndexDisagreement("VOID.DAT"), "");
@@ -244,7 +244,7 @@ TEST_F(SortAndExtractTest, EscBeforeTheExtractionOpensAndCreatesNothing) {
     EXPECT_FALSE(Exists("NEW.DAT"));
     EXPECT_FALSE(Exists("NEW.NDX"));
     EXPECT_EQ(Bytes("CAMP.DAT"), camp);
-    EXPECT_EQ(ui.term.OpenWindows(), 0);
+    EXPECT_EQ(ui.interface.OpenWindows(), 0);
   }
 }
 
@@ -268,7 +268,7 @@ TEST_F(SortAndExtractTest, ATargetWithAMissingIndexGetsIndexesThatMatchItsData) 
 TEST_F(SortAndExtractTest, ATargetThatCannotBeCreatedEndsTheProgram) {
   faulty_.RefuseCreate("NEW.DAT");
   ui.console.Type("xNEW\rl\rg ");
-  EXPECT_TRUE(EndsProgram([&] { SortAndExtract(ui.term, engine_, "CAMP.DAT"); }));
+  EXPECT_TRUE(EndsProgram([&] { SortAndExtract(ui.interface, engine_, "CAMP.DAT"); }));
   EXPECT_TRUE(ShownOnRow(11, "ERROR - Unable to create database!"));
   EXPECT_TRUE(ShownOnRow(12, "Database functions disabled"));
   EXPECT_FALSE(Exists("NEW.DAT"));

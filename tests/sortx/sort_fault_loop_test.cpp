@@ -29,12 +29,12 @@ void ExpectOldOrSorted(Bench& bench, const std::vector<std::uint8_t>& old_data) 
   if (bench.Exists("CAMP.@@@")) {
     // Yes to the restore, then a key for the notice of a change cut short.
     bench.ui.console.Type("\r ");
-    ASSERT_EQ(opening::OfferSortCopyRestore(bench.ui.term, bench.engine_, "CAMP.DAT"),
+    ASSERT_EQ(opening::OfferSortCopyRestore(bench.ui.interface, bench.engine_, "CAMP.DAT"),
               opening::LeftoverSortCopy::kRestored);
   }
   characters::Database reopened;
   bench.ui.console.Type(" ");  // for a notice of a change cut short
-  ASSERT_TRUE(opening::OpenDatabase(bench.ui.term, bench.engine_, reopened, "CAMP.DAT"));
+  ASSERT_TRUE(opening::OpenDatabase(bench.ui.interface, bench.engine_, reopened, "CAMP.DAT"));
   characters::CloseDatabase(bench.engine_, reopened);
   EXPECT_FALSE(bench.Exists("SOWRK.$$$"));
   EXPECT_FALSE(bench.Exists("CAMP.@@@"));
@@ -54,7 +54,7 @@ TEST(SortFaultLoop, AFailedReadWriteSyncOrRenameLosesNothing) {
       const std::vector<std::uint8_t> old_data = bench.Bytes("CAMP.DAT");
       bench.faulty_.FailNth(kind, n);
       bench.ui.console.Type(" ");  // for a message that waits
-      EndsProgram([&] { SortDatabase(bench.ui.term, bench.engine_, "CAMP.DAT", 'N'); });
+      EndsProgram([&] { SortDatabase(bench.ui.interface, bench.engine_, "CAMP.DAT", 'N'); });
       const bool hit = bench.faulty_.FaultHit();
       bench.faulty_.ClearFaults();
       db::StartEngine(bench.engine_);
@@ -85,7 +85,7 @@ TEST(SortFaultLoop, APowerCutAtAnyStepLosesNothing) {
     db::StartEngine(engine);
     bool cut = false;
     try {
-      SortDatabase(bench.ui.term, engine, "CAMP.DAT", 'N');
+      SortDatabase(bench.ui.interface, engine, "CAMP.DAT", 'N');
     } catch (const os::FaultyFileSystem::Stopped&) {
       cut = true;
     }

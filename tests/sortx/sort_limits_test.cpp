@@ -24,7 +24,7 @@ class SortLimitTest : public SortxTest {
   // order, and empty indexes (the sort builds its own).
   void MakeLargeDatabase(int count) {
     characters::Database database;
-    ASSERT_TRUE(opening::OpenDatabase(ui.term, engine_, database, "CAMP.DAT"));
+    ASSERT_TRUE(opening::OpenDatabase(ui.interface, engine_, database, "CAMP.DAT"));
     characters::CharacterRecord record = characters::NewCharacter();
     for (int i = count; i >= 1; --i) {
       record.Name.Assign(HeroName(i));
@@ -43,7 +43,7 @@ class SortLimitTest : public SortxTest {
 TEST_F(SortLimitTest, TheLargestSortableDatabaseSortsWhole) {
   MakeLargeDatabase(kItemLimit);
   ui.console.Type("snq");
-  SortAndExtract(ui.term, engine_, "CAMP.DAT");
+  SortAndExtract(ui.interface, engine_, "CAMP.DAT");
   const std::vector<Character> records = Records("CAMP.DAT");
   ASSERT_EQ(records.size(), static_cast<std::size_t>(kItemLimit));
   EXPECT_EQ(records.front().name, HeroName(1));
@@ -57,7 +57,8 @@ TEST_F(SortLimitTest, OneRecordMoreIsRefusedAndNothingChanges) {
   MakeLargeDatabase(kItemLimit + 1);
   const std::vector<std::uint8_t> before = Bytes("CAMP.DAT");
   ui.console.Type("sn");
-  EXPECT_THROW(SortAndExtract(ui.term, engine_, "CAMP.DAT"), ui::HeadlessConsole::ScriptExhausted);
+  EXPECT_THROW(SortAndExtract(ui.interface, engine_, "CAMP.DAT"),
+               ui::HeadlessConsole::ScriptExhausted);
   EXPECT_TRUE(ShownOnRow(12, "Error:  can only sort 64K intems.  Use LSort"));
   EXPECT_EQ(Bytes("CAMP.DAT"), before);
   EXPECT_FALSE(Exists("CAMP.@@@"));

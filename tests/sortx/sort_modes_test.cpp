@@ -14,8 +14,8 @@
 #include "db/engine.h"
 #include "os/posix_file_system.h"
 #include "sortx/database_sort.h"
+#include "tests/support/interface_fixture.h"
 #include "tests/support/temp_directory.h"
-#include "tests/support/terminal_fixture.h"
 
 namespace sortx::testing {
 namespace {
@@ -54,8 +54,8 @@ TEST(SortModes, TheSortedFilesKeepTheModesOfTheOnesTheyReplace) {
   }
   constexpr const char* kFiles[] = {"CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.CDX", "CAMP.SDX"};
   for (const char* name : kFiles) chmod(name, 0600);
-  ui::testing::TerminalFixture ui;
-  SortDatabase(ui.term, engine, "CAMP.DAT", 'N');
+  ui::testing::InterfaceFixture ui;
+  SortDatabase(ui.interface, engine, "CAMP.DAT", 'N');
   for (const char* name : kFiles) EXPECT_EQ(Mode(name), 0600u) << name;
   EXPECT_FALSE(std::filesystem::exists("CAMP.@@@"));
 }

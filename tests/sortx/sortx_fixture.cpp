@@ -30,7 +30,7 @@ Bench::Bench() {
 void Bench::MakeDatabase(const std::string& data_file, const std::vector<Character>& characters,
                          const std::vector<std::int32_t>& deleted) {
   characters::Database database;
-  ASSERT_TRUE(opening::OpenDatabase(ui.term, engine_, database, data_file));
+  ASSERT_TRUE(opening::OpenDatabase(ui.interface, engine_, database, data_file));
   characters::CharacterStore store(engine_, database);
   for (const Character& character : characters) store.Add(RecordOf(character));
   for (const std::int32_t rec_no : deleted) store.Delete(rec_no, KeysOf(store.Read(rec_no)));

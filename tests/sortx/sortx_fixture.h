@@ -15,8 +15,8 @@
 #include "testing/faulty_file_system.h"
 #include "testing/manual_clock.h"
 #include "testing/memory_file_system.h"
+#include "tests/support/interface_fixture.h"
 #include "tests/support/program_end.h"
-#include "tests/support/terminal_fixture.h"
 
 namespace sortx::testing {
 
@@ -65,7 +65,7 @@ class Bench {
   os::MemoryFileSystem memory_;
   os::FaultyFileSystem faulty_{memory_};
   db::Engine engine_{faulty_};
-  ui::testing::TerminalFixture ui;
+  ui::testing::InterfaceFixture ui;
 };
 
 class SortxTest : public ::testing::Test, public Bench {};

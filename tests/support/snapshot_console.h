@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "testing/headless_console.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace ui::testing {
 
@@ -24,7 +24,7 @@ class SnapshotConsole final : public Console {
   void Press(Key key) { inner_.Press(key); }
   bool ScriptDone() const { return inner_.ScriptDone(); }
   void set_marker(Key marker) { marker_ = marker; }
-  void set_terminal(const Terminal* term) { term_ = term; }
+  void set_terminal(const Interface* interface) { interface_ = interface; }
   void set_every_present(bool on) { every_present_ = on; }
 
   struct Shot {
@@ -49,12 +49,12 @@ class SnapshotConsole final : public Console {
   bool HasColours() const override { return inner_.HasColours(); }
 
  private:
-  void Shoot() { shots_.push_back({shown_, term_ ? term_->OpenWindows() : 0}); }
+  void Shoot() { shots_.push_back({shown_, interface_ ? interface_->OpenWindows() : 0}); }
 
   HeadlessConsole inner_;
   Screen shown_;
   Key marker_ = kF9;  // a key that fields, editors and lists ignore
-  const Terminal* term_ = nullptr;
+  const Interface* interface_ = nullptr;
   bool every_present_ = false;
   std::vector<Shot> shots_;
 };

@@ -23,7 +23,7 @@ const std::string M = K(ui::kF9);  // the snapshot marker, refused at "Roll agai
 TEST(DieRoller, OneSidedDieThirtyTimesShowsThirtyOnesAndSum30) {
   ToolFixture f;
   f.console.Type("1\r\r" + M + "n");
-  RunDieRoller(f.term, f.random);
+  RunDieRoller(f.interface, f.random);
   ASSERT_EQ(f.shots(), 1);
   const ui::Screen& s = f.shot(0);
   EXPECT_EQ(TextAt(s, 1, 2, 80).find("The Sagekeep Die Roller"), 28u);
@@ -44,7 +44,7 @@ TEST(DieRoller, OneSidedDieThirtyTimesShowsThirtyOnesAndSum30) {
   EXPECT_EQ(f.sound.sequences[0], ui::ErrorTone());
   // N clears the rolls and leaves.
   EXPECT_EQ(TextAt(f.screen(), 1, 7, 80), std::string(80, ' '));
-  EXPECT_EQ(f.term.OpenWindows(), 0);
+  EXPECT_EQ(f.interface.OpenWindows(), 0);
 }
 
 // R rolls the same dice again in place without asking and keeps the box.
@@ -53,7 +53,7 @@ TEST(DieRoller, RRollsAgainWithoutQuestionsAndKeepsTheSumBox) {
   f.SeedClockAt(4242);
   os::RandomSource expected(4242);
   f.console.Type("6\r12\r" + M + "R" + M + "N");
-  RunDieRoller(f.term, f.random);
+  RunDieRoller(f.interface, f.random);
   ASSERT_EQ(f.shots(), 2);
   for (int pass = 0; pass < 2; ++pass) {
     const ui::Screen& s = f.shot(pass);
@@ -79,7 +79,7 @@ TEST(DieRoller, YClearsTheRollsAndOffersTheLastDiceAsDefaults) {
   ToolFixture f;
   // After the marker the first key no longer empties the field: Del twice does.
   f.console.Type("20\r12\rY" + M + "\r" + M + K(ui::kDel) + K(ui::kDel) + "3\r" + M + "N");
-  RunDieRoller(f.term, f.random);
+  RunDieRoller(f.interface, f.random);
   ASSERT_EQ(f.shots(), 3);
   EXPECT_EQ(TextAt(f.shot(0), 63, 10, 3), "20 ");
   EXPECT_EQ(TextAt(f.shot(0), 10, 7, 13), std::string(13, ' '));
@@ -107,9 +107,9 @@ TEST(DieRoller, EscAtEitherQuestionLeavesWithNoWindowOpen) {
   for (const std::string& keys : {K(ui::kEsc), "\r" + K(ui::kEsc), "7\r" + K(ui::kEsc)}) {
     ToolFixture f;
     f.console.Type(keys);
-    RunDieRoller(f.term, f.random);
+    RunDieRoller(f.interface, f.random);
     EXPECT_TRUE(f.console.ScriptDone());
-    EXPECT_EQ(f.term.OpenWindows(), 0);
+    EXPECT_EQ(f.interface.OpenWindows(), 0);
     for (int row = 6; row <= 22; ++row)
       EXPECT_EQ(TextAt(f.screen(), 1, row, 80), std::string(80, ' '));
     EXPECT_EQ(TextAt(f.screen(), 1, 3, 80).find("-= Morvane Products =-"), 28u);
@@ -127,20 +127,20 @@ TEST(DieRoller, RefusesDiceOutOfRangeAndNonNumbers) {
         Case{"x1", "Invalid number - press any key to resume"}}) {
     ToolFixture f;
     f.console.Type(c.typed + "\r" + M + K(ui::kEsc));
-    RunDieRoller(f.term, f.random);
+    RunDieRoller(f.interface, f.random);
     ASSERT_EQ(f.shots(), 1) << c.typed;
     const ui::Screen& s = f.shot(0);
     EXPECT_NE(s.RowText(25).find(c.message), std::string::npos) << c.typed;
     EXPECT_EQ(s.At(1, 25).bg, ui::kRed);
     EXPECT_EQ(s.At(1, 25).fg, ui::kWhite);
-    EXPECT_EQ(f.term.OpenWindows(), 0);
+    EXPECT_EQ(f.interface.OpenWindows(), 0);
   }
 }
 
 TEST(DieRoller, RefusesTooManyRolls) {
   ToolFixture f;
   f.console.Type("\r31\r" + M + K(ui::kEsc));
-  RunDieRoller(f.term, f.random);
+  RunDieRoller(f.interface, f.random);
   ASSERT_EQ(f.shots(), 1);
   EXPECT_NE(f.shot(0).RowText(25).find("range 1 to 30"), std::string::npos);
 }
@@ -169,7 +169,7 @@ TEST(QuickDieWindow, ShowsDoubleZeroForAHundredAndRestoresTheScreen) {
     const ui::Screen before = BusyScreen(f);
     f.SeedClockAt(SeedRolling(100));
     f.console.Type("\r" + M + "n\r");
-    QuickDieWindow(f.term, f.random);
+    QuickDieWindow(f.interface, f.random);
     ASSERT_EQ(f.shots(), 1);
     const ui::Screen& s = f.shot(0);
     EXPECT_EQ(TextAt(s, 66, 3, 5), "Die :");
@@ -180,7 +180,7 @@ TEST(QuickDieWindow, ShowsDoubleZeroForAHundredAndRestoresTheScreen) {
     EXPECT_EQ(s.At(64, 5).fg, colours ? ui::kBlue : ui::kWhite);
     EXPECT_EQ(s.At(60, 2).ch, 218);
     EXPECT_SCREEN_EQ(f.screen(), before);
-    EXPECT_EQ(f.term.OpenWindows(), 0);
+    EXPECT_EQ(f.interface.OpenWindows(), 0);
   }
 }
 
@@ -195,22 +195,23 @@ TEST(QuickDieWindow, ReseedsBeforeEveryRollAndEscAtAgainRollsOn) {
   const int first = expected.Between(1, 6);
   ASSERT_NE(expected.Between(1, 6), first);
   f.console.Type("6\r" + M + "\r\r" + M + K(ui::kEsc) + M + K(ui::kEsc));
-  QuickDieWindow(f.term, f.random);
+  QuickDieWindow(f.interface, f.random);
   ASSERT_EQ(f.shots(), 3);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(TextAt(f.shot(i), 72, 5, 2), std::to_string(first) + " ");
   EXPECT_EQ(f.windows_at(2), 1);
   EXPECT_EQ(TextAt(f.shot(2), 64, 7, 9), "Again?: Y");
-  EXPECT_EQ(f.term.OpenWindows(), 0);
+  EXPECT_EQ(f.interface.OpenWindows(), 0);
 }
 
 TEST(QuickDieWindow, RefusedWindowDrawsNothing) {
   ToolFixture f;
-  for (int i = 0; i < ui::kMaxWindows; ++i) ASSERT_TRUE(f.term.OpenWindow(1, 1, 5, 5, 1, 7, 1));
+  for (int i = 0; i < ui::kMaxWindows; ++i)
+    ASSERT_TRUE(f.interface.OpenWindow(1, 1, 5, 5, 1, 7, 1));
   const ui::Screen before = f.screen();
   f.console.Type("x");  // dismisses "Max Windows Exceeded"
-  QuickDieWindow(f.term, f.random);
+  QuickDieWindow(f.interface, f.random);
   EXPECT_SCREEN_EQ(f.screen(), before);
-  EXPECT_EQ(f.term.OpenWindows(), ui::kMaxWindows);
+  EXPECT_EQ(f.interface.OpenWindows(), ui::kMaxWindows);
   EXPECT_TRUE(f.console.ScriptDone());
 }
 

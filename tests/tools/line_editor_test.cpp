@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "tests/support/interface_fixture.h"
 #include "tests/support/key_script.h"
-#include "tests/support/terminal_fixture.h"
 #include "tools/name_field.h"
 #include "tools/pad_line.h"
 
 namespace tools {
 namespace {
 
+using ui::testing::InterfaceFixture;
 using ui::testing::K;
-using ui::testing::TerminalFixture;
 
 constexpr LineField kPadField{10, 5, 60, ui::kBlue, ui::kLightGrey, ui::kWhite, ui::kBlack};
 
@@ -21,10 +21,10 @@ struct PadRun {
   int cursor_column;  // within the field, 1-based
 };
 
-PadRun RunPadLine(TerminalFixture& f, std::string text, const std::string& keys,
+PadRun RunPadLine(InterfaceFixture& f, std::string text, const std::string& keys,
                   LineField field = kPadField) {
   f.console.Type(keys);
-  PadLineEnd end = EditPadLine(f.term, field, text);
+  PadLineEnd end = EditPadLine(f.interface, field, text);
   return {text, end, f.screen().cursor().x - field.x + 1};
 }
 
@@ -42,7 +42,7 @@ class CommonKeys : public ::testing::TestWithParam<KeyCase> {};
 // of the text and ends on Enter without touching the line).
 TEST_P(CommonKeys, EditTheLine) {
   const KeyCase& c = GetParam();
-  TerminalFixture f;
+  InterfaceFixture f;
   const PadRun run = RunPadLine(f, c.start, c.keys + K(ui::kEnter));
   EXPECT_EQ(run.text, c.expected);
   EXPECT_EQ(run.cursor_column, c.expected_column);
@@ -88,29 +88,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LineEditor, InsertModeOnAFullLineRefusesKeysInBothVariants) {
-  TerminalFixture f;
+  InterfaceFixture f;
   const LineField narrow{10, 5, 5, 1, 7, 1, 7};
   PadRun run = RunPadLine(f, "abcde", kIns + kHome + "XY" + K(ui::kEnter), narrow);
   EXPECT_EQ(run.text, "abcde");
 
   std::string name = "ABCDE";
   f.console.Type(kIns + "xy" + K(ui::kEnter));
-  EXPECT_EQ(EditNameField(f.term, narrow, name), FieldExit::kAccepted);
+  EXPECT_EQ(EditNameField(f.interface, narrow, name), FieldExit::kAccepted);
   EXPECT_EQ(name, "ABCDE");
 }
 
 // The name field's letters are capitals, whatever it is asked.
 TEST(LineEditor, NameFieldKeepsItsCapitalsOnAltL) {
-  TerminalFixture f;
+  InterfaceFixture f;
   std::string name = "ABC.PAD";
   f.console.Type(K(ui::AltKey('L')) + K(ui::kEnter));
-  EXPECT_EQ(EditNameField(f.term, {10, 5, 12, 1, 7, 1, 7}, name), FieldExit::kAccepted);
+  EXPECT_EQ(EditNameField(f.interface, {10, 5, 12, 1, 7, 1, 7}, name), FieldExit::kAccepted);
   EXPECT_EQ(name, "ABC.PAD");
 }
 
 TEST(LineEditor, InsertShowsABlockCursorAndOverwriteTheNormalOne) {
-  TerminalFixture f;
-  LineEditor editor(f.term, kPadField, "abc", false);
+  InterfaceFixture f;
+  LineEditor editor(f.interface, kPadField, "abc", false);
   Typed typed;
   editor.ApplyCommonKey(ui::kIns, typed);
   EXPECT_EQ(f.screen().cursor().shape, ui::CursorShape::kBlock);
@@ -121,17 +121,17 @@ TEST(LineEditor, InsertShowsABlockCursorAndOverwriteTheNormalOne) {
   // The pad line leaves the normal cursor even when it ends in insert mode.
   std::string text = "abc";
   f.console.Type(kIns + K(ui::kEnter));
-  EditPadLine(f.term, kPadField, text);
+  EditPadLine(f.interface, kPadField, text);
   EXPECT_EQ(f.screen().cursor().shape, ui::CursorShape::kNormal);
   EXPECT_TRUE(f.screen().cursor().visible);
 }
 
 TEST(LineEditor, DrawsPaddedLineAndMovesAFieldThatWouldPassColumn80) {
-  TerminalFixture f;
+  InterfaceFixture f;
   std::string text = "hi";
   const LineField field{75, 3, 10, ui::kWhite, ui::kRed, ui::kYellow, ui::kBlue};
   f.console.Type("!" + K(ui::kEnter));
-  EditPadLine(f.term, field, text);
+  EditPadLine(f.interface, field, text);
   EXPECT_EQ(f.screen().RowText(3).substr(70), "hi!       ");
   EXPECT_EQ(f.screen().At(71, 3).fg, ui::kYellow);  // done colours
   EXPECT_EQ(f.screen().At(80, 3).bg, ui::kBlue);
@@ -150,7 +150,7 @@ TEST(PadLine, KeepsLowerCaseAndEndsOnEveryCommandKey) {
       {ui::kPgDn, PadExit::kLastLine},
   };
   for (const auto& [key, exit] : kCommands) {
-    TerminalFixture f;
+    InterfaceFixture f;
     const PadRun run = RunPadLine(f, "note", " more" + K(key));
     EXPECT_EQ(run.end.exit, exit) << int(key);
     EXPECT_EQ(run.text, "note more") << int(key);  // stored, Esc included
@@ -158,7 +158,7 @@ TEST(PadLine, KeepsLowerCaseAndEndsOnEveryCommandKey) {
 }
 
 TEST(PadLine, CtrlDEmptiesTheLine) {
-  TerminalFixture f;
+  InterfaceFixture f;
   const PadRun run = RunPadLine(f, "gone soon", K(ui::CtrlKey('D')));
   EXPECT_EQ(run.end.exit, PadExit::kDeleteLine);
   EXPECT_EQ(run.text, "");
@@ -166,7 +166,7 @@ TEST(PadLine, CtrlDEmptiesTheLine) {
 }
 
 TEST(PadLine, StartsOnTheLastColumnOfAFullLine) {
-  TerminalFixture f;
+  InterfaceFixture f;
   const PadRun run = RunPadLine(f, std::string(60, 'a'), K(ui::kEnter));
   EXPECT_EQ(run.cursor_column, 60);
 }
@@ -174,7 +174,7 @@ TEST(PadLine, StartsOnTheLastColumnOfAFullLine) {
 // A 60-column line of words: typing on the last column replaces the last
 // character, then the line's last word goes to the carry.
 TEST(PadLine, WrapsTheLastWordWhenTypingOverTheLastColumn) {
-  TerminalFixture f;
+  InterfaceFixture f;
   std::string line = "the goblin chief hides in the cellar under the old";
   line += std::string(60 - line.size() - 5, ' ') + "tower";
   ASSERT_EQ(line.size(), 60u);
@@ -185,7 +185,7 @@ TEST(PadLine, WrapsTheLastWordWhenTypingOverTheLastColumn) {
 }
 
 TEST(PadLine, WrapOfOneLongWordCarriesTheWholeLine) {
-  TerminalFixture f;
+  InterfaceFixture f;
   const PadRun run = RunPadLine(f, std::string(60, 'x'), "y");
   EXPECT_EQ(run.end.carry_word, std::string(59, 'x') + "y");
   EXPECT_EQ(run.text, "");
@@ -194,7 +194,7 @@ TEST(PadLine, WrapOfOneLongWordCarriesTheWholeLine) {
 // A blank typed on the last column cuts no word: nothing moves, so the next
 // word typed on the following line stays apart from this one.
 TEST(PadLine, BlankTypedOnTheLastColumnMovesNothing) {
-  TerminalFixture f;
+  InterfaceFixture f;
   const std::string line = std::string(54, 'a') + " wordX";
   const PadRun run = RunPadLine(f, line, " ");
   EXPECT_EQ(run.end.exit, PadExit::kNextLine);
@@ -203,7 +203,7 @@ TEST(PadLine, BlankTypedOnTheLastColumnMovesNothing) {
 }
 
 TEST(PadLine, InsertModeOnTheLastColumnDoesNotWrap) {
-  TerminalFixture f;
+  InterfaceFixture f;
   const PadRun run =
       RunPadLine(f, std::string(59, 'a'), kIns + "b" + "c" + K(ui::kEnter));  // c refused
   EXPECT_EQ(run.text, std::string(59, 'a') + "b");
@@ -211,17 +211,17 @@ TEST(PadLine, InsertModeOnTheLastColumnDoesNotWrap) {
 }
 
 TEST(LineEditors, ReadKeysWithoutHotKeysOrClock) {
-  TerminalFixture f;
+  InterfaceFixture f;
   int hooked = 0;
-  f.term.SetIdleHook([&] { ++hooked; });
-  f.term.SetKeyHook([&](ui::Key&) { ++hooked; });
+  f.interface.SetIdleHook([&] { ++hooked; });
+  f.interface.SetKeyHook([&](ui::Key&) { ++hooked; });
   f.console.Idle(3);
   const PadRun run = RunPadLine(
       f, "x", K(ui::kF5) + K(ui::kF6) + K(ui::kMouseLeftButton) + K(ui::kMouseUp) + K(ui::kEnter));
   EXPECT_EQ(run.text, "x");
   std::string name;
   f.console.Type(K(ui::kF5) + K(ui::kF6) + K(ui::kMouseRightButton) + "a" + K(ui::kEnter));
-  EditNameField(f.term, {45, 5, 8, 1, 7, 15, 1}, name);
+  EditNameField(f.interface, {45, 5, 8, 1, 7, 15, 1}, name);
   EXPECT_EQ(name, "A");
   EXPECT_EQ(hooked, 0);
 }
@@ -239,10 +239,10 @@ class NameField : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(NameField, EditsAndAcceptsWithEnter) {
   const NameCase& c = GetParam();
-  TerminalFixture f;
+  InterfaceFixture f;
   std::string text = c.start;
   f.console.Type(c.keys + K(ui::kEnter));
-  EXPECT_EQ(EditNameField(f.term, kNameField, text), FieldExit::kAccepted);
+  EXPECT_EQ(EditNameField(f.interface, kNameField, text), FieldExit::kAccepted);
   EXPECT_EQ(text, c.expected);
   EXPECT_FALSE(f.screen().cursor().visible);
   EXPECT_EQ(f.screen().At(45, 5).bg, ui::kBlue);  // done colours
@@ -268,10 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NameField, EscLeavesTheTextUnchanged) {
-  TerminalFixture f;
+  InterfaceFixture f;
   std::string text = "OLD";
   f.console.Type("new" + K(ui::kEsc));
-  EXPECT_EQ(EditNameField(f.term, kNameField, text), FieldExit::kEscaped);
+  EXPECT_EQ(EditNameField(f.interface, kNameField, text), FieldExit::kEscaped);
   EXPECT_EQ(text, "OLD");
   EXPECT_EQ(f.screen().RowText(5).substr(44, 8), "NEW     ");  // shown as edited
 }

@@ -55,7 +55,7 @@ class NotePadTest : public ::testing::Test {
   }
   NotePadResult Run(const std::string& keys) {
     f_.console.Type(keys);
-    NotePadResult result = ShowNotePad(f_.term, files_, pad_);
+    NotePadResult result = ShowNotePad(f_.interface, files_, pad_);
     EXPECT_TRUE(f_.console.ScriptDone());
     return result;
   }
@@ -64,7 +64,7 @@ class NotePadTest : public ::testing::Test {
     const NotePadResult result = Run(keys);
     EXPECT_FALSE(result.error) << result.error->Describe();
     EXPECT_EQ(f_.screen(), before_);
-    EXPECT_EQ(f_.term.OpenWindows(), 0);
+    EXPECT_EQ(f_.interface.OpenWindows(), 0);
   }
 
   os::testing::TempWorkingDirectory dir_;
@@ -339,7 +339,7 @@ TEST_F(NotePadTest, AnUnreadablePadIsAReadErrorWithEverythingClosed) {
   EXPECT_EQ(result.error->operation, PadFileError::Operation::kRead);
   EXPECT_EQ(result.error->code, os::kAccessDenied);
   EXPECT_EQ(f_.screen(), before_);
-  EXPECT_EQ(f_.term.OpenWindows(), 0);
+  EXPECT_EQ(f_.interface.OpenWindows(), 0);
 }
 
 TEST_F(NotePadTest, AFailedSaveIsAWriteErrorAndKeepsTheOldFile) {
@@ -354,7 +354,7 @@ TEST_F(NotePadTest, AFailedSaveIsAWriteErrorAndKeepsTheOldFile) {
   EXPECT_EQ(dir_.Read("N.PAD"), PadText({"old notes"}));
   EXPECT_EQ(dir_.Listing(), "N.PAD");
   EXPECT_EQ(f_.screen(), before_);
-  EXPECT_EQ(f_.term.OpenWindows(), 0);
+  EXPECT_EQ(f_.interface.OpenWindows(), 0);
 }
 
 TEST_F(NotePadTest, AWriteProtectedPadIsAWriteErrorAndStaysAsItWas) {
@@ -370,7 +370,7 @@ TEST_F(NotePadTest, AWriteProtectedPadIsAWriteErrorAndStaysAsItWas) {
                 std::filesystem::perms::others_read);
   EXPECT_EQ(dir_.Listing(), "RO.PAD");
   EXPECT_EQ(f_.screen(), before_);
-  EXPECT_EQ(f_.term.OpenWindows(), 0);
+  EXPECT_EQ(f_.interface.OpenWindows(), 0);
 }
 
 // On memory files: a save whose write or rename fails keeps the old pad.
@@ -392,24 +392,24 @@ TEST(NotePadOnMemoryFiles, AFailedSaveKeepsTheOldPadAndLeavesNoOtherFile) {
     ToolFixture f;
     f.console.Type("n\r" + std::string(" and new ones") + kCtrlZ);
     NotePadState pad;
-    const NotePadResult result = ShowNotePad(f.term, faulty, pad);
+    const NotePadResult result = ShowNotePad(f.interface, faulty, pad);
     EXPECT_TRUE(f.console.ScriptDone());
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->operation, PadFileError::Operation::kWrite);
     EXPECT_EQ(memory.Contents("N.PAD"),
               std::vector<std::uint8_t>(old_text.begin(), old_text.end()));
     EXPECT_EQ(memory.List(".").entries.size(), 1u);
-    EXPECT_EQ(f.term.OpenWindows(), 0);
+    EXPECT_EQ(f.interface.OpenWindows(), 0);
   }
 }
 
 TEST_F(NotePadTest, HotKeysOpenAnotherPadOnTopUpToTheWindowLimit) {
   int opened = 0;
-  f_.term.SetKeyHook([&](ui::Key& key) {
+  f_.interface.SetKeyHook([&](ui::Key& key) {
     if (key != ui::kF6) return;
     ++opened;
     NotePadState inner;
-    const NotePadResult nested = ShowNotePad(f_.term, files_, inner);
+    const NotePadResult nested = ShowNotePad(f_.interface, files_, inner);
     EXPECT_FALSE(nested.error);
   });
   // F6 at the " Abort? " question: a second pad, left with Esc at its name.
@@ -419,32 +419,33 @@ TEST_F(NotePadTest, HotKeysOpenAnotherPadOnTopUpToTheWindowLimit) {
 
   // With 8 windows open the pad takes the 9th and the question the 10th:
   // F6 there is refused (one key dismisses the refusal) and nothing breaks.
-  for (int i = 0; i < 8; ++i) ASSERT_TRUE(f_.term.OpenWindow(1, 1, 3, 3, 1, 7, 1));
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(f_.interface.OpenWindow(1, 1, 3, 3, 1, 7, 1));
   before_ = f_.screen();
   f_.console.Type("a\ry" + std::string("deep") + kEsc + K(ui::kF6) + M + "n" + kCtrlZ);
-  EXPECT_FALSE(ShowNotePad(f_.term, files_, pad_).error);
+  EXPECT_FALSE(ShowNotePad(f_.interface, files_, pad_).error);
   EXPECT_TRUE(f_.console.ScriptDone());
   EXPECT_EQ(opened, 2);
   ASSERT_EQ(f_.shots(), 1);
   EXPECT_NE(f_.shot(0).RowText(25).find("Max Windows Exceeded"), std::string::npos);
   EXPECT_EQ(f_.screen(), before_);
-  EXPECT_EQ(f_.term.OpenWindows(), 8);
+  EXPECT_EQ(f_.interface.OpenWindows(), 8);
   EXPECT_EQ(dir_.Read("A.PAD"), PadText({"deep"}));
 }
 
 TEST_F(NotePadTest, NoFreeWindowMeansNoPad) {
-  for (int i = 0; i < ui::kMaxWindows; ++i) ASSERT_TRUE(f_.term.OpenWindow(1, 1, 3, 3, 1, 7, 1));
+  for (int i = 0; i < ui::kMaxWindows; ++i)
+    ASSERT_TRUE(f_.interface.OpenWindow(1, 1, 3, 3, 1, 7, 1));
   before_ = f_.screen();
   f_.console.Type("x");
-  EXPECT_FALSE(ShowNotePad(f_.term, files_, pad_).error);
+  EXPECT_FALSE(ShowNotePad(f_.interface, files_, pad_).error);
   EXPECT_EQ(f_.screen(), before_);
-  EXPECT_EQ(f_.term.OpenWindows(), ui::kMaxWindows);
+  EXPECT_EQ(f_.interface.OpenWindows(), ui::kMaxWindows);
 }
 
 TEST_F(NotePadTest, MonochromePadIsWhiteOnLightGrey) {
   ToolFixture mono(false);
   mono.console.Type("n\ry" + M + kEsc + "y");
-  ShowNotePad(mono.term, files_, pad_);
+  ShowNotePad(mono.interface, files_, pad_);
   ASSERT_EQ(mono.shots(), 1);
   EXPECT_EQ(mono.shot(0).At(10, 3).fg, ui::kWhite);
   EXPECT_EQ(mono.shot(0).At(10, 3).bg, ui::kLightGrey);

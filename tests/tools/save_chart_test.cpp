@@ -20,7 +20,7 @@ const std::string M = K(ui::kF9);  // the snapshot marker: no chart command
 TEST(SaveChart, ShowsEveryRowAndTheKeyLine) {
   ToolFixture f;
   f.console.Type(M + "q");
-  ShowSaveChart(f.term);
+  ShowSaveChart(f.interface);
   ASSERT_EQ(f.shots(), 1);
   const ui::Screen& s = f.shot(0);
   EXPECT_EQ(s.At(10, 3).ch, 213);  // single sides, double top
@@ -53,7 +53,7 @@ TEST(SaveChart, ShowsEveryRowAndTheKeyLine) {
   EXPECT_EQ(row25.substr(14 + key_line.size(), 14), std::string(14, static_cast<char>(176)));
   EXPECT_EQ(row25[79], ' ');
   // Q leaves: window closed, row 25 cleared.
-  EXPECT_EQ(f.term.OpenWindows(), 0);
+  EXPECT_EQ(f.interface.OpenWindows(), 0);
   EXPECT_EQ(f.screen().RowText(25), std::string(80, ' '));
 }
 
@@ -61,7 +61,7 @@ TEST(SaveChart, HelpShowsTwelveLinesAndClosesOnAnyKey) {
   for (const bool colours : {true, false}) {
     ToolFixture f(colours);
     f.console.Type(M + K(ui::kF1) + M + M + K(ui::kEsc));
-    ShowSaveChart(f.term);
+    ShowSaveChart(f.interface);
     ASSERT_EQ(f.shots(), 3);
     const ui::Screen& help = f.shot(1);
     EXPECT_EQ(f.windows_at(1), 2);
@@ -84,7 +84,7 @@ TEST(SaveChart, LowScoreTableShowsFumbleInRed) {
   for (const bool colours : {true, false}) {
     ToolFixture f(colours);
     f.console.Type(K(ui::kF2) + M + K(ui::kF2) + "q" + M + "q");
-    ShowSaveChart(f.term);
+    ShowSaveChart(f.interface);
     ASSERT_EQ(f.shots(), 2);
     const ui::Screen& table = f.shot(0);
     const int fg = colours ? ui::kBlue : ui::kWhite, bg = colours ? ui::kCyan : ui::kBlack;
@@ -113,7 +113,7 @@ TEST(SaveChart, LowScoreTableShowsFumbleInRed) {
 TEST(SaveChart, OtherKeysDoNothing) {
   ToolFixture f;
   f.console.Type(M + K(ui::kF3) + "x#" + K(ui::kEnter) + K(ui::kMouseLeftButton) + M + "Q");
-  ShowSaveChart(f.term);
+  ShowSaveChart(f.interface);
   ASSERT_EQ(f.shots(), 2);
   EXPECT_EQ(f.shot(1), f.shot(0));
   EXPECT_TRUE(f.console.ScriptDone());

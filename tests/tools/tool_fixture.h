@@ -15,7 +15,7 @@
 #include "testing/recording_sound.h"
 #include "tests/support/screen_printer.h"
 #include "tests/support/snapshot_console.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace tools::testing {
 
@@ -23,13 +23,13 @@ using ui::testing::SnapshotConsole;
 
 struct ToolFixture {
   explicit ToolFixture(bool colours = true) : console(colours) {
-    console.set_terminal(&term);
-    ui::PromptSettings& p = term.settings().prompt;
+    console.set_terminal(&interface);
+    ui::PromptSettings& p = interface.settings().prompt;
     p.filler = ' ';
     p.first_key_erases = true;
     p.empty_number_invalid = true;
   }
-  ui::Screen& screen() { return term.screen(); }
+  ui::Screen& screen() { return interface.screen(); }
   const ui::Screen& shot(int i) const {
     return console.shots().at(static_cast<std::size_t>(i)).screen;
   }
@@ -44,7 +44,7 @@ struct ToolFixture {
   os::ManualClock clock;
   ui::RecordingSound sound;
   os::RandomSource random{12345};
-  ui::Terminal term{console, clock, sound};
+  ui::Interface interface { console, clock, sound };
 };
 
 }  // namespace tools::testing

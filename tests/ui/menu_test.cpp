@@ -59,7 +59,7 @@ TEST(Menu, MainMenuIsCentredWithBarsTitlesAndFirstLetters) {
   const Screen before = f.screen();
   f.console.Type(Keys({kEnter}));
   int choice = 3;
-  EXPECT_EQ(RunMenu(f.term, MainMenu(), false, choice), MenuExit::kChosen);
+  EXPECT_EQ(RunMenu(f.interface, MainMenu(), false, choice), MenuExit::kChosen);
   EXPECT_EQ(choice, 3);
   EXPECT_SCREEN_EQ(f.screen(), before);
 
@@ -103,7 +103,7 @@ TEST(Menu, MainMenuEscMovesTheBarToQuitAndLettersChooseAtOnce) {
     RecordingFixture f;
     f.console.Type(c.keys);
     int choice = 1;
-    EXPECT_EQ(RunMenu(f.term, MainMenu(), false, choice), MenuExit::kChosen);
+    EXPECT_EQ(RunMenu(f.interface, MainMenu(), false, choice), MenuExit::kChosen);
     EXPECT_EQ(choice, c.choice);
     EXPECT_TRUE(f.console.ScriptDone());
   }
@@ -167,10 +167,10 @@ TEST(Menu, KeysMoveTheBarAndChoose) {
     RecordingFixture f;
     f.console.Type(c.keys);
     int choice = c.start;
-    EXPECT_EQ(RunMenu(f.term, SmallMenu(c.selection, c.columns), false, choice), c.exit);
+    EXPECT_EQ(RunMenu(f.interface, SmallMenu(c.selection, c.columns), false, choice), c.exit);
     EXPECT_EQ(choice, c.choice);
     EXPECT_TRUE(f.console.ScriptDone());
-    EXPECT_EQ(f.term.OpenWindows(), 0);
+    EXPECT_EQ(f.interface.OpenWindows(), 0);
   }
 }
 
@@ -178,7 +178,7 @@ TEST(Menu, MultiColumnMenusLayItemsOutInRows) {
   RecordingFixture f;
   f.console.Type(Keys({kEnter}));
   int choice = 4;
-  RunMenu(f.term, SmallMenu(MenuSelection::kBarKeys, 2), true, choice);
+  RunMenu(f.interface, SmallMenu(MenuSelection::kBarKeys, 2), true, choice);
   const Screen& s = f.screen();
   // Each column is 9 wide, two blanks apart, inside a margin of 1.
   EXPECT_EQ(s.At(10, 5).ch, 218);
@@ -204,7 +204,7 @@ TEST(Menu, PositionLabelsPrecedeTheItems) {
     RecordingFixture f;
     f.console.Type(Keys({kEnter}));
     int choice = 2;
-    RunMenu(f.term, SmallMenu(c.selection), true, choice);
+    RunMenu(f.interface, SmallMenu(c.selection), true, choice);
     const int len = static_cast<int>(std::string(c.first_row).size());
     EXPECT_EQ(TextAt(f.screen(), 12, 6, len), c.first_row);
     EXPECT_EQ(TextAt(f.screen(), 12, 10, len), c.fifth_row);
@@ -218,11 +218,12 @@ TEST(Menu, KeepLeavesTheWindowOpen) {
   const Screen before = f.screen();
   f.console.Type(Keys({kDown, kEnter}));
   int choice = 1;
-  EXPECT_EQ(RunMenu(f.term, SmallMenu(MenuSelection::kBarKeys), true, choice), MenuExit::kChosen);
-  EXPECT_EQ(f.term.OpenWindows(), 1);
+  EXPECT_EQ(RunMenu(f.interface, SmallMenu(MenuSelection::kBarKeys), true, choice),
+            MenuExit::kChosen);
+  EXPECT_EQ(f.interface.OpenWindows(), 1);
   EXPECT_EQ(TextAt(f.screen(), 12, 7, 9), " Bravo   ");
   EXPECT_EQ(f.screen().At(12, 7).bg, kMagenta);
-  f.term.CloseWindow();
+  f.interface.CloseWindow();
   EXPECT_SCREEN_EQ(f.screen(), before);
 }
 
@@ -242,7 +243,7 @@ TEST(Menu, BoxStylesDrawTheirEdgesAndShadows) {
     Menu m = SmallMenu(MenuSelection::kBarKeys);
     m.box_style = c.style;
     int choice = 1;
-    RunMenu(f.term, m, true, choice);
+    RunMenu(f.interface, m, true, choice);
     const Screen& s = f.screen();
     EXPECT_EQ(s.At(10, 5).ch, c.corner);
     EXPECT_EQ(s.At(10, 5).bg, kBlue);
@@ -264,7 +265,7 @@ TEST(Menu, WindowIsMovedOntoTheScreen) {
   m.left = 75;
   m.top = 22;
   int choice = 1;
-  RunMenu(f.term, m, true, choice);
+  RunMenu(f.interface, m, true, choice);
   EXPECT_EQ(f.screen().At(68, 19).ch, 218);
   EXPECT_EQ(f.screen().At(80, 25).ch, 217);
 }

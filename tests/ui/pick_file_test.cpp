@@ -87,8 +87,8 @@ class ChooserDirectory : public ::testing::Test {
   }
 
   // The chooser settings the program gives.
-  static void UseProgramSettings(Terminal& term) {
-    FileChooserSettings& c = term.settings().file_chooser;
+  static void UseProgramSettings(Interface& interface) {
+    FileChooserSettings& c = interface.settings().file_chooser;
     c.top_row = 8;
     c.archive_files_only = true;
     c.list_directories = false;
@@ -126,16 +126,16 @@ TEST_F(ChooserDirectory, ListsWhatTheSettingsAsk) {
 
 TEST_F(ChooserDirectory, ChoosesAFileByItsFullPath) {
   RecordingFixture f;
-  UseProgramSettings(f.term);
+  UseProgramSettings(f.interface);
   const Screen before = f.screen();
   f.console.Type(Keys({kDown, kEnter}));
   std::string name = "unchanged";
   int code = -1;
-  PickFile(f.term, posix, Mask("*.DAT"), name, code);
+  PickFile(f.interface, posix, Mask("*.DAT"), name, code);
   EXPECT_EQ(code, kFileChosen);
   EXPECT_EQ(name, (dir_.path() / "b.dat").string());
   EXPECT_SCREEN_EQ(f.screen(), before);
-  EXPECT_EQ(f.term.OpenWindows(), 0);
+  EXPECT_EQ(f.interface.OpenWindows(), 0);
 
   // Zoomed: one entry a row from row 9 down to row 21, in a double box
   // (columns 5–75) with a shadow, its top edge on row 8.
@@ -158,11 +158,11 @@ TEST_F(ChooserDirectory, Utf8NamesAreDecodedForShowingOnly) {
   const std::string name = "\xC3\x9Cn\xE2\x82\xAC.DAT";  // Ün€.DAT
   std::ofstream(dir_.path() / name) << "x";
   RecordingFixture f;
-  UseProgramSettings(f.term);
+  UseProgramSettings(f.interface);
   f.console.Type(Keys({kDown, kDown, kEnter}));  // after A.DAT and b.dat
   std::string chosen;
   int code = -1;
-  PickFile(f.term, posix, Mask("*.DAT"), chosen, code);
+  PickFile(f.interface, posix, Mask("*.DAT"), chosen, code);
   EXPECT_EQ(code, kFileChosen);
   EXPECT_EQ(chosen, (dir_.path() / name).string());
   EXPECT_EQ(f.screens.at(0).RowText(11).substr(6, 8), "\x9An\xFE.DAT ");
@@ -182,15 +182,15 @@ TEST_F(ChooserDirectory, LeavingOrFindingNothingGivesTwoAndAnUnreadableDirectory
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mask);
     RecordingFixture f;
-    UseProgramSettings(f.term);
+    UseProgramSettings(f.interface);
     f.console.Type(c.keys);
     std::string name = "unchanged";
     int code = -1;
-    PickFile(f.term, posix, c.mask, name, code);
+    PickFile(f.interface, posix, c.mask, name, code);
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(name, "unchanged");
     EXPECT_TRUE(f.console.ScriptDone());
-    EXPECT_EQ(f.term.OpenWindows(), 0);
+    EXPECT_EQ(f.interface.OpenWindows(), 0);
   }
 }
 
@@ -220,27 +220,27 @@ TEST_F(ChooserDirectory, KeysMoveSwitchViewsSortAndEnterDirectories) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen + std::string(" after ") + std::to_string(c.keys.size()) + " keys");
     RecordingFixture f;
-    UseProgramSettings(f.term);
-    f.term.settings().file_chooser.list_directories = c.directories;
-    f.term.settings().file_chooser.typed_names = c.typed_names;
+    UseProgramSettings(f.interface);
+    f.interface.settings().file_chooser.list_directories = c.directories;
+    f.interface.settings().file_chooser.typed_names = c.typed_names;
     f.console.Type(c.keys);
     std::string name;
     int code = -1;
-    PickFile(f.term, posix, Mask("*"), name, code);
+    PickFile(f.interface, posix, Mask("*"), name, code);
     EXPECT_EQ(code, kFileChosen);
     EXPECT_EQ(name, (dir_.path() / c.chosen).string());
     EXPECT_TRUE(f.console.ScriptDone());
-    EXPECT_EQ(f.term.OpenWindows(), 0);
+    EXPECT_EQ(f.interface.OpenWindows(), 0);
   }
 }
 
 TEST_F(ChooserDirectory, BriefViewPutsFourNamesOnARow) {
   RecordingFixture f;
-  UseProgramSettings(f.term);
+  UseProgramSettings(f.interface);
   f.console.Type(Keys({kF2, kEsc}));
   std::string name;
   int code = -1;
-  PickFile(f.term, posix, Mask("*"), name, code);
+  PickFile(f.interface, posix, Mask("*"), name, code);
   const Screen& s = f.screens.at(1);
   // 4 columns of 16: a window 67 wide (columns 7–73), one row of names.
   EXPECT_EQ(s.At(7, 8).ch, 201);
@@ -252,11 +252,11 @@ TEST_F(ChooserDirectory, ARelativeMaskListsTheCurrentDirectory) {
   const fs::path previous = fs::current_path();
   fs::current_path(dir_.path());
   RecordingFixture f;
-  UseProgramSettings(f.term);
+  UseProgramSettings(f.interface);
   f.console.Type(Keys({kEnter}));
   std::string name;
   int code = -1;
-  PickFile(f.term, posix, "*.dat", name, code);
+  PickFile(f.interface, posix, "*.dat", name, code);
   fs::current_path(previous);
   EXPECT_EQ(code, kFileChosen);
   EXPECT_EQ(name, (dir_.path() / "A.DAT").string());
@@ -267,14 +267,14 @@ TEST(ChooserOnMemoryFiles, ListsAndChoosesWhatTheFileLayerHolds) {
   for (const char* name : {"B.PAD", "a.pad", "notes.txt", "old/C.PAD"})
     memory.SetContents(name, {1});
   RecordingFixture f;
-  FileChooserSettings& c = f.term.settings().file_chooser;
+  FileChooserSettings& c = f.interface.settings().file_chooser;
   c.archive_files_only = true;
   c.list_directories = false;
   c.zoomed = false;
   f.console.Type(Keys({kRight, kEnter}));
   std::string name;
   int code = -1;
-  PickFile(f.term, memory, "*.PAD", name, code);
+  PickFile(f.interface, memory, "*.PAD", name, code);
   EXPECT_EQ(code, kFileChosen);
   EXPECT_EQ(name, (fs::current_path() / "B.PAD").string());
   const Screen& shown = f.screens.at(0);
@@ -283,7 +283,7 @@ TEST(ChooserOnMemoryFiles, ListsAndChoosesWhatTheFileLayerHolds) {
     listed |= shown.RowText(row).find("a.pad           B.PAD") != std::string::npos;
   EXPECT_TRUE(listed);
   // A directory that cannot be read is said so, without a window.
-  PickFile(f.term, memory, "missing/*.PAD", name, code);
+  PickFile(f.interface, memory, "missing/*.PAD", name, code);
   EXPECT_EQ(code, kDirectoryUnreadable);
 }
 

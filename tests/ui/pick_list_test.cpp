@@ -19,8 +19,8 @@ using testing::RecordingFixture;
 using testing::TextAt;
 
 // The pick-list settings the program gives on a colour screen.
-void UseProgramSettings(Terminal& term) {
-  PickListSettings& p = term.settings().pick_list;
+void UseProgramSettings(Interface& interface) {
+  PickListSettings& p = interface.settings().pick_list;
   p.rows_visible = 12;
   p.box_style = 9;
   p.box_fg = kBlue;
@@ -34,13 +34,13 @@ void UseProgramSettings(Terminal& term) {
 
 TEST(PickList, DrawsItemsWithTheMarkedBarAndRestoresTheScreen) {
   RecordingFixture f;
-  UseProgramSettings(f.term);
+  UseProgramSettings(f.interface);
   for (int y = 1; y <= kRows; ++y) f.screen().PutText(1, y, kGreen, kBrown, std::string(80, '.'));
   const Screen before = f.screen();
   f.console.Type(Keys({kEsc}));
-  EXPECT_EQ(PickFromList(f.term, 34, 11, {"LPT1:", "File"}), std::nullopt);
+  EXPECT_EQ(PickFromList(f.interface, 34, 11, {"LPT1:", "File"}), std::nullopt);
   EXPECT_SCREEN_EQ(f.screen(), before);
-  EXPECT_EQ(f.term.OpenWindows(), 0);
+  EXPECT_EQ(f.interface.OpenWindows(), 0);
 
   const Screen& s = f.screens.at(0);
   EXPECT_EQ(s.At(34, 11).ch, 213);  // style 4, with a shadow
@@ -61,9 +61,9 @@ TEST(PickList, TheBarStandsOutOnAMonochromeScreen) {
   // monochrome screen (only the bar's foreground).
   for (const int bar_fg : {static_cast<int>(PickListSettings{}.bar_fg), static_cast<int>(kWhite)}) {
     RecordingFixture f;
-    f.term.settings().pick_list.bar_fg = bar_fg;
+    f.interface.settings().pick_list.bar_fg = bar_fg;
     f.console.Type(Keys({kEnter}));
-    EXPECT_EQ(PickFromList(f.term, 10, 5, {"One", "Two"}), 0);
+    EXPECT_EQ(PickFromList(f.interface, 10, 5, {"One", "Two"}), 0);
     const Cell bar = f.screens.at(0).At(12, 6);
     const Cell item = f.screens.at(0).At(12, 7);
     EXPECT_EQ(TextAt(f.screens.at(0), 12, 6, 3), "One");
@@ -112,9 +112,9 @@ TEST(PickList, KeysMoveScrollAndChoose) {
   for (const ScrollCase& c : cases) {
     SCOPED_TRACE(c.keys);
     RecordingFixture f;
-    f.term.settings().pick_list.rows_visible = 5;
+    f.interface.settings().pick_list.rows_visible = 5;
     f.console.Type(c.keys);
-    EXPECT_EQ(PickFromList(f.term, 10, 5, kFruit, 0, c.start), c.chosen);
+    EXPECT_EQ(PickFromList(f.interface, 10, 5, kFruit, 0, c.start), c.chosen);
     EXPECT_TRUE(f.console.ScriptDone());
     const Screen& s = f.screens.back();
     EXPECT_EQ(s.RowText(6).substr(11, kFruit[static_cast<std::size_t>(c.top)].size()),
@@ -125,16 +125,16 @@ TEST(PickList, KeysMoveScrollAndChoose) {
 
 TEST(PickList, TheChooseKeyComesFromTheSettings) {
   RecordingFixture f;
-  f.term.settings().pick_list.choose_key = kF10;
+  f.interface.settings().pick_list.choose_key = kF10;
   f.console.Type(Keys({kDown, kEnter, kF10}));
-  EXPECT_EQ(PickFromList(f.term, 10, 5, kFruit), 1);
+  EXPECT_EQ(PickFromList(f.interface, 10, 5, kFruit), 1);
   EXPECT_TRUE(f.console.ScriptDone());
 }
 
 TEST(PickList, ItemWidthCutsAndTheWindowStaysOnTheScreen) {
   RecordingFixture f;
   f.console.Type(Keys({kEnter}));
-  EXPECT_EQ(PickFromList(f.term, 78, 24, {"Blueberry", "Fig"}, 4), 0);
+  EXPECT_EQ(PickFromList(f.interface, 78, 24, {"Blueberry", "Fig"}, 4), 0);
   const Screen& s = f.screens.at(0);
   // Eight columns wide (73–80), four rows high (22–25).
   EXPECT_EQ(s.At(73, 22).ch, 218);
@@ -145,9 +145,9 @@ TEST(PickList, ItemWidthCutsAndTheWindowStaysOnTheScreen) {
 
 TEST(PickList, AnEmptyListReadsNoKey) {
   RecordingFixture f;
-  EXPECT_EQ(PickFromList(f.term, 10, 5, {}), std::nullopt);
+  EXPECT_EQ(PickFromList(f.interface, 10, 5, {}), std::nullopt);
   EXPECT_TRUE(f.screens.empty());
-  EXPECT_EQ(f.term.OpenWindows(), 0);
+  EXPECT_EQ(f.interface.OpenWindows(), 0);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(Prompts, PlacePromptAndFieldByTheLayoutRules) {
     RecordingFixture f;
     f.console.Type("\r");
     std::string text = "ab";
-    EXPECT_EQ(ReadUpperText(f.term, c.x, c.y, c.prompt, 4, 0, text), kEnter);
+    EXPECT_EQ(ReadUpperText(f.interface, c.x, c.y, c.prompt, 4, 0, text), kEnter);
     const std::string shown_prompt = c.prompt[0] == '^' || c.prompt[0] == '_'
                                          ? std::string(c.prompt + 1)
                                          : std::string(c.prompt);
@@ -58,7 +58,7 @@ TEST(Prompts, PlacePromptAndFieldByTheLayoutRules) {
 
 TEST(Prompts, BoxedPromptDrawsAWindowAndRestoresTheScreen) {
   RecordingFixture f;
-  PromptSettings& p = f.term.settings().prompt;
+  PromptSettings& p = f.interface.settings().prompt;
   p.box_fg = kWhite;
   p.box_bg = kBlack;
   for (int y = 1; y <= kRows; ++y) f.screen().PutText(1, y, kGreen, kBrown, std::string(80, 'x'));
@@ -67,7 +67,7 @@ TEST(Prompts, BoxedPromptDrawsAWindowAndRestoresTheScreen) {
   f.console.Type("n\r");
   bool answer = true;
   const std::string prompt = " No database selected.  Choose one now? ";
-  EXPECT_EQ(ReadYesNo(f.term, 19, 12, prompt, 1, answer), kEnter);
+  EXPECT_EQ(ReadYesNo(f.interface, 19, 12, prompt, 1, answer), kEnter);
   EXPECT_FALSE(answer);
   EXPECT_SCREEN_EQ(f.screen(), before);
 
@@ -111,7 +111,7 @@ TEST(Prompts, EditingKeysChangeTheText) {
     RecordingFixture f;
     f.console.Type(c.keys);
     std::string text = c.start;
-    EXPECT_EQ(ReadUpperText(f.term, 10, 5, "", 6, 0, text), kEnter);
+    EXPECT_EQ(ReadUpperText(f.interface, 10, 5, "", 6, 0, text), kEnter);
     EXPECT_EQ(text, c.expected);
     EXPECT_TRUE(f.console.ScriptDone());
   }
@@ -121,7 +121,7 @@ TEST(Prompts, OverwriteModeShowsABlockCursor) {
   RecordingFixture f;
   f.console.Type(Keys({kIns, kIns, kEnter}));
   std::string text;
-  ReadUpperText(f.term, 10, 5, "", 6, 0, text);
+  ReadUpperText(f.interface, 10, 5, "", 6, 0, text);
   ASSERT_EQ(f.screens.size(), 3u);
   EXPECT_EQ(f.screens[0].cursor().shape, CursorShape::kNormal);
   EXPECT_EQ(f.screens[1].cursor().shape, CursorShape::kBlock);
@@ -132,7 +132,7 @@ TEST(Prompts, EscLeavesTheTextAsItWasAndReturns27) {
   RecordingFixture f;
   f.console.Type(Keys({'d', kEsc}));
   std::string text = "ABC";
-  EXPECT_EQ(ReadUpperText(f.term, 10, 5, "", 6, 0, text), 27);
+  EXPECT_EQ(ReadUpperText(f.interface, 10, 5, "", 6, 0, text), 27);
   EXPECT_EQ(text, "ABC");
 }
 
@@ -140,7 +140,7 @@ TEST(Prompts, ReadTextKeepsTheCase) {
   RecordingFixture f;
   f.console.Type("Cd\r");
   std::string text = "ab";
-  EXPECT_EQ(ReadText(f.term, 10, 5, "", 6, 0, text), kEnter);
+  EXPECT_EQ(ReadText(f.interface, 10, 5, "", 6, 0, text), kEnter);
   EXPECT_EQ(text, "abCd");
 }
 
@@ -170,11 +170,11 @@ TEST(Prompts, CursorStartAndFirstKeyEraseFollowTheSettings) {
   for (const SettingsCase& c : cases) {
     SCOPED_TRACE(c.expected);
     RecordingFixture f;
-    f.term.settings().prompt.cursor_at_start = c.cursor_at_start;
-    f.term.settings().prompt.first_key_erases = c.first_key_erases;
+    f.interface.settings().prompt.cursor_at_start = c.cursor_at_start;
+    f.interface.settings().prompt.first_key_erases = c.first_key_erases;
     f.console.Type(c.keys);
     std::string text = "ABC";
-    ReadUpperText(f.term, 10, 5, "", 6, 0, text);
+    ReadUpperText(f.interface, 10, 5, "", 6, 0, text);
     EXPECT_EQ(text, c.expected);
     EXPECT_EQ(f.screens.at(0).cursor().x, c.cursor_at_start ? 10 : 13);
   }
@@ -202,7 +202,7 @@ TEST(Prompts, YesNoTakesOnlyYAndN) {
     RecordingFixture f;
     f.console.Type(c.keys);
     bool answer = c.start;
-    EXPECT_EQ(ReadYesNo(f.term, 10, 5, "Again? ", 0, answer), c.end);
+    EXPECT_EQ(ReadYesNo(f.interface, 10, 5, "Again? ", 0, answer), c.end);
     EXPECT_EQ(answer, c.expected);
     EXPECT_EQ(TextAt(f.screens.at(0), 17, 5, 1), c.start ? "Y" : "N");
   }
@@ -261,13 +261,13 @@ TEST(Prompts, NumbersAreParsedAndRangeChecked) {
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(c.keys);
     RecordingFixture f;
-    PromptSettings& p = f.term.settings().prompt;
+    PromptSettings& p = f.interface.settings().prompt;
     p.empty_number_invalid = c.empty_invalid;
     p.error_fg = kYellow;
     p.error_bg = kBlue;
     f.console.Type(c.keys);
     int n = c.start;
-    EXPECT_EQ(ReadNumber(f.term, 10, 5, 6, "", 0, n, c.min, c.max), c.end);
+    EXPECT_EQ(ReadNumber(f.interface, 10, 5, 6, "", 0, n, c.min, c.max), c.end);
     EXPECT_EQ(n, c.expected);
     EXPECT_TRUE(f.console.ScriptDone());
     std::vector<std::string> messages;
@@ -287,19 +287,19 @@ TEST(Prompts, EscAtTheMessagePutsTheOldValueBackInTheField) {
   RecordingFixture f;
   f.console.Type(Keys({kBackspace, '0', kEnter, kEsc, kEnter}));
   int n = 5;
-  ReadNumber(f.term, 10, 5, 3, "", 0, n, 1, 10);
+  ReadNumber(f.interface, 10, 5, 3, "", 0, n, 1, 10);
   ASSERT_EQ(f.screens.size(), 5u);
   EXPECT_EQ(TextAt(f.screens[4], 10, 5, 3), "5\xB0\xB0");
 }
 
 TEST(Prompts, MessagesUseTheConfiguredRow) {
   RecordingFixture f;
-  f.term.settings().prompt.error_row = 3;
+  f.interface.settings().prompt.error_row = 3;
   f.screen().PutText(1, 3, kGreen, kBlack, "under the message");
   const Screen before = f.screen();
   f.console.Type(Keys({'x', kEnter, kEsc, kEnter}));
   int n = 5;
-  ReadNumber(f.term, 10, 10, 3, "", 0, n, 1, 10);
+  ReadNumber(f.interface, 10, 10, 3, "", 0, n, 1, 10);
   EXPECT_EQ(Trim(f.screens.at(2).RowText(3)), kInvalid);
   EXPECT_EQ(f.screen().RowText(3), before.RowText(3));
   EXPECT_EQ(f.screen().At(1, 3), before.At(1, 3));

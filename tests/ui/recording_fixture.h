@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "tests/support/terminal_fixture.h"
+#include "tests/support/interface_fixture.h"
 
 namespace ui::testing {
 
-struct RecordingFixture : TerminalFixture {
+struct RecordingFixture : InterfaceFixture {
   RecordingFixture() {
-    term.SetKeyHook([this](Key&) { screens.push_back(term.screen()); });
+    interface.SetKeyHook([this](Key&) { screens.push_back(interface.screen()); });
   }
   // The screen as it was when the n-th key (0-based) was read.
   std::vector<Screen> screens;

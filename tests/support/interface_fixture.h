@@ -1,4 +1,4 @@
-// A Terminal over a scripted console with a clock that stands still: the
+// An Interface over a scripted console with a clock that stands still: the
 // common base of the screen tests.
 #pragma once
 
@@ -7,18 +7,18 @@
 #include "testing/manual_clock.h"
 #include "testing/recording_sound.h"
 #include "tests/support/screen_printer.h"
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 namespace ui::testing {
 
-struct TerminalFixture {
-  explicit TerminalFixture(bool colours = true) : console(colours) {}
+struct InterfaceFixture {
+  explicit InterfaceFixture(bool colours = true) : console(colours) {}
   HeadlessConsole console;
   os::ManualClock clock;
   RecordingSound sound;
   os::RandomSource random{12345};
-  Terminal term{console, clock, sound};
-  Screen& screen() { return term.screen(); }
+  Interface interface { console, clock, sound };
+  Screen& screen() { return interface.screen(); }
 };
 
 }  // namespace ui::testing

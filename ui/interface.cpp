@@ -1,21 +1,21 @@
-#include "ui/terminal.h"
+#include "ui/interface.h"
 
 #include <algorithm>
 
 namespace ui {
 
-Terminal::Terminal(Console& console, os::Clock& clock, Sound& sound)
+Interface::Interface(Console& console, os::Clock& clock, Sound& sound)
     : console_(console), clock_(clock), sound_(sound) {}
 
-void Terminal::Refresh() { console_.Present(screen_); }
+void Interface::Refresh() { console_.Present(screen_); }
 
-void Terminal::Delay(int ms) {
+void Interface::Delay(int ms) {
   if (termination_check_) termination_check_();
   Refresh();
   clock_.Sleep(ms);
 }
 
-std::optional<Key> Terminal::NextKey(int timeout_ms) {
+std::optional<Key> Interface::NextKey(int timeout_ms) {
   if (termination_check_) termination_check_();
   if (!typed_ahead_.empty()) {
     const Key key = typed_ahead_.front();
@@ -30,7 +30,7 @@ std::optional<Key> Terminal::NextKey(int timeout_ms) {
   return key;
 }
 
-Key Terminal::GetKey() {
+Key Interface::GetKey() {
   for (;;) {
     if (idle_hook_ && typed_ahead_.empty()) idle_hook_();
     Refresh();
@@ -42,19 +42,19 @@ Key Terminal::GetKey() {
   }
 }
 
-Key Terminal::ReadKeyDirect() {
+Key Interface::ReadKeyDirect() {
   Refresh();
   for (;;) {
     if (const std::optional<Key> key = NextKey(kIdlePollMs)) return *key;
   }
 }
 
-std::optional<Key> Terminal::PollKeyDirect(int timeout_ms) {
+std::optional<Key> Interface::PollKeyDirect(int timeout_ms) {
   Refresh();
   return NextKey(timeout_ms);
 }
 
-bool Terminal::KeyPressed() {
+bool Interface::KeyPressed() {
   if (!typed_ahead_.empty()) {
     if (termination_check_) termination_check_();
     return true;
@@ -67,12 +67,12 @@ bool Terminal::KeyPressed() {
   return false;
 }
 
-void Terminal::FlushKeyboard() {
+void Interface::FlushKeyboard() {
   typed_ahead_.clear();
   console_.DropTypeAhead();
 }
 
-bool Terminal::OpenWindow(int x1, int y1, int x2, int y2, int fg, int bg, int style) {
+bool Interface::OpenWindow(int x1, int y1, int x2, int y2, int fg, int bg, int style) {
   if (windows_.size() >= static_cast<std::size_t>(kMaxWindows)) {
     RefuseWindow();
     return false;
@@ -88,7 +88,7 @@ bool Terminal::OpenWindow(int x1, int y1, int x2, int y2, int fg, int bg, int st
   return true;
 }
 
-void Terminal::CloseWindow() {
+void Interface::CloseWindow() {
   if (windows_.empty()) return;
   const SavedWindow& saved = windows_.back();
   std::size_t i = 0;
@@ -101,7 +101,7 @@ void Terminal::CloseWindow() {
 
 // With every window slot taken there is no room to save the screen under a
 // message window, so the refusal is written over row 25 and the row put back.
-void Terminal::RefuseWindow() {
+void Interface::RefuseWindow() {
   std::vector<Cell> row;
   for (int x = 1; x <= kColumns; ++x) row.push_back(screen_.At(x, kRows));
   const Cursor cursor = screen_.cursor();
@@ -114,21 +114,21 @@ void Terminal::RefuseWindow() {
   screen_.set_cursor(cursor);
 }
 
-void Terminal::SaveScreen(int n) {
+void Interface::SaveScreen(int n) {
   if (n >= 1 && n <= kSavedScreens) saved_screens_[static_cast<std::size_t>(n - 1)] = screen_;
 }
 
-void Terminal::RestoreScreen(int n) {
+void Interface::RestoreScreen(int n) {
   if (n < 1 || n > kSavedScreens) return;
   const auto& saved = saved_screens_[static_cast<std::size_t>(n - 1)];
   if (saved) screen_ = *saved;
 }
 
-void Terminal::DisposeScreen(int n) {
+void Interface::DisposeScreen(int n) {
   if (n >= 1 && n <= kSavedScreens) saved_screens_[static_cast<std::size_t>(n - 1)].reset();
 }
 
-Key Terminal::MessageBox(int x, int y, int fg, int bg, int style, std::string_view text) {
+Key Interface::MessageBox(int x, int y, int fg, int bg, int style, std::string_view text) {
   const bool opened = OpenWindow(x, y, x + static_cast<int>(text.size()) + 1, y + 2, fg, bg, style);
   screen_.PutText(x + 1, y + 1, fg, bg, text);
   const Key key = GetKey();

@@ -1,7 +1,9 @@
-// The interface services' shared state: the screen, the console it is shown
-// on, the keyboard with its hooks, saved windows and screens, the clock, the
-// speaker and the service settings. One Terminal lives for
-// the whole run; tests make their own over a HeadlessConsole.
+// The text-mode interface that every screen works through: the screen and
+// the console it is shown on, the window and screen stacks, the keyboard
+// with its hooks, pauses on the clock, the speaker and the service settings.
+// The console is the real terminal (or a test's headless one); this is what
+// the program's screens make of it. One Interface lives for the whole run;
+// tests make their own over a HeadlessConsole.
 #pragma once
 
 #include <array>
@@ -29,9 +31,9 @@ using KeyHook = std::function<void(Key&)>;
 using IdleHook = std::function<void()>;
 using TerminationCheck = std::function<void()>;
 
-class Terminal {
+class Interface {
  public:
-  Terminal(Console& console, os::Clock& clock, Sound& sound);
+  Interface(Console& console, os::Clock& clock, Sound& sound);
 
   Screen& screen() { return screen_; }
   Console& console() { return console_; }
