@@ -31,11 +31,11 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   link.name = [&database] { return database.DatabaseName; };
   link.read_only = [&database] { return !characters::ReadOnlyFile(database).empty(); };
   link.close = [&engine, &database] {
-    database.settle_error = 0;
+    database.SettleError = 0;
     characters::CloseDatabase(engine, database);
   };
   link.close_problem = [&database] {
-    if (database.settle_error == 0) return std::string();
+    if (database.SettleError == 0) return std::string();
     return os::NameWithExtension(characters::ChangeMarkerName(database.DatabaseName)) +
            " could not be written.";
   };

@@ -108,7 +108,7 @@ void AddBatch::TakeBack() {
   Database again;
   again.DatabaseName = database_.DatabaseName;
   again.IndexFileNames = database_.IndexFileNames;
-  again.change_marked = true;
+  again.ChangeMarked = true;
   db::OpenFile(engine_, again.CharacterFile, again.DatabaseName, kCharacterRecordSize);
   BuildIndexesAnew(engine_, again);
   CloseDatabase(engine_, again);

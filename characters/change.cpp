@@ -5,17 +5,17 @@
 namespace characters {
 
 Change::Change(db::Engine& engine, Database& database)
-    : engine_(engine), database_(database), was_marked_(database.change_marked) {
-  const bool store_change = database.change_in_progress;
+    : engine_(engine), database_(database), was_marked_(database.ChangeMarked) {
+  const bool store_change = database.ChangeInProgress;
   MarkChangeBegun(engine, database);
-  database.change_in_progress = store_change;
-  ++database.open_changes;
+  database.ChangeInProgress = store_change;
+  ++database.OpenChanges;
 }
 
 void Change::Done() {
   if (ended_) return;
   ended_ = true;
-  --database_.open_changes;
+  --database_.OpenChanges;
 }
 
 void Change::Undone() {
@@ -25,8 +25,8 @@ void Change::Undone() {
 
 Change::~Change() {
   if (ended_) return;
-  --database_.open_changes;
-  database_.change_in_progress = true;
+  --database_.OpenChanges;
+  database_.ChangeInProgress = true;
 }
 
 }  // namespace characters

@@ -70,23 +70,23 @@ bool ChangeMarkerFound(os::FileSystem& files, std::string_view database_name) {
 }
 
 void MarkChangeBegun(db::Engine& engine, Database& database) {
-  database.change_in_progress = true;
-  if (database.change_marked) return;
+  database.ChangeInProgress = true;
+  if (database.ChangeMarked) return;
   const std::string name = ChangeMarkerName(database.DatabaseName);
   const std::int16_t code = WriteMarker(engine.files, name, kChanging, true);
   if (code != 0) FailOnMarker(engine, code, name);
-  database.change_marked = true;
+  database.ChangeMarked = true;
 }
 
-void MarkChangeWhole(Database& database) { database.change_in_progress = false; }
+void MarkChangeWhole(Database& database) { database.ChangeInProgress = false; }
 
 std::int16_t ClearChangeMarker(db::Engine& engine, Database& database) {
-  database.change_marked = false;
+  database.ChangeMarked = false;
   return WriteMarker(engine.files, ChangeMarkerName(database.DatabaseName), kSettled, false);
 }
 
 void SettleChange(db::Engine& engine, Database& database) {
-  if (!database.change_marked || database.change_in_progress || database.open_changes > 0 ||
+  if (!database.ChangeMarked || database.ChangeInProgress || database.OpenChanges > 0 ||
       !FilesSound(database)) {
     return;
   }
@@ -95,7 +95,7 @@ void SettleChange(db::Engine& engine, Database& database) {
   db::FlushFile(engine, database.CharacterFile);
   for (int k = 0; k < kIndexCount; ++k) db::FlushIndex(engine, database.Index(k));
   // Not waited for: a settled mark lost to a power loss costs one rebuild.
-  database.settle_error = ClearChangeMarker(engine, database);
+  database.SettleError = ClearChangeMarker(engine, database);
 }
 
 }  // namespace characters

@@ -260,7 +260,7 @@ bool Opening::Run() {
   if (!held_elsewhere_) RemoveLeftovers();
   // The holder's marker says only that it is working.
   interrupted_ = !held_elsewhere_ && ChangeMarkerFound(files_, name());
-  database_.change_marked = interrupted_;
+  database_.ChangeMarked = interrupted_;
   if (!OpenDataFile()) return false;
   OpenIndexes();
   if (!DecideOnIndexes()) return false;
@@ -343,7 +343,7 @@ bool OpenDatabase(db::Engine& engine, Database& database, const std::string& nam
   CloseDatabase(engine, database);
   database.DatabaseName = name;
   database.IndexFileNames = IndexFileNamesFor(name);
-  database.open_changes = 0;
+  database.OpenChanges = 0;
   if (Opening(engine, database, decisions, options).Run()) return true;
   CloseDatabase(engine, database);
   ForgetNames(database);
@@ -355,7 +355,7 @@ void CloseDatabase(db::Engine& engine, Database& database) {
   db::CloseFile(engine, database.CharacterFile);
   for (int k = 0; k < kIndexCount; ++k) db::CloseIndex(engine, database.Index(k));
   database.DatabaseOpen = false;
-  database.change_in_progress = false;  // what a failure cut short stays marked
+  database.ChangeInProgress = false;  // what a failure cut short stays marked
   database.Lock.Release();
 }
 

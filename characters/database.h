@@ -57,16 +57,16 @@ struct Database {
   // The index files' names, in the order name, race, class, status.
   std::array<std::string, kIndexCount> IndexFileNames;
   // True while the change marker (change_marker.h) reads "1" on the disk.
-  bool change_marked = false;
+  bool ChangeMarked = false;
   // True from the start of a change until it is whole on the files: a close
   // in between leaves the marker for the next open.
-  bool change_in_progress = false;
+  bool ChangeInProgress = false;
   // The Change scopes (change.h) begun and not yet ended.
-  int open_changes = 0;
+  int OpenChanges = 0;
   // The I/O code of the last settle whose "0" could not be written (0 when
   // it was): the database was closed in order, but its next open will
   // build the indexes again.
-  std::int16_t settle_error = 0;
+  std::int16_t SettleError = 0;
   // Held while the database is open, so that the command line does not
   // write it at the same time.
   DatabaseLock Lock;

@@ -58,7 +58,7 @@ RestoreResult RestoreSortCopy(db::Engine& engine, const std::string& data_file_n
   if (!on_disk.empty() && restored.Lock.Acquire(files, name) == LockOutcome::kHeldElsewhere) {
     return RestoreResult::kHeldElsewhere;
   }
-  restored.change_marked = ChangeMarkerFound(files, name);
+  restored.ChangeMarked = ChangeMarkerFound(files, name);
   Change change(engine, restored);
   if (!on_disk.empty()) {
     const std::string replaced = ReplacedDataFileName(name);

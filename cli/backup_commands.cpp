@@ -246,7 +246,7 @@ int RunRestore(const RestoreOptions& options, const Output& output) {
   CommandEngine command;
   characters::Database target;
   target.DatabaseName = data_file;
-  target.change_marked = characters::ChangeMarkerFound(files, data_file);
+  target.ChangeMarked = characters::ChangeMarkerFound(files, data_file);
   characters::Change change(command.engine(), target);
   std::vector<std::string> names = DatabaseFiles(data_file);
   std::rotate(names.begin(), names.begin() + 1, names.end());

@@ -190,7 +190,7 @@ void SortDatabase(ui::Interface& interface, db::Engine& engine, const std::strin
     return;
   }
   engine.files.Remove(std::string(db::kSortWorkFileName));
-  sorted.change_marked = characters::ChangeMarkerFound(engine.files, sorted.DatabaseName);
+  sorted.ChangeMarked = characters::ChangeMarkerFound(engine.files, sorted.DatabaseName);
 
   characters::Database old_db;
   db::DataFile& new_file = sorted.CharacterFile;
