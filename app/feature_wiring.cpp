@@ -49,7 +49,7 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   };
   features.show_save_chart = [&interface] { tools::ShowSaveChart(interface); };
   features.search_and_browse = [&sheet = parts.sheet, &interface, &engine] {
-    print::PrintContext printout{interface, engine.files, sheet.draw_banner};
+    print::PrintContext printout{interface, engine.Files, sheet.draw_banner};
     browse::SearchAndBrowse({sheet, [&printout](const characters::CharacterRecord& record) {
                                const auto failure = print::PrintCharacterSheet(printout, record);
                                if (failure) ReportIoError(failure->code);
@@ -71,7 +71,7 @@ void ConnectFeatures(ShellContext& context, const ProgramParts& parts) {
   // Each opening has a pad of its own, so F6 inside the pad opens another.
   features.show_note_pad = [&interface, &engine] {
     tools::NotePadState pad;
-    const tools::NotePadResult result = tools::ShowNotePad(interface, engine.files, pad);
+    const tools::NotePadResult result = tools::ShowNotePad(interface, engine.Files, pad);
     if (result.error) EndOnPadFailure(*result.error);
   };
 }

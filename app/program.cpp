@@ -100,7 +100,7 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
   TerminalFatalDisplay fatal_display(
       interface, [&] { console.Close(&interface.screen()); },
       [&console] { return EndRequest(console) != 0; });
-  engine.display = &fatal_display;
+  engine.Display = &fatal_display;
   db::StartEngine(engine);
   forms::FormEngine forms(interface);
   forms.SetExitProgram(

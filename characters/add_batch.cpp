@@ -29,7 +29,7 @@ AddBatch::AddBatch(db::Engine& engine, Database& database, std::function<void()>
       change_(engine, database) {
   db::DataFile& data = database.CharacterFile;
   db::FlushFile(engine, data);
-  length_before_ = data.handle->Size();
+  length_before_ = data.Handle->Size();
   slots_before_ = db::TotalRecs(data);
   db::GetRec(engine, data, 0, header_before_);
   engine.FatalHandler = [this] {
@@ -92,9 +92,9 @@ void AddBatch::TakeBack() {
   }
   // The files as the failure left them are dropped unwritten; the data file
   // is put back through a handle of its own.
-  database_.CharacterFile.handle.reset();
-  for (int k = 0; k < kIndexCount; ++k) database_.Index(k).file.handle.reset();
-  os::OpenResult opened = engine_.files.Open(database_.DatabaseName);
+  database_.CharacterFile.Handle.reset();
+  for (int k = 0; k < kIndexCount; ++k) database_.Index(k).File.Handle.reset();
+  os::OpenResult opened = engine_.Files.Open(database_.DatabaseName);
   if (!opened.file || length_before_ < 0) return;
   os::File& file = *opened.file;
   bool restored = file.Truncate(length_before_) == 0 && file.Write(0, header_before_).code == 0;

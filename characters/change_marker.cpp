@@ -40,7 +40,7 @@ std::int16_t WriteMarker(os::FileSystem& files, const std::string& name, std::ui
   return code;
 }
 
-bool Writable(const db::DataFile& file) { return file.IsOpen() && file.trusted && !file.read_only; }
+bool Writable(const db::DataFile& file) { return file.IsOpen() && file.Trusted && !file.ReadOnly; }
 
 // True when the data file and the four indexes are open for writing and no
 // failure or cut-short key change has left one of them untrusted. (A
@@ -49,7 +49,7 @@ bool FilesSound(Database& database) {
   if (!Writable(database.CharacterFile)) return false;
   for (int k = 0; k < kIndexCount; ++k) {
     const db::IndexFile& index = database.Index(k);
-    if (!Writable(index.file) || index.changing) return false;
+    if (!Writable(index.File) || index.Changing) return false;
   }
   return true;
 }
@@ -73,7 +73,7 @@ void MarkChangeBegun(db::Engine& engine, Database& database) {
   database.ChangeInProgress = true;
   if (database.ChangeMarked) return;
   const std::string name = ChangeMarkerName(database.DatabaseName);
-  const std::int16_t code = WriteMarker(engine.files, name, kChanging, true);
+  const std::int16_t code = WriteMarker(engine.Files, name, kChanging, true);
   if (code != 0) FailOnMarker(engine, code, name);
   database.ChangeMarked = true;
 }
@@ -82,7 +82,7 @@ void MarkChangeWhole(Database& database) { database.ChangeInProgress = false; }
 
 std::int16_t ClearChangeMarker(db::Engine& engine, Database& database) {
   database.ChangeMarked = false;
-  return WriteMarker(engine.files, ChangeMarkerName(database.DatabaseName), kSettled, false);
+  return WriteMarker(engine.Files, ChangeMarkerName(database.DatabaseName), kSettled, false);
 }
 
 void SettleChange(db::Engine& engine, Database& database) {

@@ -106,9 +106,9 @@ void CharacterStore::Flush() {
   db::FlushFile(engine_, database_.CharacterFile);
   // The change is on the disk: a failure from here on costs only a rebuild
   // of the indexes (the marker stays), and says so.
-  engine_.saved_note = "The change is saved; the indexes are built again at the next open.";
+  engine_.SavedNote = "The change is saved; the indexes are built again at the next open.";
   for (int k : {kName, kRace, kStatus, kClass}) db::WriteBackIndex(engine_, database_.Index(k));
-  engine_.saved_note.clear();
+  engine_.SavedNote.clear();
   MarkChangeWhole(database_);
 }
 

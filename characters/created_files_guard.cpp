@@ -19,15 +19,15 @@ void CreatedFilesGuard::Track(db::DataFile& file, const std::string& name) {
 }
 
 void CreatedFilesGuard::Track(db::IndexFile& index, const std::string& name) {
-  tracked_.push_back({&index.file, &index, name});
+  tracked_.push_back({&index.File, &index, name});
 }
 
 void CreatedFilesGuard::RemoveTracked() {
   for (Tracked& tracked : tracked_) {
     if (tracked.index) db::DropIndexPages(engine_, *tracked.index);
-    tracked.file->handle.reset();
-    engine_.files.Remove(tracked.name);
-    engine_.files.SyncDirectoryOf(tracked.name);
+    tracked.file->Handle.reset();
+    engine_.Files.Remove(tracked.name);
+    engine_.Files.SyncDirectoryOf(tracked.name);
   }
   tracked_.clear();
 }

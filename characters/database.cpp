@@ -38,7 +38,7 @@ class Opening {
   Opening(db::Engine& engine, Database& database, OpenDecisions& decisions,
           const OpenOptions& options)
       : engine_(engine),
-        files_(engine.files),
+        files_(engine.Files),
         database_(database),
         decisions_(decisions),
         options_(options),

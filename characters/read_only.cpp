@@ -8,15 +8,15 @@ namespace {
 
 // The read-only open file among data (when `with_data`) and the indexes.
 const db::DataFile* FirstReadOnly(const Database& database, bool with_data) {
-  if (with_data && database.CharacterFile.read_only) return &database.CharacterFile;
+  if (with_data && database.CharacterFile.ReadOnly) return &database.CharacterFile;
   for (const db::IndexFile* index :
        {&database.NameIndex, &database.RaceIndex, &database.ClassIndex, &database.StatusIndex}) {
-    if (index->file.read_only) return &index->file;
+    if (index->File.ReadOnly) return &index->File;
   }
   return nullptr;
 }
 
-std::string PathOf(const db::DataFile* file) { return file ? file->path : std::string(); }
+std::string PathOf(const db::DataFile* file) { return file ? file->Path : std::string(); }
 
 // By the mode bits, which hold for every user, or by the system's refusal.
 bool RefusedForWriting(os::FileSystem& files, const std::string& name) {

@@ -32,10 +32,10 @@ void ReplaceIndexFiles(db::Engine& engine, Database& database) {
   Change change(engine, database);
   for (int k = 0; k < kIndexCount; ++k) db::CloseIndex(engine, database.Index(k));
   for (int k = 0; k < kIndexCount; ++k) {
-    CheckRenamed(engine, engine.files.Rename(NewIndexName(database, k), database.IndexFileNames[k]),
+    CheckRenamed(engine, engine.Files.Rename(NewIndexName(database, k), database.IndexFileNames[k]),
                  database.IndexFileNames[k]);
   }
-  CheckRenamed(engine, engine.files.SyncDirectoryOf(database.IndexFileNames[0]),
+  CheckRenamed(engine, engine.Files.SyncDirectoryOf(database.IndexFileNames[0]),
                database.IndexFileNames[0]);
   for (int k = 0; k < kIndexCount; ++k) {
     db::OpenIndex(engine, database.Index(k), database.IndexFileNames[k],
@@ -47,8 +47,8 @@ void ReplaceIndexFiles(db::Engine& engine, Database& database) {
 }  // namespace
 
 std::int32_t MendFreeChain(db::Engine& engine, Database& database) {
-  if (database.CharacterFile.read_only) return 0;
-  const CheckReport report = CheckDatabase(engine.files, database.DatabaseName);
+  if (database.CharacterFile.ReadOnly) return 0;
+  const CheckReport report = CheckDatabase(engine.Files, database.DatabaseName);
   if (report.unchained_free == 0 && report.blank_records == 0) return 0;
   Change change(engine, database);
   db::CloseFile(engine, database.CharacterFile);
@@ -67,9 +67,9 @@ void BuildIndexesAnew(db::Engine& engine, Database& database) {
     CreatedFilesGuard guard(engine);
     for (int k : {kName, kRace, kStatus, kClass}) {
       // The new file takes the mode of the index it will replace.
-      engine.files.Remove(NewIndexName(database, k));
+      engine.Files.Remove(NewIndexName(database, k));
       os::OpenResult made =
-          engine.files.CreateNew(NewIndexName(database, k), database.IndexFileNames[k]);
+          engine.Files.CreateNew(NewIndexName(database, k), database.IndexFileNames[k]);
       if (made.file) made.file->Close();
       guard.Track(fresh[k], NewIndexName(database, k));
       // Durable when built (BuildIndexFiles), under its own name once renamed.

@@ -48,7 +48,7 @@ std::string ReplacedDataFileName(const std::string& data_file_name) {
 }
 
 RestoreResult RestoreSortCopy(db::Engine& engine, const std::string& data_file_name) {
-  os::FileSystem& files = engine.files;
+  os::FileSystem& files = engine.Files;
   Database restored;
   const std::string on_disk = os::NameOnDisk(files, data_file_name);
   restored.DatabaseName = on_disk.empty() ? data_file_name : on_disk;

@@ -15,7 +15,7 @@ namespace {
 // line alone when the log could not be read back.
 void PrintErrorLog(db::Engine& engine) {
   std::string text;
-  const os::OpenResult opened = engine.files.Open(std::string(db::kErrorLogName));
+  const os::OpenResult opened = engine.Files.Open(std::string(db::kErrorLogName));
   if (opened.file) {
     const std::int64_t size = opened.file->Size();
     text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
@@ -37,8 +37,8 @@ void PrintErrorLog(db::Engine& engine) {
 }  // namespace
 
 CommandEngine::CommandEngine() {
-  engine_.display = nullptr;
-  engine_.exit_program = [this](int) {
+  engine_.Display = nullptr;
+  engine_.ExitProgram = [this](int) {
     PrintErrorLog(engine_);
     std::fflush(stdout);
     std::exit(kEngineFailureStatus);

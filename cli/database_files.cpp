@@ -109,12 +109,12 @@ WriteAccess OpenForWriting(db::Engine& engine, characters::Database& database,
                            const std::string& name, bool create, bool rebuild_indexes,
                            std::string& message, std::FILE* notices) {
   const std::string copy = characters::SortCopyNameFor(name);
-  if (characters::NameTaken(engine.files, copy)) {
+  if (characters::NameTaken(engine.Files, copy)) {
     message = copy + ": left by a sort that was cut short, it may hold characters " + name +
               " lacks; open the database in the program to restore it";
     return WriteAccess::kRefused;
   }
-  if (!create && !characters::NameTaken(engine.files, name)) {
+  if (!create && !characters::NameTaken(engine.Files, name)) {
     message = name + ": cannot be read: file not found";
     return WriteAccess::kRefused;
   }

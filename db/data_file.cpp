@@ -15,8 +15,8 @@ namespace {
 constexpr std::int32_t kNoFreeRecord = -1;
 void ResetFile(DataFile& file, const std::string& name) {
   file = DataFile{};
-  file.name = name.substr(0, kMaxFileNameLength);
-  file.path = name;
+  file.Name = name.substr(0, kMaxFileNameLength);
+  file.Path = name;
 }
 
 void CheckRecSize(Engine& engine, const DataFile& file, int recSize) {
@@ -70,7 +70,7 @@ bool IsHeaderPlausible(const DataFile& file, bool is_index) {
 std::int32_t ReadLink(Engine& engine, DataFile& file, std::int32_t recNo) {
   std::array<std::uint8_t, 4> link{};
   const os::IoResult read =
-      file.handle->Read(static_cast<std::int64_t>(recNo) * file.RecSize, link);
+      file.Handle->Read(static_cast<std::int64_t>(recNo) * file.RecSize, link);
   engine.DbErrorCode = TransferCode(read, link.size(), kDiskReadError);
   CheckError(engine, file, recNo);
   return LoadInt32(link, 0);
@@ -109,14 +109,14 @@ void ChainRecord(Engine& engine, DataFile& file, std::int32_t recNo) {
 }
 
 void SyncFile(Engine& engine, DataFile& file) {
-  engine.DbErrorCode = file.handle->Sync();
-  if (engine.DbErrorCode != 0) file.trusted = false;
+  engine.DbErrorCode = file.Handle->Sync();
+  if (engine.DbErrorCode != 0) file.Trusted = false;
   CheckError(engine, file, 0);
 }
 
 void CommitNewFile(Engine& engine, DataFile& file) {
   SyncFile(engine, file);
-  engine.DbErrorCode = engine.files.SyncDirectoryOf(file.path);
+  engine.DbErrorCode = engine.Files.SyncDirectoryOf(file.Path);
   CheckError(engine, file, 0);
 }
 
@@ -124,18 +124,18 @@ void CommitNewFile(Engine& engine, DataFile& file) {
 
 std::int16_t CreateRecordFile(Engine& engine, DataFile& file, const std::string& name) {
   ResetFile(file, name);
-  os::OpenResult created = engine.files.Create(name);
-  file.handle = std::move(created.file);
+  os::OpenResult created = engine.Files.Create(name);
+  file.Handle = std::move(created.file);
   return created.code;
 }
 
 std::int16_t OpenRecordFile(Engine& engine, DataFile& file, const std::string& name,
                             Access access) {
   ResetFile(file, name);
-  file.read_only = access == Access::kReadOnly;
+  file.ReadOnly = access == Access::kReadOnly;
   os::OpenResult opened =
-      file.read_only ? engine.files.OpenForReading(name) : engine.files.Open(name);
-  file.handle = std::move(opened.file);
+      file.ReadOnly ? engine.Files.OpenForReading(name) : engine.Files.Open(name);
+  file.Handle = std::move(opened.file);
   return opened.code;
 }
 
@@ -148,12 +148,12 @@ void InitializeNewFile(Engine& engine, DataFile& file, std::uint16_t recSize,
   file.SlotCount = 0;
   WriteHeader(engine, file);
   if (durability == NewFileDurability::kAtOnce) CommitNewFile(engine, file);
-  file.trusted = true;
+  file.Trusted = true;
 }
 
 HeaderCheck CheckHeader(Engine& engine, DataFile& file, std::uint16_t recSize, bool is_index) {
   file.RecSize = recSize;
-  const std::int64_t length = file.handle->Size();
+  const std::int64_t length = file.Handle->Size();
   if (length < 0) FailWith(engine, kDiskReadError, file, 0);
   if (length < recSize) return {FileCheck::kForeign, 0};
   GetRec(engine, file, 0, engine.ScratchBuffer);
@@ -169,7 +169,7 @@ HeaderCheck CheckHeader(Engine& engine, DataFile& file, std::uint16_t recSize, b
   if (!IsHeaderPlausible(file, is_index)) return {FileCheck::kDamaged, 0};
   const std::int32_t damaged_at = FindChainDamage(engine, file);
   if (damaged_at >= 0) return {FileCheck::kDamaged, damaged_at};
-  file.trusted = true;
+  file.Trusted = true;
   return {FileCheck::kSound, 0};
 }
 
@@ -192,7 +192,7 @@ void ReadHeader(Engine& engine, DataFile& file, std::uint16_t recSize, std::int1
 }
 
 void DropFile(DataFile& file) {
-  if (file.handle) file.handle->Close();
+  if (file.Handle) file.Handle->Close();
   file = DataFile{};
 }
 
@@ -200,7 +200,7 @@ void MakeFile(Engine& engine, DataFile& file, const std::string& name, std::uint
   RoutineScope routine(engine, "MakeFile");
   engine.DbErrorCode = 0;
   if (CreateRecordFile(engine, file, name) != 0) {
-    file.handle.reset();
+    file.Handle.reset();
     engine.OK = false;
     return;
   }
@@ -213,7 +213,7 @@ void OpenFile(Engine& engine, DataFile& file, const std::string& name, std::uint
   RoutineScope routine(engine, "OpenFile");
   engine.DbErrorCode = OpenRecordFile(engine, file, name);
   if (engine.DbErrorCode != 0) {
-    file.handle.reset();
+    file.Handle.reset();
     engine.OK = false;
     return;
   }
@@ -227,7 +227,7 @@ FileCheck OpenCheckedFile(Engine& engine, DataFile& file, const std::string& nam
   RoutineScope routine(engine, "OpenFile");
   engine.DbErrorCode = OpenRecordFile(engine, file, name, access);
   if (engine.DbErrorCode != 0) {
-    file.handle.reset();
+    file.Handle.reset();
     engine.OK = false;
     return FileCheck::kCannotOpen;
   }
@@ -241,8 +241,8 @@ FileCheck OpenCheckedFile(Engine& engine, DataFile& file, const std::string& nam
 void CloseFile(Engine& engine, DataFile& file) {
   if (!file.IsOpen()) return;
   RoutineScope routine(engine, "CloseFile");
-  if (file.trusted && !file.read_only) WriteHeader(engine, file);
-  std::unique_ptr<os::File> handle = std::move(file.handle);
+  if (file.Trusted && !file.ReadOnly) WriteHeader(engine, file);
+  std::unique_ptr<os::File> handle = std::move(file.Handle);
   engine.DbErrorCode = handle->Close();
   CheckError(engine, file, 0);
 }
@@ -315,7 +315,7 @@ void GetRec(Engine& engine, DataFile& file, std::int32_t recNo, std::span<std::u
   RequireOpen(engine, file, recNo);
   RequireRecordBuffer(engine, file, record.size(), recNo);
   if (recNo < 0) FailWith(engine, kInvalidRecordNumber, file, recNo);
-  const os::IoResult read = file.handle->Read(static_cast<std::int64_t>(recNo) * file.RecSize,
+  const os::IoResult read = file.Handle->Read(static_cast<std::int64_t>(recNo) * file.RecSize,
                                               record.first(file.RecSize));
   engine.DbErrorCode = TransferCode(read, file.RecSize, kDiskReadError);
   CheckError(engine, file, recNo);
@@ -329,12 +329,12 @@ void PutRec(Engine& engine, DataFile& file, std::int32_t recNo,
   if (recNo < 0 || recNo > file.SlotCount) {
     FailWith(engine, kInvalidRecordNumber, file, recNo);
   }
-  const os::IoResult written = file.handle->Write(static_cast<std::int64_t>(recNo) * file.RecSize,
+  const os::IoResult written = file.Handle->Write(static_cast<std::int64_t>(recNo) * file.RecSize,
                                                   record.first(file.RecSize));
   engine.DbErrorCode = TransferCode(written, file.RecSize, kDiskWriteError);
   // What reached the disk is no longer known: closing must not write a
   // header that could name it.
-  if (engine.DbErrorCode != 0) file.trusted = false;
+  if (engine.DbErrorCode != 0) file.Trusted = false;
   CheckError(engine, file, recNo);
   if (recNo == file.SlotCount) ++file.SlotCount;
 }
@@ -345,7 +345,7 @@ void ScanRecordRange(Engine& engine, DataFile& file, std::int32_t first, std::in
   RequireOpen(engine, file, first);
   if (first < 0) FailWith(engine, kInvalidRecordNumber, file, first);
   const ScanOutcome outcome =
-      ScanFileRecords(*file.handle, file.RecSize, first, last, order, visit);
+      ScanFileRecords(*file.Handle, file.RecSize, first, last, order, visit);
   engine.DbErrorCode = outcome.code;
   CheckError(engine, file, outcome.failed_at);
 }
@@ -366,7 +366,7 @@ void AppendRecs(Engine& engine, DataFile& file, std::span<const std::uint8_t> re
     FailWith(engine, kRangeCheckError, file, file.SlotCount);
   }
   const os::IoResult written =
-      file.handle->Write(static_cast<std::int64_t>(file.SlotCount) * file.RecSize, records);
+      file.Handle->Write(static_cast<std::int64_t>(file.SlotCount) * file.RecSize, records);
   engine.DbErrorCode = TransferCode(written, records.size(), kDiskWriteError);
   CheckError(engine, file, file.SlotCount);
   file.SlotCount += static_cast<std::int32_t>(records.size() / file.RecSize);

@@ -46,9 +46,9 @@ inline constexpr std::size_t kMaxFileNameLength = 66;
 // An open data file, owned by the caller. Closed until MakeFile or a
 // successful OpenFile, open until CloseFile.
 struct DataFile {
-  std::unique_ptr<os::File> handle;
-  std::string name;  // as given, cut to 66 characters: the name messages show
-  std::string path;  // as given, whole: the name the file system is asked for
+  std::unique_ptr<os::File> Handle;
+  std::string Name;  // as given, cut to 66 characters: the name messages show
+  std::string Path;  // as given, whole: the name the file system is asked for
   std::int32_t FreeHead = 0;
   std::int32_t FreeCount = 0;
   std::int32_t RootRef = 0;
@@ -58,12 +58,12 @@ struct DataFile {
   // True once the file was made or passed the open's checks, and as long as
   // every write and sync on it succeeded. Closing a file that is not trusted
   // writes nothing.
-  bool trusted = false;
+  bool Trusted = false;
   // Opened for reading only (the file system refused it for writing):
   // nothing is ever written to it, closing included.
-  bool read_only = false;
+  bool ReadOnly = false;
 
-  bool IsOpen() const { return handle != nullptr; }
+  bool IsOpen() const { return Handle != nullptr; }
 };
 
 // How a checked open asks for the file.

@@ -10,23 +10,23 @@
 namespace db {
 
 Engine::Engine(os::FileSystem& file_system)
-    : files(file_system),
-      clock(&os::SystemClock::Shared()),
-      available_memory(SystemAvailableMemory),
-      exit_program([](int status) { std::exit(status); }) {}
+    : Files(file_system),
+      Clock(&os::SystemClock::Shared()),
+      AvailableMemory(SystemAvailableMemory),
+      ExitProgram([](int status) { std::exit(status); }) {}
 
 void StartEngine(Engine& engine) {
   engine.OK = true;
   engine.DbErrorCode = 0;
-  engine.routines.names.clear();
+  engine.Routines.names.clear();
   engine.FatalHandler = nullptr;
-  engine.in_fatal = false;
-  engine.saved_note.clear();
-  if (engine.available_memory() < kEngineMemoryNeed) {
+  engine.InFatal = false;
+  engine.SavedNote.clear();
+  if (engine.AvailableMemory() < kEngineMemoryNeed) {
     engine.DbErrorCode = kNoMemoryForPageStack;
     FatalError(engine, 0, std::string_view{});
   }
-  engine.page_stack = PageStack{};
+  engine.Pages = PageStack{};
 }
 
 }  // namespace db

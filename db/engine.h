@@ -26,7 +26,7 @@ inline constexpr std::uint64_t kEngineMemoryNeed = 24294;
 struct Engine {
   explicit Engine(os::FileSystem& file_system);
 
-  os::FileSystem& files;
+  os::FileSystem& Files;
 
   // Set by MakeFile, OpenFile and every index operation.
   bool OK = true;
@@ -35,26 +35,26 @@ struct Engine {
   // Header reads and writes and free-chain work; no meaning between calls.
   std::array<std::uint8_t, MaxDataRecSize> ScratchBuffer{};
 
-  PageStack page_stack;
-  RoutineTrace routines;
+  PageStack Pages;
+  RoutineTrace Routines;
 
   // Called by the fatal path after its window; it may close files through
   // the engine and ends the program itself. None at start.
   std::function<void()> FatalHandler;
-  bool in_fatal = false;
+  bool InFatal = false;
 
   // Where the fatal path draws; without one it only writes its log.
-  FatalDisplay* display = nullptr;
+  FatalDisplay* Display = nullptr;
   // While not empty, a fatal error also says this on row 21 of its
   // window: what already is on the disk in spite of the failure.
-  std::string saved_note;
+  std::string SavedNote;
   // The clock whose local time the error log is stamped with; never null.
-  os::Clock* clock;
+  os::Clock* Clock;
   // Free memory in bytes, as the operating system reports it.
-  std::function<std::uint64_t()> available_memory;
+  std::function<std::uint64_t()> AvailableMemory;
   // Ends the program with the given status. Must not return (tests may
   // throw from it).
-  std::function<void(int)> exit_program;
+  std::function<void(int)> ExitProgram;
 };
 
 // Engine start-up: resets the flags, the routine names, the fatal handler and

@@ -66,38 +66,38 @@ void ResetTextArea(FatalDisplay& display) {
 }
 
 [[noreturn]] void EndProgram(Engine& engine) {
-  if (engine.display) engine.display->RestoreTerminal();
-  engine.exit_program(0);
+  if (engine.Display) engine.Display->RestoreTerminal();
+  engine.ExitProgram(0);
   std::abort();  // exit_program must not return
 }
 
 }  // namespace
 
 void CheckError(Engine& engine, const DataFile& file, std::int32_t rec_no) {
-  if (engine.DbErrorCode != 0) FatalError(engine, rec_no, file.name);
+  if (engine.DbErrorCode != 0) FatalError(engine, rec_no, file.Name);
 }
 
 void FatalError(Engine& engine, std::int32_t rec_no, std::string_view file_name) {
-  if (engine.in_fatal) EndProgram(engine);
-  FatalDisplay* display = engine.display;
+  if (engine.InFatal) EndProgram(engine);
+  FatalDisplay* display = engine.Display;
   if (display) display->Beep(500, 100);
   std::string tail(ErrorText(engine.DbErrorCode));
   if (!tail.empty()) tail.insert(0, ": ");
-  const ErrorReport report{os::ToLocalTime(engine.clock->Now()),
+  const ErrorReport report{os::ToLocalTime(engine.Clock->Now()),
                            engine.DbErrorCode,
                            tail,
                            file_name,
                            rec_no,
-                           &engine.routines.names};
-  const bool logged = WriteErrorLog(engine.files, report);
+                           &engine.Routines.names};
+  const bool logged = WriteErrorLog(engine.Files, report);
   if (display) {
-    DrawWindow(*display, engine.DbErrorCode, tail, engine.saved_note,
+    DrawWindow(*display, engine.DbErrorCode, tail, engine.SavedNote,
                logged ? kLogWritten : kLogNotWritten);
     display->WaitKey();
     ResetTextArea(*display);
   }
   if (engine.FatalHandler) {
-    engine.in_fatal = true;
+    engine.InFatal = true;
     engine.FatalHandler();
   }
   EndProgram(engine);
@@ -105,7 +105,7 @@ void FatalError(Engine& engine, std::int32_t rec_no, std::string_view file_name)
 
 void FailWith(Engine& engine, std::int16_t code, const DataFile& file, std::int32_t rec_no) {
   engine.DbErrorCode = code;
-  FatalError(engine, rec_no, file.name);
+  FatalError(engine, rec_no, file.Name);
 }
 
 void ReportDamage(Engine& engine, const DataFile& file, std::int32_t rec_no) {

@@ -12,7 +12,7 @@ namespace db {
 namespace {
 
 void Sync(Engine& engine, DataFile& file) {
-  engine.DbErrorCode = file.handle->Sync();
+  engine.DbErrorCode = file.Handle->Sync();
   CheckError(engine, file, 0);
 }
 
@@ -20,7 +20,7 @@ void OpenForRepair(Engine& engine, DataFile& file, const std::string& name, std:
   engine.DbErrorCode = OpenRecordFile(engine, file, name);
   CheckError(engine, file, 0);
   file.RecSize = recSize;
-  const std::int64_t length = file.handle->Size();
+  const std::int64_t length = file.Handle->Size();
   if (length < recSize) FailWith(engine, kDiskReadError, file, 0);
   file.SlotCount = static_cast<std::int32_t>(std::min<std::int64_t>(length / recSize, INT32_MAX));
 }
@@ -34,11 +34,11 @@ void WriteBackup(Engine& engine, const std::vector<std::uint8_t>& header,
   backup.RecSize = static_cast<std::uint16_t>(header.size());
   PutRec(engine, backup, 0, header);
   Sync(engine, backup);
-  engine.DbErrorCode = backup.handle->Close();
-  backup.handle.reset();
+  engine.DbErrorCode = backup.Handle->Close();
+  backup.Handle.reset();
   CheckError(engine, backup, 0);
-  engine.DbErrorCode = engine.files.Rename(temporary, backup_name);
-  if (engine.DbErrorCode == 0) engine.DbErrorCode = engine.files.SyncDirectoryOf(backup_name);
+  engine.DbErrorCode = engine.Files.Rename(temporary, backup_name);
+  if (engine.DbErrorCode == 0) engine.DbErrorCode = engine.Files.SyncDirectoryOf(backup_name);
   if (engine.DbErrorCode != 0) FatalError(engine, 0, backup_name);
 }
 
@@ -59,7 +59,7 @@ void RelinkFreeRecords(Engine& engine, DataFile& file, std::vector<std::uint8_t>
   Sync(engine, file);
   file.FreeHead = free_records.empty() ? -1 : free_records.front();
   file.FreeCount = static_cast<std::int32_t>(free_records.size());
-  file.trusted = true;
+  file.Trusted = true;
   FlushFile(engine, file);
   CloseFile(engine, file);
 }

@@ -46,7 +46,7 @@ class Builder {
     const std::int32_t pages = PagesFor(total);
     const std::size_t slots = total + 1;
     Level above;
-    above.first_child = index_.file.SlotCount + static_cast<std::int32_t>(pending_pages());
+    above.first_child = index_.File.SlotCount + static_cast<std::int32_t>(pending_pages());
     std::size_t at = 0;
     std::int32_t child = level.first_child;
     for (std::int32_t p = 0; p < pages; ++p) {
@@ -66,7 +66,7 @@ class Builder {
       }
     }
     Write();
-    root_ = index_.file.SlotCount - 1;
+    root_ = index_.File.SlotCount - 1;
     return above;
   }
 
@@ -77,7 +77,7 @@ class Builder {
 
   // Packs `page` after the pages waiting to be written; returns its number.
   std::int32_t Emit(const IndexPage& page) {
-    const std::int32_t number = index_.file.SlotCount + static_cast<std::int32_t>(pending_pages());
+    const std::int32_t number = index_.File.SlotCount + static_cast<std::int32_t>(pending_pages());
     const std::size_t at = pending_.size();
     pending_.resize(at + page_size_);
     PackPage(page, index_.KeyLen, std::span(pending_).subspan(at, page_size_));
@@ -87,7 +87,7 @@ class Builder {
 
   void Write() {
     if (pending_.empty()) return;
-    AppendRecs(engine_, index_.file, pending_);
+    AppendRecs(engine_, index_.File, pending_);
     pending_.clear();
   }
 
@@ -99,9 +99,9 @@ class Builder {
 };
 
 void RequireEmptyIndex(Engine& engine, const IndexFile& index) {
-  if (!index.file.IsOpen()) FailWith(engine, kFileNotOpen, index.file, 0);
-  if (index.Root != 0 || index.file.SlotCount != 1) {
-    FailWith(engine, kInvalidRecordNumber, index.file, index.file.SlotCount);
+  if (!index.File.IsOpen()) FailWith(engine, kFileNotOpen, index.File, 0);
+  if (index.Root != 0 || index.File.SlotCount != 1) {
+    FailWith(engine, kInvalidRecordNumber, index.File, index.File.SlotCount);
   }
 }
 

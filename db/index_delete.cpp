@@ -49,10 +49,10 @@ class Deleter {
   // A page not yet changed by this deletion: below the root it must hold
   // at least 13 items, or the rebalancing below could not be right.
   PageSlot& FetchUntouched(std::int32_t page_number, int level) {
-    if (level > kMaxPathDepth) ReportDamage(engine_, index_.file, page_number);
+    if (level > kMaxPathDepth) ReportDamage(engine_, index_.File, page_number);
     PageSlot& slot = FetchPage(engine_, index_, page_number);
     if (level > 1 && slot.page.Count < kMinPageItems) {
-      ReportDamage(engine_, index_.file, page_number);
+      ReportDamage(engine_, index_.File, page_number);
     }
     return slot;
   }
@@ -86,7 +86,7 @@ class Deleter {
     PageSlot& parent_slot = FetchPage(engine_, index_, parent);
     PageSlot& child_slot = FetchPage(engine_, index_, child);
     if (child_slot.page.Count != kMinPageItems - 1) {
-      ReportDamage(engine_, index_.file, child);
+      ReportDamage(engine_, index_.File, child);
     }
     if (position < parent_slot.page.Count) {
       WithRightNeighbour(parent_slot, child_slot, position + 1);
@@ -98,7 +98,7 @@ class Deleter {
   PageSlot& FetchNeighbour(std::int32_t page_number) {
     PageSlot& slot = FetchPage(engine_, index_, page_number);
     if (slot.page.Count < kMinPageItems) {
-      ReportDamage(engine_, index_.file, page_number);
+      ReportDamage(engine_, index_.File, page_number);
     }
     return slot;
   }
@@ -183,7 +183,7 @@ void DeleteKey(Engine& engine, IndexFile& index, std::int32_t& recNo, std::strin
   RequireOpenIndex(engine, index);
   ClipKey(index, key);
   engine.OK = true;
-  index.changing = true;
+  index.Changing = true;
   Deleter deleter(engine, index, recNo, key);
   deleter.Delete(index.Root, 1);
   if (deleter.underflow()) {
@@ -195,7 +195,7 @@ void DeleteKey(Engine& engine, IndexFile& index, std::int32_t& recNo, std::strin
     }
   }
   index.Depth = 0;
-  index.changing = false;
+  index.Changing = false;
 }
 
 }  // namespace db

@@ -14,24 +14,24 @@ namespace {
 
 // Empties `index` for a new file, dropping pages a previous use left cached.
 void ResetIndex(Engine& engine, IndexFile& index) {
-  if (index.engine) DropIndexPages(*index.engine, index);
+  if (index.CachingEngine) DropIndexPages(*index.CachingEngine, index);
   DropIndexPages(engine, index);
-  index.file = DataFile{};
+  index.File = DataFile{};
   index.AllowDuplicates = false;
   index.KeyLen = 0;
   index.Root = 0;
   index.Depth = 0;
   index.Path = {};
-  index.engine = &engine;
-  index.changing = false;
+  index.CachingEngine = &engine;
+  index.Changing = false;
 }
 
 // Every page of the just opened index, read straight from its file.
 std::vector<std::uint8_t> ReadWholeFile(Engine& engine, DataFile& file) {
-  const std::int64_t length = file.handle->Size();
+  const std::int64_t length = file.Handle->Size();
   if (length < 0) FailWith(engine, kDiskReadError, file, 0);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
-  const os::IoResult read = file.handle->Read(0, bytes);
+  const os::IoResult read = file.Handle->Read(0, bytes);
   engine.DbErrorCode = read.code;
   if (read.code == 0 && read.bytes != bytes.size()) engine.DbErrorCode = kDiskReadError;
   CheckError(engine, file, 0);
@@ -40,16 +40,16 @@ std::vector<std::uint8_t> ReadWholeFile(Engine& engine, DataFile& file) {
 
 void DropIndex(Engine& engine, IndexFile& index) {
   DropIndexPages(engine, index);
-  DropFile(index.file);
+  DropFile(index.File);
   index.Root = 0;
   index.Depth = 0;
-  index.changing = false;
+  index.Changing = false;
 }
 
 }  // namespace
 
 IndexFile::~IndexFile() {
-  if (engine) DropIndexPages(*engine, *this);
+  if (CachingEngine) DropIndexPages(*CachingEngine, *this);
 }
 
 PageSearch SearchPage(const IndexFile& index, const IndexPage& page, std::string_view key,
@@ -68,11 +68,11 @@ PageSearch SearchPage(const IndexFile& index, const IndexPage& page, std::string
 }
 
 void RequireOpenIndex(Engine& engine, const IndexFile& index) {
-  if (!index.file.IsOpen()) FailWith(engine, kFileNotOpen, index.file, 0);
+  if (!index.File.IsOpen()) FailWith(engine, kFileNotOpen, index.File, 0);
 }
 
 void PushStep(Engine& engine, IndexFile& index, std::int32_t page, std::int32_t item) {
-  if (index.Depth >= kMaxPathDepth) ReportDamage(engine, index.file, page);
+  if (index.Depth >= kMaxPathDepth) ReportDamage(engine, index.File, page);
   ++index.Depth;
   index.Path[index.Depth] = {page, item};
 }
@@ -90,10 +90,10 @@ void MakeIndex(Engine& engine, IndexFile& index, const std::string& name, std::u
                bool allowDuplicates, NewFileDurability durability) {
   ResetIndex(engine, index);
   RoutineScope routine(engine, "MakeIndex");
-  engine.DbErrorCode = CreateRecordFile(engine, index.file, name);
+  engine.DbErrorCode = CreateRecordFile(engine, index.File, name);
   if (keyLen > MaxKeyLen) engine.DbErrorCode = kKeyTooLong;
-  CheckError(engine, index.file, 0);
-  InitializeNewFile(engine, index.file, static_cast<std::uint16_t>(PageRecordSize(keyLen)),
+  CheckError(engine, index.File, 0);
+  InitializeNewFile(engine, index.File, static_cast<std::uint16_t>(PageRecordSize(keyLen)),
                     durability);
   engine.OK = true;
   index.AllowDuplicates = allowDuplicates;
@@ -104,37 +104,37 @@ void OpenIndex(Engine& engine, IndexFile& index, const std::string& name, std::u
                bool allowDuplicates) {
   ResetIndex(engine, index);
   RoutineScope routine(engine, "OpenIndex");
-  engine.DbErrorCode = OpenRecordFile(engine, index.file, name);
+  engine.DbErrorCode = OpenRecordFile(engine, index.File, name);
   if (engine.DbErrorCode != 0) {
-    index.file.handle.reset();
+    index.File.Handle.reset();
     engine.OK = false;
     return;
   }
   engine.OK = true;
-  if (keyLen > MaxKeyLen) FailWith(engine, kKeyTooLong, index.file, 0);
-  ReadHeader(engine, index.file, static_cast<std::uint16_t>(PageRecordSize(keyLen)),
+  if (keyLen > MaxKeyLen) FailWith(engine, kKeyTooLong, index.File, 0);
+  ReadHeader(engine, index.File, static_cast<std::uint16_t>(PageRecordSize(keyLen)),
              kIndexPageSizeDiffers, true);
   index.AllowDuplicates = allowDuplicates;
   index.KeyLen = keyLen;
-  index.Root = index.file.RootRef;
+  index.Root = index.File.RootRef;
 }
 
 FileCheck OpenCheckedIndex(Engine& engine, IndexFile& index, const std::string& name,
                            std::uint8_t keyLen, bool allowDuplicates, Access access) {
   ResetIndex(engine, index);
   RoutineScope routine(engine, "OpenIndex");
-  engine.DbErrorCode = OpenRecordFile(engine, index.file, name, access);
+  engine.DbErrorCode = OpenRecordFile(engine, index.File, name, access);
   if (engine.DbErrorCode != 0) {
-    index.file.handle.reset();
+    index.File.Handle.reset();
     engine.OK = false;
     return FileCheck::kCannotOpen;
   }
-  if (keyLen > MaxKeyLen) FailWith(engine, kKeyTooLong, index.file, 0);
+  if (keyLen > MaxKeyLen) FailWith(engine, kKeyTooLong, index.File, 0);
   const std::uint16_t page_size = static_cast<std::uint16_t>(PageRecordSize(keyLen));
-  bool sound = CheckHeader(engine, index.file, page_size, true).result == FileCheck::kSound;
+  bool sound = CheckHeader(engine, index.File, page_size, true).result == FileCheck::kSound;
   if (sound) {
     sound =
-        CheckIndexFile(ReadWholeFile(engine, index.file), keyLen, allowDuplicates).error.empty();
+        CheckIndexFile(ReadWholeFile(engine, index.File), keyLen, allowDuplicates).error.empty();
   }
   engine.OK = sound;
   if (!sound) {
@@ -143,31 +143,31 @@ FileCheck OpenCheckedIndex(Engine& engine, IndexFile& index, const std::string& 
   }
   index.AllowDuplicates = allowDuplicates;
   index.KeyLen = keyLen;
-  index.Root = index.file.RootRef;
+  index.Root = index.File.RootRef;
   return FileCheck::kSound;
 }
 
 void CloseIndex(Engine& engine, IndexFile& index) {
   RoutineScope routine(engine, "CloseIndex");
-  if (!index.file.IsOpen()) return;
-  if (!index.file.trusted || index.file.read_only || index.changing) {
+  if (!index.File.IsOpen()) return;
+  if (!index.File.Trusted || index.File.ReadOnly || index.Changing) {
     DropIndex(engine, index);
     return;
   }
   FlushPageStack(engine, index);
-  CloseFile(engine, index.file);
+  CloseFile(engine, index.File);
 }
 
 void FlushIndex(Engine& engine, IndexFile& index) {
   RoutineScope routine(engine, "FlushIndex");
   WriteBackPages(engine, index);
-  FlushFile(engine, index.file);
+  FlushFile(engine, index.File);
 }
 
 void WriteBackIndex(Engine& engine, IndexFile& index) {
   RoutineScope routine(engine, "WriteBackIndex");
   WriteBackPages(engine, index);
-  WriteBackFile(engine, index.file);
+  WriteBackFile(engine, index.File);
 }
 
 }  // namespace db

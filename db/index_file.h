@@ -47,16 +47,16 @@ struct IndexFile {
   IndexFile(const IndexFile&) = delete;
   IndexFile& operator=(const IndexFile&) = delete;
 
-  DataFile file;
+  DataFile File;
   bool AllowDuplicates = false;
   std::uint8_t KeyLen = 0;
   std::int32_t Root = 0;                           // 0: empty
   std::int32_t Depth = 0;                          // valid steps in Path; 0: no current position
   std::array<PathStep, kMaxPathDepth + 1> Path{};  // Path[1] is the root
-  Engine* engine = nullptr;                        // whose page stack caches its pages
+  Engine* CachingEngine = nullptr;                 // whose page stack caches its pages
   // True from the start of an AddKey or DeleteKey to its end: an index whose
   // change was cut short by the fatal path is closed without a write.
-  bool changing = false;
+  bool Changing = false;
 };
 
 // Creates the index file (emptying an existing one) with OK = true and an

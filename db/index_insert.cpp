@@ -24,7 +24,7 @@ class Inserter {
       item.SetKey(key_);
       return item;
     }
-    if (level > kMaxPathDepth) ReportDamage(engine_, index_.file, page_number);
+    if (level > kMaxPathDepth) ReportDamage(engine_, index_.File, page_number);
     std::int32_t child;
     int less;
     {
@@ -94,7 +94,7 @@ void AddKey(Engine& engine, IndexFile& index, std::int32_t recNo, std::string& k
   RequireOpenIndex(engine, index);
   ClipKey(index, key);
   engine.OK = true;
-  index.changing = true;
+  index.Changing = true;
   Inserter inserter(engine, index, recNo, key);
   if (std::optional<IndexItem> rising = inserter.Insert(index.Root, 1)) {
     PageSlot& slot = AllocPage(engine, index);
@@ -105,7 +105,7 @@ void AddKey(Engine& engine, IndexFile& index, std::int32_t recNo, std::string& k
     index.Root = slot.page_number;
   }
   index.Depth = 0;
-  index.changing = false;
+  index.Changing = false;
 }
 
 }  // namespace db

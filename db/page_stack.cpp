@@ -21,14 +21,14 @@ void PromoteSlot(PageStack& stack, int slot) {
 void WriteBack(Engine& engine, PageSlot& slot) {
   IndexFile& owner = *slot.owner;
   PackPage(slot.page, owner.KeyLen, engine.ScratchBuffer);
-  PutRec(engine, owner.file, slot.page_number, engine.ScratchBuffer);
+  PutRec(engine, owner.File, slot.page_number, engine.ScratchBuffer);
   slot.dirty = false;
 }
 
 // The least recently used slot, written back and emptied.
 int TakeLeastRecentSlot(Engine& engine) {
-  const int number = engine.page_stack.ranking.front();
-  PageSlot& slot = engine.page_stack.slots[number];
+  const int number = engine.Pages.ranking.front();
+  PageSlot& slot = engine.Pages.slots[number];
   if (slot.owner && slot.dirty) WriteBack(engine, slot);
   slot.owner = nullptr;
   slot.dirty = false;
@@ -40,7 +40,7 @@ int TakeLeastRecentSlot(Engine& engine) {
 PageStack::PageStack() { std::iota(ranking.begin(), ranking.end(), 0); }
 
 PageSlot& FetchPage(Engine& engine, IndexFile& index, std::int32_t page_number) {
-  PageStack& stack = engine.page_stack;
+  PageStack& stack = engine.Pages;
   ++stack.fetches;
   for (int number = 0; number < kPageStackSlots; ++number) {
     PageSlot& slot = stack.slots[number];
@@ -50,7 +50,7 @@ PageSlot& FetchPage(Engine& engine, IndexFile& index, std::int32_t page_number) 
       return slot;
     }
   }
-  DataFile& file = index.file;
+  DataFile& file = index.File;
   if (page_number < 1 || page_number >= file.SlotCount) {
     ReportDamage(engine, file, page_number);
   }
@@ -69,24 +69,24 @@ PageSlot& FetchPage(Engine& engine, IndexFile& index, std::int32_t page_number) 
 
 PageSlot& AllocPage(Engine& engine, IndexFile& index) {
   const int number = TakeLeastRecentSlot(engine);
-  PageSlot& slot = engine.page_stack.slots[number];
-  slot.page_number = AllocateRecord(engine, index.file);
+  PageSlot& slot = engine.Pages.slots[number];
+  slot.page_number = AllocateRecord(engine, index.File);
   slot.owner = &index;
-  PromoteSlot(engine.page_stack, number);
+  PromoteSlot(engine.Pages, number);
   return slot;
 }
 
 void ReleasePage(Engine& engine, PageSlot& slot) {
-  FreeRecord(engine, slot.owner->file, slot.page_number);
+  FreeRecord(engine, slot.owner->File, slot.page_number);
   slot.owner = nullptr;
   slot.dirty = false;
 }
 
 void WriteBackPages(Engine& engine, IndexFile& index) {
-  for (PageSlot& slot : engine.page_stack.slots) {
+  for (PageSlot& slot : engine.Pages.slots) {
     if (slot.owner == &index && slot.dirty) WriteBack(engine, slot);
   }
-  index.file.RootRef = index.Root;
+  index.File.RootRef = index.Root;
 }
 
 void FlushPageStack(Engine& engine, IndexFile& index) {
@@ -95,7 +95,7 @@ void FlushPageStack(Engine& engine, IndexFile& index) {
 }
 
 void DropIndexPages(Engine& engine, const IndexFile& index) {
-  for (PageSlot& slot : engine.page_stack.slots) {
+  for (PageSlot& slot : engine.Pages.slots) {
     if (slot.owner == &index) {
       slot.owner = nullptr;
       slot.dirty = false;

@@ -5,11 +5,11 @@
 namespace db {
 
 void EnterRoutine(Engine& engine, std::string_view name) {
-  engine.routines.names.emplace_back(name.substr(0, kMaxRoutineName));
+  engine.Routines.names.emplace_back(name.substr(0, kMaxRoutineName));
 }
 
 void LeaveRoutine(Engine& engine) {
-  if (!engine.routines.names.empty()) engine.routines.names.pop_back();
+  if (!engine.Routines.names.empty()) engine.Routines.names.pop_back();
 }
 
 RoutineScope::RoutineScope(Engine& engine, std::string_view name) : engine_(engine) {

@@ -45,9 +45,9 @@ void ShowFindings(ui::Screen& screen, const characters::SortCopyFindings& found,
 LeftoverSortCopy OfferSortCopyRestore(ui::Interface& interface, db::Engine& engine,
                                       const std::string& data_file_name) {
   const std::string copy = characters::SortCopyNameFor(data_file_name);
-  if (!characters::NameTaken(engine.files, copy)) return LeftoverSortCopy::kNone;
+  if (!characters::NameTaken(engine.Files, copy)) return LeftoverSortCopy::kNone;
   const characters::SortCopyFindings found =
-      characters::InspectSortCopy(engine.files, data_file_name);
+      characters::InspectSortCopy(engine.Files, data_file_name);
   const LeftoverSortCopy declined =
       found.data.exists ? LeftoverSortCopy::kNone : LeftoverSortCopy::kKept;
   const std::string shown_data = os::NameWithExtension(data_file_name);

@@ -57,7 +57,7 @@ NameOutcome AskForDataFile(ui::Interface& interface, db::Engine& engine, std::st
       int code = ui::kNoFileChosen;
       // The field upper-cases what is typed, so the directory is found
       // without regard to case.
-      ui::PickFile(interface, engine.files, os::ResolvePathCase(os::ExpandFileName(name)), chosen,
+      ui::PickFile(interface, engine.Files, os::ResolvePathCase(os::ExpandFileName(name)), chosen,
                    code);
       if (code != ui::kFileChosen) continue;
       name = os::PathWithoutExtension(chosen) + ".DAT";
@@ -67,7 +67,7 @@ NameOutcome AskForDataFile(ui::Interface& interface, db::Engine& engine, std::st
       return leftover == LeftoverSortCopy::kRestored ? NameOutcome::kSettled
                                                      : NameOutcome::kDeclined;
     }
-    if (characters::NameTaken(engine.files, name)) return NameOutcome::kSettled;
+    if (characters::NameTaken(engine.Files, name)) return NameOutcome::kSettled;
 
     bool create = true;
     const ui::Key key =

@@ -92,7 +92,7 @@ std::int16_t SortRecords(ui::Interface& interface, db::Engine& engine, character
                          db::DataFile& new_file, const db::ExternalSort::LessFunction& order) {
   ui::Screen& screen = interface.screen();
   const std::int32_t live = db::LiveRecs(old_db.CharacterFile);
-  db::ExternalSort sort(engine.files, engine.available_memory);
+  db::ExternalSort sort(engine.Files, engine.AvailableMemory);
   const auto feed = [&] {
     ClearWorkArea(screen);
     screen.PutCentred(10, ui::kWhite, ui::kBlack, CountLine("Reading ", live, " record(s)."));
@@ -167,30 +167,30 @@ void SortDatabase(ui::Interface& interface, db::Engine& engine, const std::strin
   const auto order = SortOrderFor(key);
   if (!order) return;
   // The sort replaces the data file and every index file.
-  const std::string read_only = characters::ReadOnlyFileOnDisk(engine.files, data_file_name);
+  const std::string read_only = characters::ReadOnlyFileOnDisk(engine.Files, data_file_name);
   if (!read_only.empty()) {
     opening::ShowReadOnly(interface, read_only, "The database cannot be sorted.");
     return;
   }
   const std::string copy_name = characters::SortCopyNameFor(data_file_name);
-  if (characters::NameTaken(engine.files, copy_name)) {
+  if (characters::NameTaken(engine.Files, copy_name)) {
     RefuseLeftoverCopy(interface, data_file_name, copy_name);
     return;
   }
   // Every step works on the file of exactly this name: the new data file is
   // never looked up without regard to case, which could find another.
   characters::Database sorted;
-  sorted.DatabaseName = os::NameOnDisk(engine.files, data_file_name);
+  sorted.DatabaseName = os::NameOnDisk(engine.Files, data_file_name);
   if (sorted.DatabaseName.empty()) sorted.DatabaseName = data_file_name;
   sorted.IndexFileNames = characters::IndexFileNamesFor(sorted.DatabaseName);
-  if (sorted.Lock.Acquire(engine.files, sorted.DatabaseName) ==
+  if (sorted.Lock.Acquire(engine.Files, sorted.DatabaseName) ==
       characters::LockOutcome::kHeldElsewhere) {
     opening::ShowHeldElsewhere(interface, sorted.DatabaseName,
                                "The database cannot be sorted now.");
     return;
   }
-  engine.files.Remove(std::string(db::kSortWorkFileName));
-  sorted.ChangeMarked = characters::ChangeMarkerFound(engine.files, sorted.DatabaseName);
+  engine.Files.Remove(std::string(db::kSortWorkFileName));
+  sorted.ChangeMarked = characters::ChangeMarkerFound(engine.Files, sorted.DatabaseName);
 
   characters::Database old_db;
   db::DataFile& new_file = sorted.CharacterFile;
@@ -225,7 +225,7 @@ void SortDatabase(ui::Interface& interface, db::Engine& engine, const std::strin
   db::FlushFile(engine, new_file);
   db::CloseFile(engine, new_file);
   db::CloseFile(engine, old_db.CharacterFile);
-  if (engine.files.SyncDirectoryOf(sorted.DatabaseName) != 0) {
+  if (engine.Files.SyncDirectoryOf(sorted.DatabaseName) != 0) {
     return unsorted(ResultMessage(db::kSortPageWriteFailed));
   }
 
@@ -236,7 +236,7 @@ void SortDatabase(ui::Interface& interface, db::Engine& engine, const std::strin
   if (copy.Discard()) {
     change.Done();
     // What a restore replaced is kept until a sort has gone through.
-    engine.files.Remove(characters::ReplacedDataFileName(sorted.DatabaseName));
+    engine.Files.Remove(characters::ReplacedDataFileName(sorted.DatabaseName));
   }
   characters::CloseDatabase(engine, sorted);
   ClearWorkArea(interface.screen());

@@ -39,8 +39,8 @@ bool AnyIndexMissing(os::FileSystem& files, const std::string& data_file_name) {
 // path.
 [[noreturn]] void EndProgram(db::Engine& engine, characters::Database& source) {
   db::CloseFile(engine, source.CharacterFile);
-  if (engine.display) engine.display->RestoreTerminal();
-  engine.exit_program(0);
+  if (engine.Display) engine.Display->RestoreTerminal();
+  engine.ExitProgram(0);
   std::abort();
 }
 
@@ -95,8 +95,8 @@ bool ExtractCharacters(ui::Interface& interface, db::Engine& engine, const std::
     WaitForKey(interface, 14);
     return false;
   }
-  const bool target_existed = characters::NameTaken(engine.files, target_name);
-  const bool index_missing = AnyIndexMissing(engine.files, target_name);
+  const bool target_existed = characters::NameTaken(engine.Files, target_name);
+  const bool index_missing = AnyIndexMissing(engine.Files, target_name);
   characters::Database target;
   if (!opening::OpenDatabase(interface, engine, target, target_name)) {
     // A target that could not be made ends the program; one that exists but

@@ -23,7 +23,7 @@ SortCopy::SortCopy(db::Engine& engine, const std::string& data_file_name, db::Da
 SortCopy::~SortCopy() { engine_.FatalHandler = previous_handler_; }
 
 bool SortCopy::MoveAside() {
-  os::FileSystem& files = engine_.files;
+  os::FileSystem& files = engine_.Files;
   if (files.Rename(data_file_name_, copy_name_) != 0) return false;
   moved_aside_ = true;
   if (files.SyncDirectoryOf(copy_name_) == 0) return true;
@@ -32,15 +32,15 @@ bool SortCopy::MoveAside() {
 }
 
 bool SortCopy::BeginNewFile() {
-  os::OpenResult created = engine_.files.CreateNew(data_file_name_, copy_name_);
+  os::OpenResult created = engine_.Files.CreateNew(data_file_name_, copy_name_);
   if (!created.file) return false;
   return created.file->Close() == 0;
 }
 
 bool SortCopy::Restore() {
-  os::FileSystem& files = engine_.files;
-  old_file_.handle.reset();
-  new_file_.handle.reset();
+  os::FileSystem& files = engine_.Files;
+  old_file_.Handle.reset();
+  new_file_.Handle.reset();
   files.Remove(std::string(db::kSortWorkFileName));
   // The rename goes over a file of exactly the data file's name, so that it
   // never lands on another whose name differs only in case.
@@ -51,7 +51,7 @@ bool SortCopy::Restore() {
 }
 
 bool SortCopy::Discard() {
-  os::FileSystem& files = engine_.files;
+  os::FileSystem& files = engine_.Files;
   if (files.Remove(copy_name_) != 0 || files.SyncDirectoryOf(copy_name_) != 0) return false;
   moved_aside_ = false;
   return true;

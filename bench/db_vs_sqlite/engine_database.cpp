@@ -26,7 +26,7 @@ std::string_view NameIn(const std::uint8_t* row) {
 
 EngineDatabase::EngineDatabase(const std::string& stem, bool durable)
     : stem_(stem), durable_(durable) {
-  engine_.exit_program = [](int) {
+  engine_.ExitProgram = [](int) {
     std::fprintf(stderr, "engine fatal error: see MORVANE.ERR in the work directory\n");
     std::exit(1);
   };

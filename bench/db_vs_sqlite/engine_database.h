@@ -30,8 +30,8 @@ class EngineDatabase : public BenchDatabase {
 
   IoCounts counts() const { return files_.counts(); }
   // Page fetches and page stack hits so far.
-  std::uint64_t page_fetches() const { return engine_.page_stack.fetches; }
-  std::uint64_t page_hits() const { return engine_.page_stack.hits; }
+  std::uint64_t page_fetches() const { return engine_.Pages.fetches; }
+  std::uint64_t page_hits() const { return engine_.Pages.hits; }
   // One sequential read of the data file, the least a rebuild must do;
   // returns a sum over the bytes read.
   std::int64_t ReadDataFile();

@@ -32,7 +32,7 @@ void MakeCampaign(const std::string& data_file, int count,
                   const std::function<void(int, characters::CharacterRecord&)>& shape) {
   os::PosixFileSystem files;
   db::Engine engine(files);
-  engine.exit_program = [](int) { throw std::runtime_error("the benchmark's database failed"); };
+  engine.ExitProgram = [](int) { throw std::runtime_error("the benchmark's database failed"); };
   db::StartEngine(engine);
   characters::Database database;
   NoQuestions none;

@@ -77,7 +77,7 @@ TEST_F(AddBatchTest, AFailureAtAnyStepTakesTheWholeRunBack) {
       faulty_.ClearFaults();
       db::StartEngine(engine_);
       CloseDatabase(engine_, database_);
-      const CheckReport check = CheckDatabase(engine_.files, "CAMP.DAT");
+      const CheckReport check = CheckDatabase(engine_.Files, "CAMP.DAT");
       EXPECT_TRUE(check.Sound()) << check.problems.front();
       if (!hit) {
         EXPECT_FALSE(ended);

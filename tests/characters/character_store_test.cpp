@@ -139,13 +139,13 @@ TEST_F(CharacterStoreTest, AFailureAfterTheDataSyncSaysTheChangeIsSavedAndOnlyTh
       std::filesystem::remove(name);
     ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
     NoteDisplay display;
-    engine_.display = &display;
+    engine_.Display = &display;
     store.Add(Character("Ivo", "Human", "Thief", "PC"));
     faulty_.FailNth(os::IoKind::kWrite, n);
     const bool ended = EndsProgram([&] { store.Flush(); });
     const bool hit = faulty_.FaultHit();
     faulty_.ClearFaults();
-    engine_.display = nullptr;
+    engine_.Display = nullptr;
     db::StartEngine(engine_);
     if (!hit) {
       EXPECT_FALSE(ended);

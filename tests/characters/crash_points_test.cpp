@@ -44,8 +44,8 @@ CharacterRecord Character(int i) {
 // One run of the program over `memory`: an engine, a terminal, a database.
 struct ProgramRun {
   explicit ProgramRun(os::FileSystem& files) : engine(files) {
-    engine.exit_program = [](int) { throw UnexpectedEnd{}; };
-    engine.available_memory = [] { return std::uint64_t{1} << 30; };
+    engine.ExitProgram = [](int) { throw UnexpectedEnd{}; };
+    engine.AvailableMemory = [] { return std::uint64_t{1} << 30; };
     db::StartEngine(engine);
   }
   db::Engine engine;

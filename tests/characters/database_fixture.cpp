@@ -14,15 +14,15 @@ namespace characters::testing {
 namespace fs = std::filesystem;
 
 DatabaseTest::DatabaseTest() {
-  engine_.exit_program = db::testing::ThrowProgramEnded;
-  engine_.clock = &log_clock;
-  engine_.available_memory = [] { return std::uint64_t{1} << 30; };
+  engine_.ExitProgram = db::testing::ThrowProgramEnded;
+  engine_.Clock = &log_clock;
+  engine_.AvailableMemory = [] { return std::uint64_t{1} << 30; };
   db::StartEngine(engine_);
   ui.interface.settings().file_chooser.list_directories = false;
 }
 
 DatabaseTest::~DatabaseTest() {
-  if (!engine_.in_fatal) CloseDatabase(engine_, database_);
+  if (!engine_.InFatal) CloseDatabase(engine_, database_);
 }
 
 std::vector<std::string> DatabaseTest::Files() const {

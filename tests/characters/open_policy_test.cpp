@@ -47,7 +47,7 @@ class OpenPolicyTest : public DatabaseTest {
     CloseDatabase(engine_, database_);
   }
   std::string CheckProblems() {
-    const CheckReport report = CheckDatabase(engine_.files, "CAMP.DAT");
+    const CheckReport report = CheckDatabase(engine_.Files, "CAMP.DAT");
     return report.Sound() ? "" : report.problems.front();
   }
   static mode_t Mode(const char* name) {
@@ -76,7 +76,7 @@ TEST_F(OpenPolicyTest, ASecondProgramIsAskedAndOpensReadOnlyWritingNothing) {
     EXPECT_EQ(declines.asked, std::vector<OpenFinding>{OpenFinding::kHeldElsewhere});
     Recorded accepts(true);
     ASSERT_TRUE(OpenDatabase(engine_, second, "CAMP.DAT", accepts));
-    EXPECT_TRUE(second.CharacterFile.read_only);
+    EXPECT_TRUE(second.CharacterFile.ReadOnly);
     EXPECT_EQ(CharacterStore(engine_, second).FindName("Ivo"), 1);
     CloseDatabase(engine_, second);
     EXPECT_EQ(Bytes("CAMP.DAT"), data);
@@ -190,7 +190,7 @@ TEST_F(OpenPolicyTest, AnEmptySlotLeftByAnAppendCutShortIsFreedAndSaidSo) {
   EXPECT_EQ(decisions.details, std::vector<std::string>{"1 empty record was freed."});
   EXPECT_EQ(db::LiveRecs(database_.CharacterFile), 3);
   // Mended and settled at once: a kill now would find nothing to mend.
-  EXPECT_FALSE(ChangeMarkerFound(engine_.files, "CAMP.DAT"));
+  EXPECT_FALSE(ChangeMarkerFound(engine_.Files, "CAMP.DAT"));
   CloseDatabase(engine_, database_);
   EXPECT_EQ(CheckProblems(), "");
 }
@@ -207,7 +207,7 @@ TEST_F(OpenPolicyTest, ReadOnlyFollowsTheModeAndARebuildKeepsTheModes) {
   }
   chmod("CAMP.DAT", 0444);  // read-only even for a user the system lets write
   ASSERT_TRUE(OpenDatabase(engine_, database_, "CAMP.DAT", decisions));
-  EXPECT_TRUE(database_.CharacterFile.read_only);
+  EXPECT_TRUE(database_.CharacterFile.ReadOnly);
   CloseDatabase(engine_, database_);
   chmod("CAMP.DAT", 0644);
 }

@@ -37,9 +37,9 @@ const std::vector<std::string> kAll = {".DAT", ".NDX", ".RDX", ".CDX", ".SDX"};
 class ReadOnlyDatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine_.exit_program = [](int) { throw Ended{}; };
-    engine_.clock = &log_clock_;
-    engine_.available_memory = [] { return std::uint64_t{1} << 30; };
+    engine_.ExitProgram = [](int) { throw Ended{}; };
+    engine_.Clock = &log_clock_;
+    engine_.AvailableMemory = [] { return std::uint64_t{1} << 30; };
     MakeCamp();
   }
 
@@ -64,7 +64,7 @@ class ReadOnlyDatabaseTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (!engine_.in_fatal) CloseDatabase(engine_, database_);
+    if (!engine_.InFatal) CloseDatabase(engine_, database_);
   }
 
   FileSet OnDisk() const {

@@ -53,7 +53,7 @@ TEST_F(SelectDatabaseTest, EscClosesTheOpenDatabaseAndLeavesNoneOpen) {
   EXPECT_FALSE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, "");
   EXPECT_FALSE(database_.CharacterFile.IsOpen());
-  EXPECT_FALSE(database_.NameIndex.file.IsOpen());
+  EXPECT_FALSE(database_.NameIndex.File.IsOpen());
   // The work area is left blank, yellow on black.
   for (int y = 6; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' '));
   EXPECT_EQ(ui.screen().At(1, 6).fg, ui::kYellow);

@@ -363,7 +363,7 @@ TEST(DataFileCreation, SyncsTheDirectoryOfTheWholePath) {
   const std::string path = "/campaigns/" + std::string(70, 'x') + "/CHARS.DAT";
   db::MakeFile(engine, file, path, kRecSize);
   ASSERT_TRUE(engine.OK);
-  EXPECT_EQ(file.name.size(), db::kMaxFileNameLength);
+  EXPECT_EQ(file.Name.size(), db::kMaxFileNameLength);
   EXPECT_EQ(files.synced, std::vector<std::string>{path});
 }
 

@@ -24,10 +24,10 @@ void RecordingDisplay::MoveCursor(int column, int row) {
 }
 
 EngineHarness::EngineHarness() {
-  engine.display = &display;
-  engine.clock = &log_clock;
-  engine.available_memory = [] { return std::uint64_t{1} << 30; };
-  engine.exit_program = db::testing::ThrowProgramEnded;
+  engine.Display = &display;
+  engine.Clock = &log_clock;
+  engine.AvailableMemory = [] { return std::uint64_t{1} << 30; };
+  engine.ExitProgram = db::testing::ThrowProgramEnded;
   db::StartEngine(engine);
 }
 

@@ -46,7 +46,7 @@ TEST(FatalPathTest, WindowIsDrawnThenTheTerminalIsRestored) {
   int handler_calls = 0;
   h.engine.FatalHandler = [&] {
     ++handler_calls;
-    EXPECT_TRUE(h.engine.in_fatal);
+    EXPECT_TRUE(h.engine.InFatal);
     EXPECT_EQ(h.display.keys_waited, 1);
   };
   h.engine.DbErrorCode = 101;
@@ -152,7 +152,7 @@ TEST(FatalPathTest, FailureInsideTheHandlerEndsAtOnce) {
 
 TEST(FatalPathTest, StartUpWithoutMemoryReports1005WithoutFile) {
   EngineHarness h;
-  h.engine.available_memory = [] { return db::kEngineMemoryNeed - 1; };
+  h.engine.AvailableMemory = [] { return db::kEngineMemoryNeed - 1; };
   ASSERT_TRUE(h.EndsProgram([&] { db::StartEngine(h.engine); }));
   const auto lines = h.LogLines();
   ASSERT_EQ(lines.size(), 6u);
@@ -163,13 +163,13 @@ TEST(FatalPathTest, StartUpWithoutMemoryReports1005WithoutFile) {
 TEST(FatalPathTest, RoutineNamesAreCutAndEmptyAfterEachOperation) {
   EngineHarness h;
   db::EnterRoutine(h.engine, std::string(50, 'R'));
-  EXPECT_EQ(h.engine.routines.names.back().size(), 40u);
+  EXPECT_EQ(h.engine.Routines.names.back().size(), 40u);
   db::LeaveRoutine(h.engine);
   db::DataFile file;
   db::MakeFile(h.engine, file, "A.DAT", 20);
   std::int32_t number = 0;
   db::AddRec(h.engine, file, number, Record(20, 0));
-  EXPECT_TRUE(h.engine.routines.names.empty());
+  EXPECT_TRUE(h.engine.Routines.names.empty());
 }
 
 TEST(FatalPathDeathTest, RealExitStatusIsZero) {

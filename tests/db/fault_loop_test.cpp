@@ -116,7 +116,7 @@ class FaultLoopTest : public ::testing::TestWithParam<FaultCase> {
   // Opens the files with a fresh engine and checks them.
   Snapshot Reopen(os::MemoryFileSystem& memory) {
     db::Engine engine(memory);
-    engine.exit_program = db::testing::ThrowProgramEnded;
+    engine.ExitProgram = db::testing::ThrowProgramEnded;
     db::StartEngine(engine);
     Database reopened(engine);
     try {
@@ -158,7 +158,7 @@ TEST_P(FaultLoopTest, HandlerClosingTheFilesLeavesThemOpenable) {
     Snapshot after;
     if (!RunWithFault(h, n, true, before, after)) break;
     db::Engine engine(h.memory);
-    engine.exit_program = db::testing::ThrowProgramEnded;
+    engine.ExitProgram = db::testing::ThrowProgramEnded;
     db::StartEngine(engine);
     Database reopened(engine);
     // Whatever half of the change reached the files, reading them either

@@ -42,7 +42,7 @@ TEST_P(IndexDamageTest, EndsIn1006) {
     std::int32_t rec = i + 1;
     ASSERT_TRUE(f.Delete(NumberedKey(i), rec));
   }
-  ASSERT_GT(f.index.file.FreeCount, 0);
+  ASSERT_GT(f.index.File.FreeCount, 0);
   db::CloseIndex(f.engine(), f.index);
   auto bytes = f.harness.FileBytes("TEST.NDX");
   Layout layout{bytes};

@@ -148,7 +148,7 @@ TEST(IndexEdgeTest, DeletingEverythingShrinksTheTreeAndPagesAreReused) {
   IndexCheck check = f.FlushAndCheck();
   ASSERT_EQ(check.error, "");
   ASSERT_EQ(check.depth, 3);
-  const std::int32_t pages = db::TotalRecs(f.index.file);
+  const std::int32_t pages = db::TotalRecs(f.index.File);
   int previous_depth = 3;
   for (int i = 0; i < kKeys; ++i) {
     std::int32_t rec = i + 1;
@@ -165,11 +165,11 @@ TEST(IndexEdgeTest, DeletingEverythingShrinksTheTreeAndPagesAreReused) {
   EXPECT_EQ(check.free_pages, pages - 1);
   for (int i = 0; i < kKeys; ++i) {
     ASSERT_TRUE(f.Add(NumberedKey(i * 7919 % kKeys), i + 1));
-    if (f.index.file.FreeCount > 0) {
-      ASSERT_EQ(db::TotalRecs(f.index.file), pages);
+    if (f.index.File.FreeCount > 0) {
+      ASSERT_EQ(db::TotalRecs(f.index.File), pages);
     }
   }
-  EXPECT_EQ(db::TotalRecs(f.index.file), pages) << "freed pages are used before the file grows";
+  EXPECT_EQ(db::TotalRecs(f.index.File), pages) << "freed pages are used before the file grows";
   EXPECT_EQ(f.FlushAndCheck().error, "");
 }
 
@@ -186,18 +186,18 @@ TEST(IndexEdgeTest, ReusedPageIsOffTheChainOnDiskBeforeAnyFlush) {
   const IndexCheck freed = f.FlushAndCheck();
   ASSERT_EQ(freed.error, "");
   ASSERT_GT(freed.free_pages, 0);
-  for (int i = 0; f.index.file.FreeCount == freed.free_pages; ++i) {
+  for (int i = 0; f.index.File.FreeCount == freed.free_pages; ++i) {
     ASSERT_LT(i, 300) << "no page was reused";
     ASSERT_TRUE(f.Add(NumberedKey(i), i + 1));
   }
 
   const std::vector<std::uint8_t> disk = f.harness.FileBytes("TEST.NDX");
-  EXPECT_EQ(db::LoadInt32(disk, 0), f.index.file.FreeHead);
-  EXPECT_EQ(db::LoadInt32(disk, 4), f.index.file.FreeCount);
+  EXPECT_EQ(db::LoadInt32(disk, 0), f.index.File.FreeHead);
+  EXPECT_EQ(db::LoadInt32(disk, 4), f.index.File.FreeCount);
   db::IndexFile after_kill;  // what a new run finds on disk
   db::OpenIndex(f.engine(), after_kill, "TEST.NDX", 6, false);
   ASSERT_TRUE(f.engine().OK);
-  EXPECT_EQ(after_kill.file.FreeCount, freed.free_pages - 1);
+  EXPECT_EQ(after_kill.File.FreeCount, freed.free_pages - 1);
 }
 
 TEST(IndexEdgeTest, ClosedIndexReopensWithItsRoot) {

@@ -237,7 +237,7 @@ TEST_P(IndexModelTest, MatchesModelThroughGrowthAndShrinking) {
   const IndexCheck check =
       CheckIndexFile(harness_.FileBytes("TEST.NDX"), GetParam().key_len, GetParam().dups);
   EXPECT_EQ(check.tree_pages, 0);
-  EXPECT_EQ(check.free_pages, db::TotalRecs(index_.file) - 1);
+  EXPECT_EQ(check.free_pages, db::TotalRecs(index_.File) - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IndexModelTest,

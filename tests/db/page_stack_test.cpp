@@ -39,7 +39,7 @@ TEST(PageStackTest, LeastRecentlyUsedSlotIsReplaced) {
   f.harness.faulty.ClearFaults();
   EXPECT_EQ(f.Walk().size(), 400u);
   const int reads = f.harness.faulty.Count(os::IoKind::kRead);
-  EXPECT_EQ(reads, db::TotalRecs(f.index.file) - 1);
+  EXPECT_EQ(reads, db::TotalRecs(f.index.File) - 1);
   std::string key;
   std::int32_t rec = 0;
   db::ResetKeyPosition(f.index);
@@ -58,11 +58,11 @@ TEST(PageStackTest, WrittenBackPagesStayCachedAndClean) {
   db::WriteBackIndex(f.engine(), f.index);
   EXPECT_EQ(f.FlushAndCheck().error, "");
   int cached = 0;
-  for (const db::PageSlot& slot : f.engine().page_stack.slots) {
+  for (const db::PageSlot& slot : f.engine().Pages.slots) {
     EXPECT_FALSE(slot.dirty);
     cached += slot.owner == &f.index;
   }
-  EXPECT_EQ(cached, db::TotalRecs(f.index.file) - 1) << "every page is still cached";
+  EXPECT_EQ(cached, db::TotalRecs(f.index.File) - 1) << "every page is still cached";
   // Every page is still cached: the next change reads none.
   f.harness.faulty.ClearFaults();
   ASSERT_TRUE(f.Add(NumberedKey(100), 101));
@@ -93,7 +93,7 @@ TEST(PageStackTest, DestroyedIndexLeavesNoDanglingOwner) {
     std::string key = "ABC";
     db::AddKey(h.engine, index, 1, key);
   }
-  for (const db::PageSlot& slot : h.engine.page_stack.slots) EXPECT_EQ(slot.owner, nullptr);
+  for (const db::PageSlot& slot : h.engine.Pages.slots) EXPECT_EQ(slot.owner, nullptr);
 }
 
 }  // namespace

@@ -47,9 +47,9 @@ void Require(bool condition, const char* promise) {
 struct FuzzEngine {
   explicit FuzzEngine(const std::vector<std::uint8_t>& image) {
     memory.SetContents(kFileName, image);
-    engine.clock = &clock;
-    engine.available_memory = [] { return std::uint64_t{1} << 30; };
-    engine.exit_program = [](int) { throw ProgramEnded{}; };
+    engine.Clock = &clock;
+    engine.AvailableMemory = [] { return std::uint64_t{1} << 30; };
+    engine.ExitProgram = [](int) { throw ProgramEnded{}; };
     db::StartEngine(engine);
   }
 
@@ -268,7 +268,7 @@ void WalkIndex(FuzzEngine& fuzz, const FuzzInput& input, const db::IndexCheck& b
   db::OpenIndex(engine, index, kFileName, input.key_len, input.allow_duplicates);
   Require(engine.OK, "an existing index opens");
   const std::size_t limit =
-      static_cast<std::size_t>(db::TotalRecs(index.file) + 1) * db::kPageItems;
+      static_cast<std::size_t>(db::TotalRecs(index.File) + 1) * db::kPageItems;
   const std::vector<Entry> forward = WalkEntries(engine, index, true, limit);
   const std::vector<Entry> backward = WalkEntries(engine, index, false, limit);
   const std::vector<std::string> keys = ProbeKeys(forward);

@@ -37,7 +37,7 @@ struct ValueLister {
 }  // namespace
 
 EngineOnDisk::EngineOnDisk() {
-  engine_.exit_program = [](int status) {
+  engine_.ExitProgram = [](int status) {
     throw std::runtime_error("database engine stopped with status " + std::to_string(status));
   };
   db::StartEngine(engine_);

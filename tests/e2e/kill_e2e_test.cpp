@@ -34,7 +34,7 @@ const std::vector<std::string> kTracedEnvironment = {"ASAN_OPTIONS=detect_leaks=
 void SeedDatabase(const std::filesystem::path& directory) {
   os::PosixFileSystem files;
   db::Engine engine{files};
-  engine.exit_program = [](int status) {
+  engine.ExitProgram = [](int status) {
     throw std::runtime_error("seeding stopped with status " + std::to_string(status));
   };
   db::StartEngine(engine);

@@ -11,9 +11,9 @@
 namespace sheet::testing {
 
 SheetTest::SheetTest(bool colour_screen) : ui(colour_screen) {
-  engine.exit_program = db::testing::ThrowProgramEnded;
-  engine.clock = &log_clock;
-  engine.available_memory = [] { return std::uint64_t{1} << 30; };
+  engine.ExitProgram = db::testing::ThrowProgramEnded;
+  engine.Clock = &log_clock;
+  engine.AvailableMemory = [] { return std::uint64_t{1} << 30; };
   db::StartEngine(engine);
   forms.SetExitProgram(db::testing::ThrowProgramEnded);
   forms.SetMemoryProbe([] { return std::size_t{1} << 30; });
@@ -26,7 +26,7 @@ SheetTest::SheetTest(bool colour_screen) : ui(colour_screen) {
 }
 
 SheetTest::~SheetTest() {
-  if (!engine.in_fatal) characters::CloseDatabase(engine, database);
+  if (!engine.InFatal) characters::CloseDatabase(engine, database);
 }
 
 void SheetTest::OpenDatabase() {
@@ -78,12 +78,12 @@ SheetTest::KeyList SheetTest::KeysOf(db::Engine& on, characters::Database& in, i
 SheetTest::DurableState SheetTest::AfterPowerLoss() {
   files.SimulatePowerLoss();
   // This run ends with the power: its cached pages and headers go unwritten.
-  database.CharacterFile.trusted = false;
-  for (int k = 0; k < characters::kIndexCount; ++k) database.Index(k).file.trusted = false;
+  database.CharacterFile.Trusted = false;
+  for (int k = 0; k < characters::kIndexCount; ++k) database.Index(k).File.Trusted = false;
   characters::CloseDatabase(engine, database);
   db::Engine fresh(files);
-  fresh.exit_program = engine.exit_program;
-  fresh.available_memory = engine.available_memory;
+  fresh.ExitProgram = engine.ExitProgram;
+  fresh.AvailableMemory = engine.AvailableMemory;
   db::StartEngine(fresh);
   characters::Database reopened;
   DurableState state;

@@ -342,7 +342,7 @@ TEST_F(SortAndExtractTest, AReadOnlyDatabaseIsExtractedFromButNeverSorted) {
 TEST_F(SortAndExtractTest, AFailedSortPutsTheOldFileBackAndSaysSo) {
   const std::vector<std::uint8_t> camp = Bytes("CAMP.DAT");
   const std::vector<std::uint8_t> names = Bytes("CAMP.NDX");
-  engine_.available_memory = [] { return std::uint64_t{100}; };
+  engine_.AvailableMemory = [] { return std::uint64_t{100}; };
   VisitUntilWait("sn");
   EXPECT_TRUE(ShownOnRow(12, "Error:  not enough memory to sort"));
   EXPECT_TRUE(ShownOnRow(14, "CAMP.DAT was left as it was."));

@@ -79,9 +79,9 @@ TEST(SortFaultLoop, APowerCutAtAnyStepLosesNothing) {
     os::FaultyFileSystem power(bench.memory_);
     power.StopBefore(n, os::StopCount::kEveryCall, os::AfterStop::kFailEverything);
     db::Engine engine(power);
-    engine.exit_program = bench.engine_.exit_program;
-    engine.available_memory = bench.engine_.available_memory;
-    engine.clock = bench.engine_.clock;
+    engine.ExitProgram = bench.engine_.ExitProgram;
+    engine.AvailableMemory = bench.engine_.AvailableMemory;
+    engine.Clock = bench.engine_.Clock;
     db::StartEngine(engine);
     bool cut = false;
     try {

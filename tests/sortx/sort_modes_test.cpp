@@ -36,8 +36,8 @@ TEST(SortModes, TheSortedFilesKeepTheModesOfTheOnesTheyReplace) {
   os::testing::TempWorkingDirectory here;
   os::PosixFileSystem files;
   db::Engine engine(files);
-  engine.exit_program = [](int) { throw std::runtime_error("the program ended"); };
-  engine.available_memory = [] { return std::uint64_t{1} << 30; };
+  engine.ExitProgram = [](int) { throw std::runtime_error("the program ended"); };
+  engine.AvailableMemory = [] { return std::uint64_t{1} << 30; };
   db::StartEngine(engine);
   {
     characters::Database database;

@@ -21,9 +21,9 @@ characters::CharacterRecord RecordOf(const Character& character) {
 }
 
 Bench::Bench() {
-  engine_.exit_program = db::testing::ThrowProgramEnded;
-  engine_.clock = &log_clock_;
-  engine_.available_memory = [] { return std::uint64_t{1} << 30; };
+  engine_.ExitProgram = db::testing::ThrowProgramEnded;
+  engine_.Clock = &log_clock_;
+  engine_.AvailableMemory = [] { return std::uint64_t{1} << 30; };
   db::StartEngine(engine_);
 }
 
