@@ -103,7 +103,7 @@ int RunFullScreen(ui::NcursesConsole& console, const std::vector<std::string>& p
   engine.Display = &fatal_display;
   db::StartEngine(engine);
   forms::FormEngine forms(interface);
-  forms.SetExitProgram(
+  forms.Set_Exit_Program(
       [&](int exit_code) { EndWithScreenShown(console, interface.screen(), exit_code); });
 
   ShellContext context(interface, files, random);

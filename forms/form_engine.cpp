@@ -59,11 +59,11 @@ FormEngine::FormEngine(ui::Interface& interface)
       exit_program_([](int code) { std::exit(code); }),
       memory_probe_(AvailableMemory) {}
 
-void FormEngine::SetExitProgram(ExitProgram exit_program) {
+void FormEngine::Set_Exit_Program(ExitProgram exit_program) {
   exit_program_ = std::move(exit_program);
 }
 
-void FormEngine::SetMemoryProbe(MemoryProbe probe) { memory_probe_ = std::move(probe); }
+void FormEngine::Set_Memory_Probe(MemoryProbe probe) { memory_probe_ = std::move(probe); }
 
 void FormEngine::Fail(int number, std::int64_t first, std::int64_t second) {
   // A text longer than the row goes on to the next, as a text write would.
@@ -83,7 +83,7 @@ FieldTable& FormEngine::Table() {
   return tables_[static_cast<std::size_t>(current_table_ - 1)];
 }
 
-const FieldTable* FormEngine::CurrentTable() const {
+const FieldTable* FormEngine::Current_Table() const {
   return tables_.empty() ? nullptr : &tables_[static_cast<std::size_t>(current_table_ - 1)];
 }
 
@@ -112,7 +112,7 @@ void FormEngine::Create_Tables(int count) {
 
 void FormEngine::Activate_Table(int number) {
   if (!tables_created_) Fail(12);
-  if (number < 1 || number > TableCount()) Fail(13);
+  if (number < 1 || number > Table_Count()) Fail(13);
   current_table_ = number;
 }
 
@@ -273,9 +273,9 @@ void FormEngine::Allow_Escape(bool on) { Table().escape_allowed = on; }
 void FormEngine::Set_Beep(bool on) { Table().beep = on; }
 void FormEngine::Set_Leave_Hook(FieldHook hook) { Table().leave_hook = std::move(hook); }
 void FormEngine::Set_Enter_Hook(FieldHook hook) { Table().enter_hook = std::move(hook); }
-void FormEngine::SetFormKeyHook(FormKeyHook hook) { Table().key_hook = std::move(hook); }
-void FormEngine::SetCursorHook(CursorHook hook) { Table().cursor_hook = std::move(hook); }
-void FormEngine::SetPadCharacter(std::uint8_t pad) { Table().pad_character = pad; }
+void FormEngine::Set_Form_Key_Hook(FormKeyHook hook) { Table().key_hook = std::move(hook); }
+void FormEngine::Set_Cursor_Hook(CursorHook hook) { Table().cursor_hook = std::move(hook); }
+void FormEngine::Set_Pad_Character(std::uint8_t pad) { Table().pad_character = pad; }
 
 void FormEngine::Dispose_fields() {
   FieldTable& table = Table();

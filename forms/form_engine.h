@@ -5,7 +5,7 @@
 //   Create_Tables(1); Create_Fields(n);
 //   Set_Form_Colours(...); Allow_Escape(...); Set_Beep(...); Default_Rules...;
 //   for each field: Add_Field(...); Define_<type>(...); [Set_Rules(...)];
-//   [Set_Enter_Hook / Set_Leave_Hook / SetFormKeyHook / SetCursorHook];
+//   [Set_Enter_Hook / Set_Leave_Hook / Set_Form_Key_Hook / Set_Cursor_Hook];
 //   Run_Form(1);  then read LastFormKey() (27: abandoned) and the variables;
 //   Dispose_fields(); Dispose_Tables();
 //
@@ -46,8 +46,8 @@ class FormEngine {
 
   explicit FormEngine(ui::Interface& interface);
 
-  void SetExitProgram(ExitProgram exit_program);
-  void SetMemoryProbe(MemoryProbe probe);
+  void Set_Exit_Program(ExitProgram exit_program);
+  void Set_Memory_Probe(MemoryProbe probe);
 
   // The rules a field receives at its first typed definition. The
   // application may change them before defining fields; they are the
@@ -121,12 +121,12 @@ class FormEngine {
   void Set_Beep(bool on);
   void Set_Leave_Hook(FieldHook hook);
   void Set_Enter_Hook(FieldHook hook);
-  void SetFormKeyHook(FormKeyHook hook);
+  void Set_Form_Key_Hook(FormKeyHook hook);
   // An empty hook restores the default cursor: normal in insert mode, a
   // block in overwrite mode.
-  void SetCursorHook(CursorHook hook);
+  void Set_Cursor_Hook(CursorHook hook);
   // Shown in empty input positions; blank by default.
-  void SetPadCharacter(std::uint8_t pad);
+  void Set_Pad_Character(std::uint8_t pad);
 
   // Releases the current table's fields and puts all its settings back to
   // their defaults. Error 14 when no table exists, error 10 when it has no
@@ -159,8 +159,8 @@ class FormEngine {
   int Validate_Field(int id);
 
   // Read-only views for callers and tests; nullptr when no table exists.
-  const FieldTable* CurrentTable() const;
-  int TableCount() const { return static_cast<int>(tables_.size()); }
+  const FieldTable* Current_Table() const;
+  int Table_Count() const { return static_cast<int>(tables_.size()); }
 
  private:
   [[noreturn]] void Fail(int number, std::int64_t first = 0, std::int64_t second = 0);

@@ -80,7 +80,7 @@ void Hammer(const Kind& kind, const std::string& keys) {
   kind.define(f.engine, v);
   f.engine.Set_Rules(1, kind.flags, CharSet::NoRestriction(), CharSet::NoRestriction());
   f.engine.Allow_Escape(false);
-  const InputField& field = f.engine.CurrentTable()->fields[1];
+  const InputField& field = f.engine.Current_Table()->fields[1];
   const int width = static_cast<int>(field.picture.size());
   const std::size_t longest =
       std::max(field.edit_text.size(), static_cast<std::size_t>(field.input_positions));

@@ -202,7 +202,7 @@ TEST_P(FieldEntry, KeysGiveDisplayStoredValueAndMessage) {
   f.engine.Run_Form(1);
   EXPECT_TRUE(f.console.ScriptDone());
   EXPECT_EQ(f.engine.LastFormKey(), ui::kF10);
-  const int width = static_cast<int>(f.engine.CurrentTable()->fields[1].picture.size());
+  const int width = static_cast<int>(f.engine.Current_Table()->fields[1].picture.size());
   EXPECT_EQ(f.Text(10, 5, width), c.shown);
   EXPECT_EQ(Stored(v, c.type), c.stored);
   EXPECT_EQ(f.FirstMessage(row_before), c.message);

@@ -37,7 +37,7 @@ void ExpectDefinitionError(const std::function<void(FormEngine&)>& misuse,
       {
         FormFixture f;
         f.Type("x");
-        f.engine.SetExitProgram([&f, &text](int code) {
+        f.engine.Set_Exit_Program([&f, &text](int code) {
           const ui::Cell first = f.screen().At(1, 12);
           const int end = static_cast<int>(text.size()) - 1;
           const ui::Cell last = f.screen().At(end % 80 + 1, 12 + end / 80);
@@ -65,7 +65,7 @@ TEST(DefinitionErrorDeathTest, EveryNumberedErrorShowsItsTextAndExitsWith10) {
                         "Error 1: Invalid value of 0 in Create_Fields with a MaxInputFields of 40");
   ExpectDefinitionError(
       [](FormEngine& e) {
-        e.SetMemoryProbe([] { return std::size_t{100}; });
+        e.Set_Memory_Probe([] { return std::size_t{100}; });
         e.Create_Tables(1);
       },
       "Error 2 : Insufficient Memory on Heap. Available 100. Required " +
@@ -73,7 +73,7 @@ TEST(DefinitionErrorDeathTest, EveryNumberedErrorShowsItsTextAndExitsWith10) {
   ExpectDefinitionError(
       [](FormEngine& e) {
         e.Create_Tables(1);
-        e.SetMemoryProbe([] { return std::size_t{0}; });
+        e.Set_Memory_Probe([] { return std::size_t{0}; });
         e.Create_Fields(3);
       },
       "Error 2 : Insufficient Memory on Heap. Available 0. Required " +
@@ -222,8 +222,8 @@ TEST(DefinitionErrorText, TextsWithoutAnOperation) {
 TEST(FormDefinition, NewTableHasTheDefaultSettings) {
   FormFixture f;
   f.engine.Create_Fields(3);  // creates table 1 first
-  ASSERT_EQ(f.engine.TableCount(), 1);
-  const FieldTable& t = *f.engine.CurrentTable();
+  ASSERT_EQ(f.engine.Table_Count(), 1);
+  const FieldTable& t = *f.engine.Current_Table();
   EXPECT_EQ(t.field_count, 3);
   EXPECT_EQ(t.fields.size(), 4u);
   EXPECT_EQ(t.active.fg, 15);
@@ -249,7 +249,7 @@ TEST(FormDefinition, NeighboursAboveTheFieldCountBecomeNoField) {
   FormFixture f;
   f.engine.Create_Fields(2);
   f.engine.Add_Field(1, 2, 3, -1, 2, 5, 5);
-  const InputField& field = f.engine.CurrentTable()->fields[1];
+  const InputField& field = f.engine.Current_Table()->fields[1];
   EXPECT_EQ(field.up, 2);
   EXPECT_EQ(field.down, 0);
   EXPECT_EQ(field.left, 0);
@@ -273,7 +273,7 @@ TEST(FormDefinition, LimitsAreNormalised) {
   f.engine.Define_Real(7, &r, "", -5, 0);
   f.engine.Define_Real(8, &r, "", 2, 10);
   f.engine.Define_Date(9, &w, 2, 0, 0);
-  const auto& fields = f.engine.CurrentTable()->fields;
+  const auto& fields = f.engine.Current_Table()->fields;
   const auto range = [&](int id) {
     const FieldLimits& lim = fields[static_cast<std::size_t>(id)].limits;
     return std::to_string(lim.min) + ".." + std::to_string(lim.max);
@@ -304,7 +304,7 @@ TEST(FormDefinition, RealDecimalsComeFromThePicture) {
   f.engine.Define_Real(1, &r, "#####.##", 0, 0);
   f.engine.Define_Real(2, &r, "#####.", 0, 0);
   f.engine.Define_Real(3, &r, "#####", 0, 0);
-  const auto& fields = f.engine.CurrentTable()->fields;
+  const auto& fields = f.engine.Current_Table()->fields;
   EXPECT_EQ(fields[1].decimals, 2);
   EXPECT_TRUE(fields[1].rules.right_justify);
   EXPECT_EQ(fields[1].rules.forbidden, CharSet("."));
@@ -330,7 +330,7 @@ TEST(FormDefinition, DefaultRulesApplyAtTheFirstDefinitionOnly) {
   f.engine.Create_Fields(2);
   std::uint8_t b = 0;
   f.engine.Define_Byte(1, &b, "###", 0, 0);
-  const InputField& field = f.engine.CurrentTable()->fields[1];
+  const InputField& field = f.engine.Current_Table()->fields[1];
   EXPECT_TRUE(field.rules.erase_on_first_key);
   EXPECT_EQ(field.edit_text, "0");
   f.engine.Set_Rules(1, kBlankWhenZero, CharSet::NoRestriction(), CharSet::NoRestriction());
@@ -356,9 +356,9 @@ TEST(FormDefinition, DisposeFieldsPutsTheTableSettingsBack) {
   f.engine.Define_Text(1, &text, "***");
   f.Type(K(ui::kIns) + K(ui::kF10));
   f.engine.Run_Form(1);
-  ASSERT_FALSE(f.engine.CurrentTable()->insert_mode);
+  ASSERT_FALSE(f.engine.Current_Table()->insert_mode);
   f.engine.Dispose_fields();
-  const FieldTable& t = *f.engine.CurrentTable();
+  const FieldTable& t = *f.engine.Current_Table();
   EXPECT_EQ(t.active.fg, 15);
   EXPECT_EQ(t.inactive.bg, 7);
   EXPECT_EQ(t.message.bg, 4);
@@ -372,23 +372,23 @@ TEST(FormDefinition, DisposeFieldsPutsTheTableSettingsBack) {
   // The rules for new fields are the engine's, not the table's: they stay.
   EXPECT_TRUE(f.engine.Default_Rules.auto_advance);
   f.engine.Create_Fields(2);  // a new form on the same table
-  EXPECT_EQ(f.engine.CurrentTable()->field_count, 2);
+  EXPECT_EQ(f.engine.Current_Table()->field_count, 2);
   f.engine.Dispose_fields();
   f.engine.Dispose_Tables();
-  EXPECT_EQ(f.engine.CurrentTable(), nullptr);
+  EXPECT_EQ(f.engine.Current_Table(), nullptr);
   f.engine.Create_Fields(1);  // starts afresh
-  EXPECT_EQ(f.engine.TableCount(), 1);
+  EXPECT_EQ(f.engine.Table_Count(), 1);
 }
 
 TEST(FormDefinition, CreateTablesWithABadCountMakesNone) {
   FormFixture f;
   f.engine.Create_Tables(0);
-  EXPECT_EQ(f.engine.TableCount(), 0);
+  EXPECT_EQ(f.engine.Table_Count(), 0);
   f.engine.Create_Tables(2);
   f.engine.Create_Fields(3);
   f.engine.Create_Tables(11);  // leaves the tables as they were
-  ASSERT_EQ(f.engine.TableCount(), 2);
-  EXPECT_EQ(f.engine.CurrentTable()->field_count, 3);
+  ASSERT_EQ(f.engine.Table_Count(), 2);
+  EXPECT_EQ(f.engine.Current_Table()->field_count, 3);
 }
 
 TEST(FormDefinition, ActivateTableSwitchesTheTableFieldOperationsUse) {
@@ -396,11 +396,11 @@ TEST(FormDefinition, ActivateTableSwitchesTheTableFieldOperationsUse) {
   f.engine.Create_Tables(2);
   f.engine.Create_Fields(1);
   f.engine.Activate_Table(2);
-  EXPECT_FALSE(f.engine.CurrentTable()->fields_created);
+  EXPECT_FALSE(f.engine.Current_Table()->fields_created);
   f.engine.Create_Fields(5);
-  EXPECT_EQ(f.engine.CurrentTable()->field_count, 5);
+  EXPECT_EQ(f.engine.Current_Table()->field_count, 5);
   f.engine.Activate_Table(1);
-  EXPECT_EQ(f.engine.CurrentTable()->field_count, 1);
+  EXPECT_EQ(f.engine.Current_Table()->field_count, 1);
 }
 
 TEST(FormDefinition, TextLongerThanItsPictureIsKeptWhole) {

@@ -57,7 +57,7 @@ TEST(FormRun, EveryNeighbourKeyMovesAndStoresOnLeaving) {
   EXPECT_EQ(f.texts[0], "13");
   EXPECT_EQ(f.texts[1], "2");  // the current field is not stored on Esc
   EXPECT_EQ(f.engine.LastFormKey(), ui::kEsc);
-  EXPECT_EQ(f.engine.CurrentTable()->current_field, 2);
+  EXPECT_EQ(f.engine.Current_Table()->current_field, 2);
 }
 
 TEST(FormRun, NeighbourZeroEndsTheForm) {
@@ -78,7 +78,7 @@ TEST(FormRun, ColoursCursorAndStartField) {
   f.engine.Set_Form_Colours(15, 4, 14, 1, 15, 4);
   f.Type("x");
   ui::Screen seen;
-  f.engine.SetFormKeyHook([&](ui::Key&, int&, int&) { seen = f.screen(); });
+  f.engine.Set_Form_Key_Hook([&](ui::Key&, int&, int&) { seen = f.screen(); });
   f.Type(F10);
   f.engine.Run_Form(2);
   // At F10 field 2 was being edited: it in the active colours, the others
@@ -108,7 +108,7 @@ TEST(FormRun, FullLeftJustifiedFieldInsertBeepsOverwriteReplaces) {
   f.engine.Run_Form(1);
   EXPECT_EQ(f.texts[0], "zbcdy");
   EXPECT_EQ(f.Beeps(), 1);
-  EXPECT_FALSE(f.engine.CurrentTable()->insert_mode);
+  EXPECT_FALSE(f.engine.Current_Table()->insert_mode);
   EXPECT_EQ(f.screen().cursor().shape, ui::CursorShape::kBlock);
 }
 
@@ -121,7 +121,7 @@ TEST(FormRun, RightJustifiedFourPositions) {
   f.engine.Set_Rules(1, kMayBeEmpty | kBlankWhenZero | kRightJustify, CharSet::NoRestriction(),
                      CharSet::NoRestriction());
   std::vector<std::pair<std::string, int>> seen;  // display and cursor column at each key
-  f.engine.SetFormKeyHook(
+  f.engine.Set_Form_Key_Hook(
       [&](ui::Key&, int&, int&) { seen.emplace_back(f.Text(10, 3, 4), f.screen().cursor().x); });
   f.Type("123" + Left + Left + Left + Left + "9" + Left + F10);
   f.engine.Run_Form(1);
@@ -216,7 +216,7 @@ TEST(FormRun, InvalidValueKeepsTheFieldCurrent) {
   EXPECT_EQ(message_cell.bg, 4);
   EXPECT_EQ(b, 3);   // never stored: it stayed out of range
   EXPECT_EQ(t, "");  // field 2 was never reached
-  EXPECT_EQ(f.engine.CurrentTable()->fields[1].edit_text, "31");
+  EXPECT_EQ(f.engine.Current_Table()->fields[1].edit_text, "31");
 }
 
 TEST(FormRun, AutoAdvanceWhenFullInInsertMode) {
@@ -260,7 +260,7 @@ TEST(FormRun, AltEWithYesEmptiesWhatMayBeEmptyAndKeepsTheRest) {
   f.engine.Set_Rules(3, kMayBeEmpty, CharSet::NoRestriction(), CharSet::NoRestriction());
   const std::string before = f.screen().RowText(25);
   std::vector<int> current_at_key;
-  f.engine.SetFormKeyHook([&](ui::Key&, int& field, int&) { current_at_key.push_back(field); });
+  f.engine.Set_Form_Key_Hook([&](ui::Key&, int& field, int&) { current_at_key.push_back(field); });
   f.Type(Tab + Tab + "5" + K(ui::AltKey('E')) + "n" + K(ui::AltKey('E')) + "y" + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.FirstMessage(before), "Erase all entries!  Are you sure? (Y/N)");
@@ -278,7 +278,7 @@ TEST(FormRun, AltEWithYesEmptiesWhatMayBeEmptyAndKeepsTheRest) {
 TEST(FormRun, InsCallsTheCursorHookWithTheNewMode) {
   ThreeFields f;
   std::vector<bool> modes;
-  f.engine.SetCursorHook([&](bool insert) { modes.push_back(insert); });
+  f.engine.Set_Cursor_Hook([&](bool insert) { modes.push_back(insert); });
   f.Type(K(ui::kIns) + K(ui::kIns) + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(modes, (std::vector<bool>{true, false, true}));
@@ -290,7 +290,7 @@ TEST(FormRun, FieldMessageShownWhileEditedAndScreenRestored) {
   const std::string row = f.screen().RowText(20);
   f.engine.Add_Message(2, 0, 20, "Type a note");
   std::vector<std::string> rows;
-  f.engine.SetFormKeyHook([&](ui::Key&, int&, int&) { rows.push_back(f.screen().RowText(20)); });
+  f.engine.Set_Form_Key_Hook([&](ui::Key&, int&, int&) { rows.push_back(f.screen().RowText(20)); });
   f.Type(Tab + Tab + F10);
   f.engine.Run_Form(1);
   ASSERT_EQ(rows.size(), 3u);
@@ -344,7 +344,7 @@ TEST(FormRun, EnterHookRefreshShowsAVariableItChanged) {
 
 TEST(FormRun, KeyHookChangesTheKeyMovesAndEndsWith99) {
   ThreeFields f;
-  f.engine.SetFormKeyHook([&](ui::Key& key, int& field, int& refresh) {
+  f.engine.Set_Form_Key_Hook([&](ui::Key& key, int& field, int& refresh) {
     if (key == '!') key = 'x';
     if (key == ui::kF2) field = 3;
     if (key == ui::kF3) {
@@ -431,7 +431,7 @@ TEST(FormRun, StoreFieldHoldsNumbersAtTheirTypesLimits) {
 
 TEST(FormRun, PadCharacterFillsEmptyPositions) {
   ThreeFields f;
-  f.engine.SetPadCharacter('_');
+  f.engine.Set_Pad_Character('_');
   f.Type("ab" + F10);
   f.engine.Run_Form(1);
   EXPECT_EQ(f.Text(10, 3, 5), "ab___");

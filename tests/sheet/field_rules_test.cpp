@@ -68,7 +68,7 @@ TEST_F(FieldRulesTest, EveryFormFieldHasTheRulesOfItsRow) {
   for (const auto& [form, after] : pages) {
     std::optional<forms::FieldTable> table;
     ui.interface.SetKeyHook([&](ui::Key&) {
-      if (!table) table = *forms.CurrentTable();
+      if (!table) table = *forms.Current_Table();
     });
     Type(K(ui::kF10) + after);
     form(context);

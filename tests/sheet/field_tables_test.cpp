@@ -212,7 +212,7 @@ class FieldTableTest : public SheetTest {
   forms::FieldTable TableOf(void (*form)(CharacterContext&), const std::string& after) {
     std::optional<forms::FieldTable> table;
     ui.interface.SetKeyHook([&](ui::Key&) {
-      if (!table) table = *forms.CurrentTable();
+      if (!table) table = *forms.Current_Table();
     });
     Type(K(ui::kF10) + after);
     form(context);

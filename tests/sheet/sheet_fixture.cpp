@@ -15,8 +15,8 @@ SheetTest::SheetTest(bool colour_screen) : ui(colour_screen) {
   engine.Clock = &log_clock;
   engine.AvailableMemory = [] { return std::uint64_t{1} << 30; };
   db::StartEngine(engine);
-  forms.SetExitProgram(db::testing::ThrowProgramEnded);
-  forms.SetMemoryProbe([] { return std::size_t{1} << 30; });
+  forms.Set_Exit_Program(db::testing::ThrowProgramEnded);
+  forms.Set_Memory_Probe([] { return std::size_t{1} << 30; });
   ui.interface.SetKeyHook([this](ui::Key& key) {
     cursors.push_back(ui.screen().cursor());
     if (key != kSnap) return;
