@@ -5,10 +5,8 @@
 #include <string>
 
 #include "app/error_trap.h"
-#include "app/text_line_reader.h"
 #include "os/ascii_case.h"
 #include "os/file_names.h"
-#include "os/io_codes.h"
 #include "os/posix_file_system.h"
 #include "ui/interface.h"
 
@@ -52,12 +50,13 @@ ConfigurationResult ShowInvalidPath(ui::Interface& interface, const std::string&
 
 ConfigurationResult ReadConfiguration(ui::Interface& interface, os::FileSystem& files) {
   interface.screen().HideCursor();
-  TextLineReader reader(files, kConfigurationFile, kMaxDataDirectory);
-  if (!reader.is_open()) return ShowUnreadable(interface);
-  std::string path;
-  if (reader.ReadLine(kMaxDataDirectory, path) == TextLineReader::Result::kError) {
-    ReportIoError(os::kDiskReadError);
+  const cli::ConfiguredDirectory found = cli::ReadConfiguredDirectory(files);
+  using Status = cli::ConfiguredDirectory::Status;
+  if (found.status == Status::kNoFile || found.status == Status::kCannotOpen) {
+    return ShowUnreadable(interface);
   }
+  if (found.status == Status::kReadError) ReportIoError(found.code);
+  const std::string& path = found.directory;
   // An empty first line names the current directory: nothing changes.
   if (path.empty()) return ConfigurationResult::kApplied;
   // A NUL byte would end the name early and enter another directory.

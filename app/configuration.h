@@ -1,8 +1,7 @@
-// SKP.CFG: the data directory. Only the first line counts, cut after its
-// 80th character and used exactly as written (blanks are not trimmed; a
-// name that does not exist as written is looked for without regard to
-// case). An empty first line keeps the start-up directory. Nothing past the
-// first line's 80th byte is read.
+// Entering SKP.CFG's data directory at start-up (the file as
+// cli/data_directory.h reads it). The name is used exactly as written
+// (blanks are not trimmed); one that does not exist as written is looked for
+// without regard to case. An empty first line keeps the start-up directory.
 #pragma once
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/text_line_reader.h"
+#include "os/text_line_reader.h"
 #include "characters/character_record.h"
 #include "text/cp437.h"
 #include "ui/interface.h"
@@ -48,16 +48,16 @@ const NameListRules kClassRules{"CLASSES.LST", 255,
 bool ParseNameListFile(os::FileSystem& files, const std::string& path, const NameListRules& rules,
                        std::vector<std::string>& names) {
   names.clear();
-  TextLineReader reader(files, path, kListReadLimit);
+  os::TextLineReader reader(files, path, kListReadLimit);
   if (!reader.is_open()) return false;
   std::string line;
   while (static_cast<int>(names.size()) < rules.max_names) {
-    const TextLineReader::Result result = reader.ReadLine(kKeptBytes, line);
-    if (result == TextLineReader::Result::kError) {
+    const os::TextLineReader::Result result = reader.ReadLine(kKeptBytes, line);
+    if (result == os::TextLineReader::Result::kError) {
       names.clear();
       return false;
     }
-    if (result == TextLineReader::Result::kEnd) break;
+    if (result == os::TextLineReader::Result::kEnd) break;
     const std::string name = TrimBlanks(FirstCharacters(line));
     if (!name.empty()) names.push_back(name.substr(0, static_cast<std::size_t>(rules.name_length)));
   }

@@ -1,34 +1,50 @@
 #include "cli/data_directory.h"
 
-#include <array>
+#include <utility>
 
-#include "cli/file_access.h"
 #include "os/io_codes.h"
+#include "os/text_line_reader.h"
 
 namespace cli {
 
+ConfiguredDirectory ReadConfiguredDirectory(os::FileSystem& files) {
+  using Status = ConfiguredDirectory::Status;
+  ConfiguredDirectory found;
+  os::TextLineReader reader(files, kConfigurationFile, kMaxDataDirectory);
+  if (!reader.is_open()) {
+    found.code = reader.open_code();
+    found.status = os::IsNotFound(found.code) ? Status::kNoFile : Status::kCannotOpen;
+    return found;
+  }
+  if (reader.ReadLine(kMaxDataDirectory, found.directory) == os::TextLineReader::Result::kError) {
+    found.directory.clear();
+    found.code = os::kDiskReadError;
+    found.status = Status::kReadError;
+    return found;
+  }
+  found.status = Status::kRead;
+  return found;
+}
+
 bool ConfiguredDataDirectory(os::FileSystem& files, std::string& directory, std::string& error) {
+  using Status = ConfiguredDirectory::Status;
+  ConfiguredDirectory found = ReadConfiguredDirectory(files);
   directory.clear();
-  os::OpenResult opened = files.OpenForReading(kConfigurationFile);
-  if (os::IsNotFound(opened.code)) return true;
-  if (!opened.file) {
-    error = os::IoCodeText(opened.code);
-    return false;
-  }
-  std::array<std::uint8_t, kMaxDataDirectory> bytes{};
-  const os::IoResult read = opened.file->Read(0, bytes);
-  opened.file->Close();
-  if (read.code != 0) {
-    error = os::IoCodeText(read.code);
-    return false;
-  }
-  for (std::size_t i = 0; i < read.bytes && bytes[i] != '\n' && bytes[i] != '\r'; ++i) {
-    if (bytes[i] == 0) {
-      error = "its first line holds a NUL";
+  switch (found.status) {
+    case Status::kNoFile:
+      return true;
+    case Status::kCannotOpen:
+    case Status::kReadError:
+      error = os::IoCodeText(found.code);
       return false;
-    }
-    directory.push_back(static_cast<char>(bytes[i]));
+    case Status::kRead:
+      break;
   }
+  if (found.directory.find('\0') != std::string::npos) {
+    error = "its first line holds a NUL";
+    return false;
+  }
+  directory = std::move(found.directory);
   return true;
 }
 

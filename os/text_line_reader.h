@@ -13,15 +13,17 @@
 
 #include "os/file_system.h"
 
-namespace app {
+namespace os {
 
 class TextLineReader {
  public:
   // Opens `path` for reading; is_open() tells whether that worked (only a
   // regular file can be opened: not a directory, a FIFO or a device).
-  TextLineReader(os::FileSystem& files, const std::string& path, std::int64_t limit);
+  TextLineReader(FileSystem& files, const std::string& path, std::int64_t limit);
 
   bool is_open() const { return file_ != nullptr; }
+  // The I/O code of the open: 0 when it worked.
+  std::int16_t open_code() const { return open_code_; }
 
   enum class Result { kLine, kEnd, kError };
   // Reads the next line, keeping at most `keep` of its bytes in `line` and
@@ -34,7 +36,8 @@ class TextLineReader {
   int NextByte();
   void PutBack() { --pos_; }
 
-  std::unique_ptr<os::File> file_;
+  std::unique_ptr<File> file_;
+  std::int16_t open_code_;
   std::int64_t limit_;
   std::int64_t offset_ = 0;  // of the byte after the buffer's
   bool ended_ = false;
@@ -43,4 +46,4 @@ class TextLineReader {
   std::size_t size_ = 0;
 };
 
-}  // namespace app
+}  // namespace os

@@ -1,9 +1,10 @@
-#include "app/text_line_reader.h"
+#include "os/text_line_reader.h"
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
-namespace app {
+namespace os {
 namespace {
 
 constexpr int kEndOfFile = -1;
@@ -12,15 +13,19 @@ constexpr char kCtrlZ = 0x1A;
 
 }  // namespace
 
-TextLineReader::TextLineReader(os::FileSystem& files, const std::string& path, std::int64_t limit)
-    : file_(files.OpenForReading(path).file), limit_(limit) {}
+TextLineReader::TextLineReader(FileSystem& files, const std::string& path, std::int64_t limit)
+    : limit_(limit) {
+  OpenResult opened = files.OpenForReading(path);
+  file_ = std::move(opened.file);
+  open_code_ = opened.code;
+}
 
 int TextLineReader::NextByte() {
   if (ended_) return kEndOfFile;
   if (pos_ == size_) {
     const auto wanted = static_cast<std::size_t>(
         std::min<std::int64_t>(static_cast<std::int64_t>(buffer_.size()), limit_ - offset_));
-    const os::IoResult got = file_->Read(offset_, std::span(buffer_.data(), wanted));
+    const IoResult got = file_->Read(offset_, std::span(buffer_.data(), wanted));
     if (got.code != 0) return kReadError;
     if (got.bytes == 0) {
       ended_ = true;
@@ -57,4 +62,4 @@ TextLineReader::Result TextLineReader::ReadLine(std::size_t keep, std::string& l
   return c == kReadError ? Result::kError : Result::kLine;
 }
 
-}  // namespace app
+}  // namespace os
