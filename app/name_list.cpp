@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "os/text_line_reader.h"
 #include "characters/character_record.h"
+#include "os/text_line_reader.h"
 #include "text/cp437.h"
 #include "ui/interface.h"
 
