@@ -1,11 +1,10 @@
 #include "app/configuration.h"
 
-#include <unistd.h>
-
 #include <string>
 
 #include "app/error_trap.h"
 #include "os/ascii_case.h"
+#include "os/current_directory.h"
 #include "os/file_names.h"
 #include "os/posix_file_system.h"
 #include "ui/interface.h"
@@ -61,7 +60,7 @@ ConfigurationResult ReadConfiguration(ui::Interface& interface, os::FileSystem& 
   if (path.empty()) return ConfigurationResult::kApplied;
   // A NUL byte would end the name early and enter another directory.
   if (path.find('\0') != std::string::npos || !os::DirectoryExists(path) ||
-      ::chdir(os::ResolvePathCase(path).c_str()) != 0) {
+      os::EnterDirectory(os::ResolvePathCase(path)) != 0) {
     return ShowInvalidPath(interface, path);
   }
   return ConfigurationResult::kApplied;

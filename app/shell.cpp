@@ -1,10 +1,7 @@
 #include "app/shell.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/banner.h"
 #include "app/configuration.h"
@@ -17,16 +14,11 @@
 #include "db/error_codes.h"
 #include "os/ascii_case.h"
 #include "os/clock_text.h"
+#include "os/current_directory.h"
 #include "os/posix_file_system.h"
 
 namespace app {
 namespace {
-
-std::string CurrentDirectory() {
-  std::error_code error;
-  const std::filesystem::path here = std::filesystem::current_path(error);
-  return error ? std::string() : here.string();
-}
 
 void ClearScreen(ui::Screen& screen) { screen.ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack); }
 
@@ -51,10 +43,10 @@ void CloseDatabaseWithNotice(ShellContext& context) {
 void ReturnToStartDirectory(const ShellContext& context) {
   const std::string& start = context.state.start_directory;
   if (start.empty()) return;  // it could not be read at start
-  if (::chdir(start.c_str()) != 0) {
+  if (const int failure = os::EnterDirectory(start); failure != 0) {
     // A directory that is gone is a path not found, not a missing file.
-    ReportIoError(errno == ENOENT ? db::kPathNotFound
-                                  : os::CodeFromErrno(errno, db::kPathNotFound));
+    ReportIoError(failure == ENOENT ? db::kPathNotFound
+                                    : os::CodeFromErrno(failure, db::kPathNotFound));
   }
 }
 
@@ -76,7 +68,7 @@ StartUpResult StartUp(ShellContext& context, const std::vector<std::string>& par
   CallIfSet(context.process.install_error_trap);
   // Ctrl-Break cannot stop the program: the terminal is in raw mode, so
   // Ctrl-C and Ctrl-Break arrive as keys.
-  state.start_directory = CurrentDirectory();
+  state.start_directory = os::CurrentDirectory();
   state.show_title = !SkipTitleRequested(parameters);
   state.quit_requested = false;
   state.clock_shown = true;

@@ -1,7 +1,6 @@
 #include "cli/subcommands.h"
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include "cli/file_access.h"
 #include "cli/pc_text.h"
 #include "cli/roster_subcommands.h"
+#include "os/current_directory.h"
 #include "os/posix_file_system.h"
 
 namespace cli {
@@ -47,8 +47,7 @@ bool IsSubcommand(const std::string& word) {
 // directory: relative to where the command was started.
 std::string FromStartDirectory(const std::string& name) {
   if (name.empty() || name == kStandardStream || name[0] == '/') return name;
-  std::error_code ignored;
-  return (std::filesystem::current_path(ignored) / name).string();
+  return (std::filesystem::path(os::CurrentDirectory()) / name).string();
 }
 
 // Enters the data directory of SKP.CFG (the file names of `parsed` made
@@ -64,9 +63,9 @@ bool EnterDataDirectory(Parsed& parsed) {
   if (directory.empty()) return true;
   parsed.import_options.input_file = FromStartDirectory(parsed.import_options.input_file);
   parsed.export_options.output_file = FromStartDirectory(parsed.export_options.output_file);
-  if (chdir(os::ResolvePathCase(directory).c_str()) != 0) {
+  if (const int failure = os::EnterDirectory(os::ResolvePathCase(directory)); failure != 0) {
     std::fprintf(stderr, "sagekeep: %s: the data directory %s cannot be entered: %s\n",
-                 kConfigurationFile, Shown(directory).c_str(), std::strerror(errno));
+                 kConfigurationFile, Shown(directory).c_str(), std::strerror(failure));
     return false;
   }
   return true;
