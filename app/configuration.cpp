@@ -12,11 +12,6 @@
 namespace app {
 namespace {
 
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = os::AsciiUpper(c);
-  return text;
-}
-
 ConfigurationResult ShowUnreadable(ui::Interface& interface) {
   ui::Screen& screen = interface.screen();
   interface.OpenWindow(5, 10, 75, 12, ui::kWhite, ui::kRed, 4);
@@ -35,7 +30,7 @@ ConfigurationResult ShowInvalidPath(ui::Interface& interface, const std::string&
   screen.ClearArea(1, 1, 80, 25, ui::kWhite, ui::kBlack);
   screen.DrawFilledBox(5, 10, 75, 12, ui::kWhite, ui::kRed, 1);
   screen.PutCentred(11, ui::kYellow, ui::kRed,
-                    "Invalid path [" + UpperCase(path) + "] in configuration file!");
+                    "Invalid path [" + os::AsciiUpperText(path) + "] in configuration file!");
   screen.PutCentred(14, ui::kLightCyan, ui::kBlack,
                     "Please enter a valid path in the SKP.CFG file.");
   screen.PutCentred(16, ui::kWhite, ui::kBlack, "   Program halting...");

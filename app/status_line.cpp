@@ -18,9 +18,7 @@ constexpr std::string_view kReadOnlyMark = "(read-only)";
 // name field gives a typed name, though a database picked from the list
 // keeps its file's own case for opening.
 std::string ShownDatabaseName(const std::string& database_name) {
-  std::string shown = text::ShownFileName(os::NameWithExtension(database_name));
-  std::transform(shown.begin(), shown.end(), shown.begin(), os::AsciiUpper);
-  return shown;
+  return os::AsciiUpperText(text::ShownFileName(os::NameWithExtension(database_name)));
 }
 
 }  // namespace

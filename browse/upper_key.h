@@ -2,13 +2,12 @@
 // either case.
 #pragma once
 
+#include "os/ascii_case.h"
 #include "ui/keys.h"
 
 namespace browse {
 
 // Only a–z change: extended codes and typed letters stay as they are.
-inline ui::Key UpperKey(ui::Key key) {
-  return key >= 'a' && key <= 'z' ? static_cast<ui::Key>(key - 'a' + 'A') : key;
-}
+inline ui::Key UpperKey(ui::Key key) { return os::AsciiUpper(key); }
 
 }  // namespace browse

@@ -7,9 +7,7 @@
 namespace characters {
 
 std::string KeyForm(std::string_view text, std::size_t length) {
-  std::string key(text.substr(0, std::min(length, text.size())));
-  std::transform(key.begin(), key.end(), key.begin(), os::AsciiUpper);
-  return key;
+  return os::AsciiUpperText(text.substr(0, std::min(length, text.size())));
 }
 
 std::string NameKey(const CharacterRecord& record) {

@@ -13,9 +13,7 @@ std::string SearchForm(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return "";
   const std::size_t last = text.find_last_not_of(' ');
-  std::string form(text.substr(first, last - first + 1));
-  for (char& c : form) c = os::AsciiUpper(c);
-  return form;
+  return os::AsciiUpperText(text.substr(first, last - first + 1));
 }
 
 bool PrepareText(std::optional<std::string>& text, const char* option, std::string& error) {

@@ -8,6 +8,7 @@
 #include "characters/character_fields.h"
 #include "cli/character_columns.h"
 #include "cli/pc_text.h"
+#include "os/ascii_case.h"
 #include "text/picture.h"
 
 namespace cli {
@@ -65,7 +66,7 @@ std::string SheetTextProblem(const CharacterField& field, std::string_view pc) {
     if (!text::PictureAccepts(picture, c)) {
       return "holds " + shown + ", which the sheet does not take there";
     }
-    if (picture == '!' && c >= 'a' && c <= 'z') {
+    if (picture == '!' && os::IsAsciiLower(c)) {
       return "holds the small letter " + shown + " where the sheet types a capital";
     }
     if (!field.allowed.empty() &&

@@ -202,7 +202,7 @@ void FormEngine::EnterCharacter(ui::Key key) {
   const FieldRules& rules = field.rules;
   const char picture_char = LandingPictureChar(field, first_key_ && rules.erase_on_first_key);
   std::uint8_t byte = *ui::TypedByte(key);
-  if (picture_char == '!') byte = os::AsciiUpperByte(byte);
+  if (picture_char == '!') byte = os::AsciiUpper(byte);
   if (rules.allowed.Restricted() && !rules.allowed.Has(byte)) return;
   if (rules.forbidden.Restricted() && rules.forbidden.Has(byte)) return;
   if (!text::PictureAccepts(picture_char, byte)) {

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <limits>
 
+#include "os/ascii_case.h"
+
 namespace forms {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Skips a run of digits from `i`; true when there was at least one.
 bool SkipDigits(std::string_view text, std::size_t& i) {
   const std::size_t start = i;
-  while (i < text.size() && IsDigit(text[i])) ++i;
+  while (i < text.size() && os::IsAsciiDigit(text[i])) ++i;
   return i > start;
 }
 
@@ -49,7 +49,7 @@ std::string PlainSignificant(double value) {
   const bool negative = sci.front() == '-';
   std::string digits;
   for (char c : sci.substr(0, e_pos)) {
-    if (IsDigit(c)) digits += c;
+    if (os::IsAsciiDigit(c)) digits += c;
   }
   int exponent = 0;
   const std::string_view exp_text = sci.substr(e_pos + 1);

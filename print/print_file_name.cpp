@@ -7,7 +7,7 @@ namespace {
 
 bool IsFileNameCharacter(char c) {
   constexpr std::string_view kMarks = "!#$%&()-^_{}@`";
-  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || kMarks.find(c) != kMarks.npos;
+  return os::IsAsciiUpper(c) || os::IsAsciiDigit(c) || kMarks.find(c) != kMarks.npos;
 }
 
 }  // namespace
@@ -21,8 +21,7 @@ bool IsPrintFileName(std::string_view name) {
 }
 
 std::string OfferedFileName(std::string_view character_name) {
-  std::string head(character_name.substr(0, kPrintFileNameLength));
-  for (char& c : head) c = os::AsciiUpper(c);
+  const std::string head = os::AsciiUpperText(character_name.substr(0, kPrintFileNameLength));
   const std::size_t start = head.find_first_not_of(' ');
   if (start == std::string::npos) return "";
   const std::size_t end = head.find(' ', start);

@@ -28,7 +28,7 @@ bool AskForAnother(CharacterContext& context) {
   ui::Key key = 0;
   while (key != 'Y' && key != 'N') {
     key = interface.GetKey();
-    key = os::AsciiUpperByte(key);
+    key = os::AsciiUpper(key);
   }
   if (opened) interface.CloseWindow();
   return key == 'Y';

@@ -13,6 +13,7 @@
 #include "db/fatal_display.h"
 #include "opening/read_only_notices.h"
 #include "opening/screen_open_decisions.h"
+#include "os/ascii_case.h"
 #include "os/file_names.h"
 #include "sortx/sortx_screen.h"
 #include "ui/prompts.h"
@@ -49,9 +50,8 @@ bool AnyIndexMissing(os::FileSystem& files, const std::string& data_file_name) {
 bool IsAllowedTargetName(std::string_view name) {
   constexpr std::string_view kMarks = "!#$%&()-@^_`{}";
   for (const char c : name) {
-    const bool letter_or_digit =
-        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (!letter_or_digit && kMarks.find(c) == std::string_view::npos) return false;
+    if (!os::IsAsciiLetter(c) && !os::IsAsciiDigit(c) && kMarks.find(c) == std::string_view::npos)
+      return false;
   }
   return true;
 }

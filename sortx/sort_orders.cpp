@@ -22,8 +22,8 @@ int Compare(Bytes a, Bytes b, StoredText field, bool upper_cased) {
   const auto y = TextAt(b, field);
   const std::size_t common = std::min(x.size(), y.size());
   for (std::size_t i = 0; i < common; ++i) {
-    const int cx = upper_cased ? os::AsciiUpperByte(x[i]) : x[i];
-    const int cy = upper_cased ? os::AsciiUpperByte(y[i]) : y[i];
+    const int cx = upper_cased ? os::AsciiUpper(x[i]) : x[i];
+    const int cy = upper_cased ? os::AsciiUpper(y[i]) : y[i];
     if (cx != cy) return cx - cy;
   }
   return static_cast<int>(x.size()) - static_cast<int>(y.size());

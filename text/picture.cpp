@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "os/ascii_case.h"
+
 namespace text {
 
 bool IsInputCharacter(char picture_char) {
@@ -21,10 +23,10 @@ std::vector<int> InputPositions(std::string_view picture) {
 }
 
 bool PictureAccepts(char picture_char, std::uint8_t key) {
-  const bool letter = (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
+  const bool letter = os::IsAsciiLetter(key);
   switch (picture_char) {
     case '#':
-      return key == '-' || key == '.' || (key >= '0' && key <= '9') || key == 'E' || key == 'e';
+      return key == '-' || key == '.' || os::IsAsciiDigit(key) || key == 'E' || key == 'e';
     case '@':
       return key == ' ' || key == ',' || key == '.' || key == ':' || key == ';' || letter;
     case '*':

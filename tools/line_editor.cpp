@@ -80,12 +80,12 @@ bool LineEditor::ApplyCommonKey(ui::Key key, Typed& typed) {
       if (insert_) interface_.screen().SetCursorShape(ui::CursorShape::kBlock);
       break;
     case ui::AltKey('U'):
-      std::transform(line_.begin(), line_.end(), line_.begin(), os::AsciiUpper);
+      line_ = os::AsciiUpperText(line_);
       break;
     case ui::AltKey('L'):
       // A field that upper-cases what is typed keeps its capitals.
       if (!upper_case_typing_) {
-        std::transform(line_.begin(), line_.end(), line_.begin(), os::AsciiLower);
+        line_ = os::AsciiLowerText(line_);
       }
       break;
     default:

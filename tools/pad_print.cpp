@@ -23,8 +23,7 @@ void ShowPrintFailure(ui::Interface& interface, const std::string& why) {
 }
 
 std::string PadPrintout(const NotePadState& pad) {
-  std::string text = pad.file_name;
-  std::transform(text.begin(), text.end(), text.begin(), os::AsciiUpper);
+  std::string text = os::AsciiUpperText(pad.file_name);
   text += "\r\n\r\n";
   for (const std::string& line : pad.lines) text += line + "\r\n";
   return text;

@@ -9,12 +9,6 @@ namespace ui {
 namespace fs = std::filesystem;
 namespace {
 
-std::string LowerText(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = os::AsciiLower(c);
-  return lower;
-}
-
 std::string_view Extension(std::string_view name) {
   const auto dot = name.rfind('.');
   return dot == std::string_view::npos || dot == 0 ? std::string_view{} : name.substr(dot + 1);
@@ -97,7 +91,7 @@ std::optional<std::vector<FileEntry>> ListDirectory(os::FileSystem& files,
 
 void SortEntries(std::vector<FileEntry>& entries, FileSortOrder order) {
   auto by_name = [](const FileEntry& a, const FileEntry& b) {
-    const std::string la = LowerText(a.name), lb = LowerText(b.name);
+    const std::string la = os::AsciiLowerText(a.name), lb = os::AsciiLowerText(b.name);
     return la != lb ? la < lb : a.name < b.name;
   };
   std::stable_sort(entries.begin(), entries.end(), [&](const FileEntry& a, const FileEntry& b) {
@@ -106,7 +100,8 @@ void SortEntries(std::vector<FileEntry>& entries, FileSortOrder order) {
       case FileSortOrder::kName:
         return by_name(a, b);
       case FileSortOrder::kExtension: {
-        const std::string ea = LowerText(Extension(a.name)), eb = LowerText(Extension(b.name));
+        const std::string ea = os::AsciiLowerText(Extension(a.name)),
+                          eb = os::AsciiLowerText(Extension(b.name));
         return ea != eb ? ea < eb : by_name(a, b);
       }
       case FileSortOrder::kNone:

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "os/ascii_case.h"
 #include "text/cp437.h"
 
 #define NCURSES_WIDECHAR 1
@@ -44,7 +45,7 @@ std::vector<int> Numbers(const std::string& params) {
   for (char c : params) {
     if (c == ';') {
       numbers.push_back(0);
-    } else if (c >= '0' && c <= '9' && numbers.back() < 10000) {
+    } else if (os::IsAsciiDigit(c) && numbers.back() < 10000) {
       numbers.back() = numbers.back() * 10 + (c - '0');
     }
   }
@@ -150,7 +151,6 @@ bool IsParamOrIntermediateByte(char32_t c) { return c >= 0x20 && c <= 0x3F; }
 // rxvt ends Shift+key sequences with '$' ("\e[3$"), a byte that is
 // otherwise an intermediate; keyboards send no sequence that uses it so.
 bool IsRxvtShiftFinal(char32_t c) { return c == '$'; }
-bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 
@@ -314,7 +314,7 @@ void KeyDecoder::Escape(char32_t c) {
     Emit(kEsc);  // the first ESC stood alone; the second starts afresh
   } else {
     state_ = State::kGround;
-    if (IsAsciiLetter(c)) Emit(AltKey(static_cast<char>(c)));
+    if (os::IsAsciiLetter(c)) Emit(AltKey(static_cast<char>(c)));
   }
 }
 

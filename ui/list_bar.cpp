@@ -28,10 +28,7 @@ std::optional<int> MovedBar(Key key, int bar, int count, int step, int page) {
   }
 }
 
-bool IsLetterOrDigitKey(Key key) {
-  const char c = os::AsciiLower(static_cast<char>(key));
-  return key < 128 && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
-}
+bool IsLetterOrDigitKey(Key key) { return os::IsAsciiLetter(key) || os::IsAsciiDigit(key); }
 
 bool StartsWithLetter(std::string_view text, char letter) {
   const auto first = text.find_first_not_of(' ');
