@@ -3,12 +3,15 @@
 // indexes agree with it, and the message says nothing was imported.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "characters/database_check.h"
 #include "cli/commands.h"
+#include "db/error_log.h"
 #include "os/posix_file_system.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/temp_directory.h"
 #include "tests/tools/file_size_limit.h"
 
 namespace cli::testing {
@@ -17,7 +20,8 @@ namespace {
 using ImportFailureDeathTest = ::testing::Test;
 
 TEST(ImportFailureDeathTest, AFullDiskInTheMiddleTakesTheWholeImportBack) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // Forked, not run afresh: the import must work on this test's database.
+  GTEST_FLAG_SET(death_test_style, "fast");
   CliFixture f;
   f.MakeDatabase({SampleCharacter("Alda", 1), SampleCharacter("Bram", 2)});
   std::string json = "[";
@@ -28,6 +32,8 @@ TEST(ImportFailureDeathTest, AFullDiskInTheMiddleTakesTheWholeImportBack) {
   f.Write("new.json", json + "]");
   const std::string before = f.Read("CAMP.DAT");
   const ImportOptions options{.database = f.Database(), .input_file = f.File("new.json")};
+  // The fatal path's report goes to the current directory, as the referee's.
+  const os::testing::TempWorkingDirectory here;
   EXPECT_EXIT(
       {
         // Room for a few more records, not for forty.
@@ -36,6 +42,7 @@ TEST(ImportFailureDeathTest, AFullDiskInTheMiddleTakesTheWholeImportBack) {
       },
       ::testing::ExitedWithCode(1), "nothing was imported: the database is as it was before");
   EXPECT_EQ(f.Read("CAMP.DAT"), before);
+  EXPECT_TRUE(std::filesystem::exists(here.path() / std::string(db::kErrorLogName)));
   os::PosixFileSystem files;
   const characters::CheckReport check = characters::CheckDatabase(files, f.Database());
   EXPECT_TRUE(check.Sound()) << check.problems.front();
