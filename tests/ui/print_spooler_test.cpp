@@ -53,20 +53,22 @@ TEST_F(PrintSpoolerTest, CommandFromTheSettingSplitOnBlanks) {
 
 TEST_F(PrintSpoolerTest, FailuresAreReportedNotHidden) {
   const struct {
-    os::RunOutcome outcome;
-    std::string error;
+    Ending ending;
+    int status;
+    const char* detail;
+    const char* error;
   } cases[] = {
-      {{Ending::kExited, 3, ""}, "the print command ended with status 3"},
-      {{Ending::kSignalled, 9, ""}, "the print command was stopped by signal 9"},
-      {{Ending::kTimedOut, 0, ""}, "the print command did not finish within 300 ms"},
-      {{Ending::kInputFailed, 0, "No space left on device"},
+      {Ending::kExited, 3, "", "the print command ended with status 3"},
+      {Ending::kSignalled, 9, "", "the print command was stopped by signal 9"},
+      {Ending::kTimedOut, 0, "", "the print command did not finish within 300 ms"},
+      {Ending::kInputFailed, 0, "No space left on device",
        "the document could not be prepared: No space left on device"},
-      {{Ending::kStartFailed, 0, "Resource temporarily unavailable"},
+      {Ending::kStartFailed, 0, "Resource temporarily unavailable",
        "the print command could not be started: Resource temporarily unavailable"},
-      {{Ending::kLost, 0, "No child processes"}, "the print command was lost: No child processes"},
+      {Ending::kLost, 0, "No child processes", "the print command was lost: No child processes"},
   };
   for (const auto& c : cases) {
-    processes_.Answer(c.outcome);
+    processes_.Answer({c.ending, c.status, c.detail});
     PrintSpooler spooler({"fakelp"}, std::chrono::milliseconds(300), processes_);
     spooler.Write("x");
     EXPECT_FALSE(spooler.Close());
