@@ -7,6 +7,7 @@
 
 #include "db/error_codes.h"
 #include "db/error_log.h"
+#include "os/current_directory.h"
 
 namespace cli {
 namespace {
@@ -29,9 +30,9 @@ void PrintErrorLog(db::Engine& engine) {
            std::string(db::ErrorText(engine.DbErrorCode)) + "\n";
   }
   std::fputs(text.c_str(), stderr);
-  std::error_code ignored;
-  std::fprintf(stderr, "(written to %s)\n",
-               (std::filesystem::current_path(ignored) / std::string(db::kErrorLogName)).c_str());
+  std::fprintf(
+      stderr, "(written to %s)\n",
+      (std::filesystem::path(os::CurrentDirectory()) / std::string(db::kErrorLogName)).c_str());
 }
 
 }  // namespace
