@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "characters/character_record.h"
+#include "os/file_exists.h"
 #include "os/text_line_reader.h"
 #include "text/cp437.h"
 #include "ui/interface.h"
@@ -66,7 +67,7 @@ bool ParseNameListFile(os::FileSystem& files, const std::string& path, const Nam
 
 NameList ReadNameList(ui::Interface& interface, os::FileSystem& files, const NameListRules& rules) {
   NameList list;
-  if (files.Stat(rules.file_name).code != 0) return list;
+  if (!os::FileExists(files, rules.file_name)) return list;
   list.loaded = ParseNameListFile(files, rules.file_name, rules, list.names);
   if (!list.loaded)
     interface.MessageBox(rules.box_x, 12, ui::kWhite, ui::kRed, 1, rules.error_text);

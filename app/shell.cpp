@@ -15,6 +15,7 @@
 #include "os/ascii_case.h"
 #include "os/clock_text.h"
 #include "os/current_directory.h"
+#include "os/file_exists.h"
 #include "os/posix_file_system.h"
 
 namespace app {
@@ -75,7 +76,7 @@ StartUpResult StartUp(ShellContext& context, const std::vector<std::string>& par
   state.menu_choice = 1;
   state.races = ReadNameList(interface, context.files, kRaceRules);
   state.classes = ReadNameList(interface, context.files, kClassRules);
-  if (context.files.Stat(kConfigurationFile).code == 0 &&
+  if (os::FileExists(context.files, kConfigurationFile) &&
       ReadConfiguration(interface, context.files) == ConfigurationResult::kHalt) {
     return StartUpResult::kHalt;
   }

@@ -4,7 +4,6 @@
 
 #include "characters/change_marker.h"
 #include "os/file_names.h"
-#include "os/io_codes.h"
 
 namespace characters {
 
@@ -23,10 +22,6 @@ db::IndexFile& Database::Index(int k) {
     default:
       return StatusIndex;
   }
-}
-
-bool NameTaken(os::FileSystem& files, const std::string& name) {
-  return !os::IsNotFound(files.Stat(name).code);
 }
 
 std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database_name) {

@@ -75,10 +75,6 @@ struct Database {
   db::IndexFile& Index(int k);
 };
 
-// True when `name` (resolved case-insensitively) names something: a file that
-// exists but cannot be opened counts too, so that it is never created anew.
-bool NameTaken(os::FileSystem& files, const std::string& name);
-
 // The index file names of a data file: its directory part and base name
 // followed by each index's extension.
 std::array<std::string, kIndexCount> IndexFileNamesFor(std::string_view database_name);

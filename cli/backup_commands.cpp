@@ -18,6 +18,7 @@
 #include "cli/command_engine.h"
 #include "cli/database_files.h"
 #include "cli/file_access.h"
+#include "os/file_exists.h"
 #include "os/file_names.h"
 #include "os/posix_file_system.h"
 #include "os/replace_file.h"
@@ -170,7 +171,7 @@ void KeepNewest(const std::string& directory, const std::string& base, int keep,
 bool Lock(os::FileSystem& files, characters::DatabaseLock& lock, const std::string& data_file,
           const char* command, const Output& output) {
   const std::string copy = characters::SortCopyNameFor(data_file);
-  if (characters::NameTaken(files, copy)) {
+  if (os::FileExists(files, copy)) {
     std::fprintf(output.err,
                  "sagekeep %s: %s is left by a sort that was cut short and may hold characters "
                  "%s lacks; open the database in the program to restore it (nothing done)\n",

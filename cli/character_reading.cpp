@@ -6,6 +6,7 @@
 #include "cli/database_files.h"
 #include "cli/file_access.h"
 #include "db/index_checker.h"
+#include "os/file_exists.h"
 #include "os/posix_file_system.h"
 
 namespace cli {
@@ -26,7 +27,7 @@ int ForEachCharacter(const std::string& database, const Output& output,
         visit(characters::DecodeRecord(bytes.first<characters::kCharacterRecordSize>()));
       });
   const std::string copy = characters::SortCopyNameFor(name);
-  if (files.Stat(copy).code == 0) {
+  if (os::FileExists(files, copy)) {
     std::fprintf(output.err,
                  "%s: left by a sort that was cut short, it may hold characters %s lacks\n",
                  copy.c_str(), name.c_str());

@@ -3,6 +3,7 @@
 #include "characters/character_keys.h"
 #include "characters/open_policy.h"
 #include "characters/sort_copy_restore.h"
+#include "os/file_exists.h"
 #include "os/file_names.h"
 #include "os/posix_file_system.h"
 
@@ -97,7 +98,7 @@ std::string DataFileName(const std::string& argument) {
 
 bool DataFileExists(const std::string& data_file_name) {
   os::PosixFileSystem files;
-  return characters::NameTaken(files, data_file_name);
+  return os::FileExists(files, data_file_name);
 }
 
 std::string LockedMessage(const std::string& data_file_name) {
@@ -109,12 +110,12 @@ WriteAccess OpenForWriting(db::Engine& engine, characters::Database& database,
                            const std::string& name, bool create, bool rebuild_indexes,
                            std::string& message, std::FILE* notices) {
   const std::string copy = characters::SortCopyNameFor(name);
-  if (characters::NameTaken(engine.Files, copy)) {
+  if (os::FileExists(engine.Files, copy)) {
     message = copy + ": left by a sort that was cut short, it may hold characters " + name +
               " lacks; open the database in the program to restore it";
     return WriteAccess::kRefused;
   }
-  if (!create && !characters::NameTaken(engine.Files, name)) {
+  if (!create && !os::FileExists(engine.Files, name)) {
     message = name + ": cannot be read: file not found";
     return WriteAccess::kRefused;
   }

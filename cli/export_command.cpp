@@ -12,6 +12,7 @@
 #include "cli/pc_text.h"
 #include "cli/removal_on_signal.h"
 #include "db/index_checker.h"
+#include "os/file_exists.h"
 #include "os/io_codes.h"
 #include "os/posix_file_system.h"
 #include "os/replace_file.h"
@@ -141,7 +142,7 @@ int RunExport(const ExportOptions& options, const Output& output) {
   // The data file may lack characters its sort copy still holds: exported
   // all the same, but not as a whole backup.
   const std::string copy = characters::SortCopyNameFor(name);
-  const bool copy_waits = files.Stat(copy).code == 0;
+  const bool copy_waits = os::FileExists(files, copy);
   if (copy_waits) {
     std::fprintf(output.err,
                  "%s: left by a sort that was cut short, it may hold characters %s lacks; open "

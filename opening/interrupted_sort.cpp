@@ -2,6 +2,7 @@
 
 #include "characters/database.h"
 #include "characters/sort_copy_restore.h"
+#include "os/file_exists.h"
 #include "os/file_names.h"
 #include "ui/prompts.h"
 
@@ -45,7 +46,7 @@ void ShowFindings(ui::Screen& screen, const characters::SortCopyFindings& found,
 LeftoverSortCopy OfferSortCopyRestore(ui::Interface& interface, db::Engine& engine,
                                       const std::string& data_file_name) {
   const std::string copy = characters::SortCopyNameFor(data_file_name);
-  if (!characters::NameTaken(engine.Files, copy)) return LeftoverSortCopy::kNone;
+  if (!os::FileExists(engine.Files, copy)) return LeftoverSortCopy::kNone;
   const characters::SortCopyFindings found =
       characters::InspectSortCopy(engine.Files, data_file_name);
   const LeftoverSortCopy declined =

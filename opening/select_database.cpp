@@ -2,6 +2,7 @@
 
 #include "opening/interrupted_sort.h"
 #include "opening/screen_open_decisions.h"
+#include "os/file_exists.h"
 #include "os/file_names.h"
 #include "os/posix_file_system.h"
 #include "ui/pick_file.h"
@@ -67,7 +68,7 @@ NameOutcome AskForDataFile(ui::Interface& interface, db::Engine& engine, std::st
       return leftover == LeftoverSortCopy::kRestored ? NameOutcome::kSettled
                                                      : NameOutcome::kDeclined;
     }
-    if (characters::NameTaken(engine.Files, name)) return NameOutcome::kSettled;
+    if (os::FileExists(engine.Files, name)) return NameOutcome::kSettled;
 
     bool create = true;
     const ui::Key key =

@@ -1,5 +1,6 @@
 #include "print/file_dialog.h"
 
+#include "os/file_exists.h"
 #include "os/posix_file_system.h"
 #include "print/print_file_name.h"
 #include "ui/prompts.h"
@@ -43,7 +44,7 @@ std::optional<std::string> AskPrintFileName(ui::Interface& interface, os::FileSy
       return std::nullopt;
     }
     const std::string path = *name + kPrintFileExtension;
-    if (files.Stat(path).code != 0) return path;
+    if (!os::FileExists(files, path)) return path;
     const ui::Key key =
         ui::ReadYesNo(interface, 20, 11, " File already exists.  Overwrite it? ", 1, overwrite);
     screen.HideCursor();

@@ -16,6 +16,7 @@
 #include "opening/interrupted_sort.h"
 #include "opening/open_notices.h"
 #include "os/exact_name.h"
+#include "os/file_exists.h"
 #include "os/file_names.h"
 #include "sortx/sort_copy.h"
 #include "sortx/sort_orders.h"
@@ -173,7 +174,7 @@ void SortDatabase(ui::Interface& interface, db::Engine& engine, const std::strin
     return;
   }
   const std::string copy_name = characters::SortCopyNameFor(data_file_name);
-  if (characters::NameTaken(engine.Files, copy_name)) {
+  if (os::FileExists(engine.Files, copy_name)) {
     RefuseLeftoverCopy(interface, data_file_name, copy_name);
     return;
   }

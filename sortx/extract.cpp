@@ -14,6 +14,7 @@
 #include "opening/read_only_notices.h"
 #include "opening/screen_open_decisions.h"
 #include "os/ascii_case.h"
+#include "os/file_exists.h"
 #include "os/file_names.h"
 #include "sortx/sortx_screen.h"
 #include "ui/prompts.h"
@@ -30,7 +31,7 @@ bool IsSameFile(const std::string& a, const std::string& b) {
 
 bool AnyIndexMissing(os::FileSystem& files, const std::string& data_file_name) {
   for (const std::string& index : characters::IndexFileNamesFor(data_file_name)) {
-    if (!characters::NameTaken(files, index)) return true;
+    if (!os::FileExists(files, index)) return true;
   }
   return false;
 }
@@ -95,7 +96,7 @@ bool ExtractCharacters(ui::Interface& interface, db::Engine& engine, const std::
     WaitForKey(interface, 14);
     return false;
   }
-  const bool target_existed = characters::NameTaken(engine.Files, target_name);
+  const bool target_existed = os::FileExists(engine.Files, target_name);
   const bool index_missing = AnyIndexMissing(engine.Files, target_name);
   characters::Database target;
   if (!opening::OpenDatabase(interface, engine, target, target_name)) {

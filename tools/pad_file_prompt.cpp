@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "os/file_exists.h"
 #include "os/file_names.h"
 #include "tools/name_field.h"
 #include "tools/pad_file_name.h"
@@ -69,7 +70,7 @@ std::optional<std::string> AskName(ui::Interface& interface, os::FileSystem& fil
     }
     ClearPromptRow(screen);
     name = ExistingCase(files, name);
-    if (files.Stat(name).code == 0 || ConfirmNewFile(interface)) return name;
+    if (os::FileExists(files, name) || ConfirmNewFile(interface)) return name;
   }
 }
 
@@ -90,7 +91,7 @@ PadFileAnswer AskPadFile(ui::Interface& interface, os::FileSystem& files, NotePa
   if (!name) return {};
   pad.file_name = *name;
   PadLines lines;
-  if (files.Stat(pad.file_name).code == 0) {
+  if (os::FileExists(files, pad.file_name)) {
     if (std::optional<PadFileError> error = ReadPadFile(files, pad.file_name, lines)) {
       return {true, std::move(error)};
     }
