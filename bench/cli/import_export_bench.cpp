@@ -91,7 +91,9 @@ void BM_SqliteImport(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kCharacters);
 }
-BENCHMARK(BM_SqliteImport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteImport)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();  // the time is the shell's
 
 void BM_Export(benchmark::State& state) {
   const Files& files = Made();
@@ -124,6 +126,6 @@ void BM_SqliteExport(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCharacters);
   state.SetLabel(state.range(0) ? "csv" : "json");
 }
-BENCHMARK(BM_SqliteExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
