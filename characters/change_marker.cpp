@@ -69,6 +69,10 @@ bool ChangeMarkerFound(os::FileSystem& files, std::string_view database_name) {
   return byte[0] == kChanging;
 }
 
+std::int16_t MakeSettledMarker(os::FileSystem& files, std::string_view database_name) {
+  return WriteMarker(files, ChangeMarkerName(database_name), kSettled, false);
+}
+
 void MarkChangeBegun(db::Engine& engine, Database& database) {
   database.ChangeInProgress = true;
   if (database.ChangeMarked) return;

@@ -28,6 +28,11 @@ std::string ChangeMarkerName(std::string_view database_name);
 // database).
 bool ChangeMarkerFound(os::FileSystem& files, std::string_view database_name);
 
+// Makes a marker reading "0" where there is none (not waited for: a lost
+// one is made again); the I/O code. The database's lock (database_lock.h)
+// is held on it.
+std::int16_t MakeSettledMarker(os::FileSystem& files, std::string_view database_name);
+
 // Called before the first write of a change: makes the "1" durable unless
 // it already is (database.change_marked), making the marker file when there
 // is none, and notes the change as in progress until MarkChangeWhole. A

@@ -22,10 +22,14 @@ void CreatedFilesGuard::Track(db::IndexFile& index, const std::string& name) {
   tracked_.push_back({&index.File, &index, name});
 }
 
+void CreatedFilesGuard::Track(const std::string& name) {
+  tracked_.push_back({nullptr, nullptr, name});
+}
+
 void CreatedFilesGuard::RemoveTracked() {
   for (Tracked& tracked : tracked_) {
     if (tracked.index) db::DropIndexPages(engine_, *tracked.index);
-    tracked.file->Handle.reset();
+    if (tracked.file) tracked.file->Handle.reset();
     engine_.Files.Remove(tracked.name);
     engine_.Files.SyncDirectoryOf(tracked.name);
   }

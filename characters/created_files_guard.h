@@ -25,12 +25,14 @@ class CreatedFilesGuard {
   // `file` is about to be created under `name`, which did not exist.
   void Track(db::DataFile& file, const std::string& name);
   void Track(db::IndexFile& index, const std::string& name);
+  // A file made outside the engine under `name`, which did not exist.
+  void Track(const std::string& name);
 
  private:
   void RemoveTracked();
 
   struct Tracked {
-    db::DataFile* file;
+    db::DataFile* file;    // null for a file made outside the engine
     db::IndexFile* index;  // set for an index file
     std::string name;
   };

@@ -1,10 +1,15 @@
-// The advisory lock that marks a database as in use: it is taken on the data
-// file by every program that opens the database for writing (the full-screen
-// program, for as long as the database is open; the command line's writing
-// commands, for as long as they run), and a database whose lock another
-// program holds is never written, so that two programs never write one
-// database at once. Taken through the file layer (os::FileSystem::Lock) and
-// released with the object, also when the program ends in any way.
+// The advisory lock that marks a database as in use: it is taken by every
+// program that opens the database for writing (the full-screen program, for
+// as long as the database is open; the command line's writing commands, for
+// as long as they run), and a database whose lock another program holds is
+// never written, so that two programs never write one database at once.
+// Taken through the file layer (os::FileSystem::Lock) and released with the
+// object, also when the program ends in any way.
+//
+// The lock is held on the change marker <name>.CHG (change_marker.h), not on
+// the data file: a sort renames the data file aside and writes a new one,
+// and a restore renames another file into its place, and a lock on the data
+// file would go with the old file. The marker is never renamed or removed.
 #pragma once
 
 #include <memory>
@@ -22,9 +27,11 @@ enum class LockOutcome {
 
 class DatabaseLock {
  public:
-  // Takes the lock on the data file `data_file_name` (resolved
-  // case-insensitively) without waiting; a lock already held is released
-  // first.
+  // Takes the lock of the database whose data file is `data_file_name`
+  // (resolved case-insensitively) without waiting; a lock already held is
+  // released first. While the data file is there, a missing marker is made
+  // (reading "0") to hold the lock; without a data file nothing is made and
+  // the outcome is kUnavailable.
   LockOutcome Acquire(os::FileSystem& files, const std::string& data_file_name);
   // Gives the lock up; nothing happens when none is held.
   void Release() { lock_.reset(); }

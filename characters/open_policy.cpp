@@ -11,8 +11,10 @@
 #include "db/byte_order.h"
 #include "db/error_codes.h"
 #include "db/external_sort.h"
+#include "db/fatal_error.h"
 #include "db/header_repair.h"
 #include "os/exact_name.h"
+#include "os/file_exists.h"
 #include "os/io_codes.h"
 
 namespace characters {
@@ -47,6 +49,7 @@ class Opening {
   void RemoveLeftovers();
   bool OpenDataFile();
   bool MakeDataFile(bool afresh);
+  void MakeMarker();
   bool RepairHeader();
   void OpenIndexes();
   bool OpenIndex(int k);
@@ -100,12 +103,27 @@ bool Opening::MakeDataFile(bool afresh) {
     return false;
   }
   created_ = true;
+  MakeMarker();
   database_.Lock.Acquire(files_, name());
   if (afresh) {
     Tell(OpenFinding::kMadeAfresh, name());
     rebuild_ = true;  // indexes left beside it name records it never held
   }
   return true;
+}
+
+// The change marker holds the database's lock (database_lock.h): made with
+// the data file, so that a new database is held from its first file on. A
+// marker that cannot be made is a failure like that of any other file of a
+// new database.
+void Opening::MakeMarker() {
+  const std::string marker = ChangeMarkerName(name());
+  if (os::FileExists(files_, marker)) return;
+  guard_.Track(marker);
+  if (const std::int16_t code = MakeSettledMarker(files_, name()); code != 0) {
+    engine_.DbErrorCode = code;
+    db::FatalError(engine_, 0, marker);
+  }
 }
 
 bool Opening::RepairHeader() {

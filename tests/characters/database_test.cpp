@@ -10,12 +10,13 @@
 namespace characters::testing {
 namespace {
 
-const std::vector<std::string> kCampFiles = {"CAMP.CDX", "CAMP.DAT", "CAMP.NDX", "CAMP.RDX",
-                                             "CAMP.SDX"};
+// The five files of the database and its change marker, which holds the lock.
+const std::vector<std::string> kCampFiles = {"CAMP.CDX", "CAMP.CHG", "CAMP.DAT",
+                                             "CAMP.NDX", "CAMP.RDX", "CAMP.SDX"};
 
 using OpenDatabaseTest = DatabaseTest;
 
-TEST_F(OpenDatabaseTest, CreatesAllFiveFilesWithTheirHeaders) {
+TEST_F(OpenDatabaseTest, CreatesAllFiveFilesWithTheirHeadersAndASettledMarker) {
   ASSERT_TRUE(OpenDatabase(ui.interface, engine_, database_, "CAMP.DAT"));
   EXPECT_TRUE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, "CAMP.DAT");
@@ -23,6 +24,7 @@ TEST_F(OpenDatabaseTest, CreatesAllFiveFilesWithTheirHeaders) {
             (std::array<std::string, 4>{"CAMP.NDX", "CAMP.RDX", "CAMP.CDX", "CAMP.SDX"}));
   CloseDatabase(engine_, database_);
   EXPECT_EQ(Files(), kCampFiles);
+  EXPECT_EQ(Bytes("CAMP.CHG"), std::vector<std::uint8_t>{'0'});
   EXPECT_EQ(HeaderRecSize("CAMP.DAT"), 3350);
   EXPECT_EQ(Bytes("CAMP.DAT").size(), 3350u);
   EXPECT_EQ(HeaderRecSize("CAMP.NDX"), 1019);
@@ -37,7 +39,7 @@ TEST_F(OpenDatabaseTest, IndexesLieBesideTheDataFile) {
   EXPECT_EQ(database_.IndexFileNames[0], "sub/CAMP.NDX");
   CloseDatabase(engine_, database_);
   EXPECT_EQ(Files(), std::vector<std::string>{"sub"});
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("sub"), {}), 5);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("sub"), {}), 6);  // and the marker
 }
 
 TEST_F(OpenDatabaseTest, MissingIndexesAreBuiltFromTheRecords) {

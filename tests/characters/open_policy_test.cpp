@@ -68,6 +68,9 @@ TEST_F(OpenPolicyTest, ASecondProgramIsAskedAndOpensReadOnlyWritingNothing) {
     ASSERT_TRUE(OpenDatabase(engine_, database_, "CAMP.DAT", first));
     if (created) StoreCharacter("Ivo", "Human", "Thief", "PC");
     const std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
+    // The holder's work files are not the second program's to remove.
+    Write("CAMP.NDX.NEW", {1, 2, 3});
+    Write("SOWRK.$$$", {4, 5});
 
     // The second program's open goes through its own lock: another holder.
     Database second;
@@ -80,8 +83,27 @@ TEST_F(OpenPolicyTest, ASecondProgramIsAskedAndOpensReadOnlyWritingNothing) {
     EXPECT_EQ(CharacterStore(engine_, second).FindName("Ivo"), 1);
     CloseDatabase(engine_, second);
     EXPECT_EQ(Bytes("CAMP.DAT"), data);
+    EXPECT_TRUE(std::filesystem::exists("CAMP.NDX.NEW"));
+    EXPECT_TRUE(std::filesystem::exists("SOWRK.$$$"));
     CloseDatabase(engine_, database_);
   }
+}
+
+// A sort renames the data file aside and writes a new one, a restore renames
+// another into its place: the lock is the database's all the same.
+TEST_F(OpenPolicyTest, TheLockStaysWithTheDatabaseWhenItsDataFileIsReplaced) {
+  MakeCamp();
+  DatabaseLock sorting;
+  ASSERT_EQ(sorting.Acquire(engine_.Files, "CAMP.DAT"), LockOutcome::kTaken);
+  std::filesystem::rename("CAMP.DAT", "CAMP.@@@");
+  Write("CAMP.DAT", std::vector<std::uint8_t>(3350, 0));
+  DatabaseLock second;
+  EXPECT_EQ(second.Acquire(engine_.Files, "CAMP.DAT"), LockOutcome::kHeldElsewhere);
+  sorting.Release();
+  EXPECT_EQ(second.Acquire(engine_.Files, "CAMP.DAT"), LockOutcome::kTaken);
+  DatabaseLock without_data_file;
+  EXPECT_EQ(without_data_file.Acquire(engine_.Files, "NONE.DAT"), LockOutcome::kUnavailable);
+  EXPECT_FALSE(std::filesystem::exists("NONE.CHG"));
 }
 
 TEST_F(OpenPolicyTest, LeftoversOfARebuildAndASortAreRemoved) {

@@ -65,7 +65,7 @@ TEST_F(SelectDatabaseTest, ANewNameIsCreatedAfterYes) {
   SelectDatabase(ui.interface, engine_, database_);
   EXPECT_TRUE(database_.DatabaseOpen);
   EXPECT_EQ(database_.DatabaseName, "CAMP.DAT");
-  EXPECT_EQ(Files().size(), 5u);
+  EXPECT_EQ(Files().size(), 6u);  // the five and the change marker
   // The last screen shown is the wait box, centred, white on black.
   const std::string single_line(31, '\xC4');
   const ShownText box[] = {
@@ -104,7 +104,7 @@ TEST_F(SelectDatabaseTest, AnExistingNameOpensAtOnceWhateverExtensionOrCase) {
   EXPECT_EQ(database_.DatabaseName, "CAMP.DAT");
   EXPECT_TRUE(ui.console.ScriptDone());
   EXPECT_FALSE(Contains(ShownRow(20), kCreateQuestion));
-  EXPECT_EQ(Files().size(), 5u);
+  EXPECT_EQ(Files().size(), 6u);  // the five and the change marker
 }
 
 TEST_F(SelectDatabaseTest, TheNameFieldTakesEightCharacters) {

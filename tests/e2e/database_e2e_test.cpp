@@ -73,8 +73,9 @@ TEST_F(DatabaseE2e, NewDatabaseHasFiveFilesEachHoldingOnlyAFreshHeader) {
     OpenFromMenu(tmux, "camp.txt", "CAMP.DAT", /*create=*/true);
     Quit(tmux);
   }
-  EXPECT_EQ(FilesHere(),
-            (std::vector<std::string>{"CAMP.CDX", "CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.SDX"}));
+  // The five files, and the change marker that holds the lock, reading "0".
+  EXPECT_EQ(FilesHere(), (std::vector<std::string>{"CAMP.CDX", "CAMP.CHG", "CAMP.DAT", "CAMP.NDX",
+                                                   "CAMP.RDX", "CAMP.SDX"}));
   // Record 0 of each file: FreeHead -1, FreeCount 0, RootRef 0 (an empty
   // index), the record size, zeros up to the record size; nothing behind it.
   const struct {
