@@ -72,7 +72,7 @@ bool CheckData(os::FileSystem& files, const std::string& name, CheckReport& repo
     report.problems.push_back(name + ": ends with " + std::to_string(check.trailing_bytes) +
                               " bytes of a record " + std::to_string(check.slot_count) +
                               " whose write was cut short (not a character)");
-    report.index_problems_only = false;
+    report.cut_short_bytes = check.trailing_bytes;
   }
   // Without a readable header no record was walked: there is nothing to
   // compare the indexes with.

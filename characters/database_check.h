@@ -26,6 +26,9 @@ struct CheckReport {
   // bytes (an append cut short): the rebuild puts both on the free chain.
   std::int32_t unchained_free = 0;
   std::int32_t blank_records = 0;
+  // The bytes of a record whose append was cut short at the end of the data
+  // file (never a whole character): the rebuild cuts them off.
+  std::int64_t cut_short_bytes = 0;
   // The first index file that does not hold exactly the keys of the live
   // records (or is damaged); empty when they all agree.
   std::string disagreeing_index;

@@ -252,15 +252,25 @@ bool Opening::DecideOnIndexes() {
     if (!Agree(OpenFinding::kIndexesDisagree, check_.disagreeing_index)) return false;
     rebuild_ = true;
   }
-  if (check_.unchained_free > 0 || check_.blank_records > 0) rebuild_ = true;
+  if (check_.unchained_free > 0 || check_.blank_records > 0 || check_.cut_short_bytes > 0) {
+    rebuild_ = true;
+  }
   return true;
 }
 
-// Builds the indexes again, first putting on the free chain the records it
-// lost and the empty slots of an append cut short (the data file allowing).
+// Builds the indexes again, first mending the data file (the data file
+// allowing): a partial record at its end cut off, the records the free chain
+// lost and the empty slots of an append cut short put on it. A database
+// found interrupted is told so first, with the empty slots freed.
 void Opening::Mend() {
   Change change(engine_, database_);
-  MendFreeChain(engine_, database_);
+  const std::int32_t freed = MendDataFile(engine_, database_);
+  if (interrupted_) {
+    Tell(OpenFinding::kInterruptedChange, {},
+         freed == 0 ? std::string()
+                    : std::to_string(freed) +
+                          (freed == 1 ? " empty record was freed." : " empty records were freed."));
+  }
   decisions_.RebuildBegins();
   BuildIndexesAnew(engine_, database_);
   decisions_.RebuildEnds();
@@ -278,16 +288,6 @@ bool Opening::Run() {
   if (!OpenDataFile()) return false;
   OpenIndexes();
   if (!DecideOnIndexes()) return false;
-  if (interrupted_ && rebuild_) {
-    // Empty slots of an append cut short are freed by the rebuild.
-    check_ = CheckDatabase(files_, name());
-    Tell(OpenFinding::kInterruptedChange, {},
-         check_.blank_records == 0
-             ? std::string()
-             : std::to_string(check_.blank_records) + (check_.blank_records == 1
-                                                           ? " empty record was freed."
-                                                           : " empty records were freed."));
-  }
   if (rebuild_) Mend();
   database_.DatabaseOpen = true;
   return true;

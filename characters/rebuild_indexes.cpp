@@ -21,7 +21,8 @@ std::string NewIndexName(const Database& database, int k) {
   return database.IndexFileNames[k] + ".NEW";
 }
 
-void CheckRenamed(db::Engine& engine, std::int16_t code, const std::string& name) {
+// A step on `name` that failed (code ≠ 0) is fatal.
+void RequireDone(db::Engine& engine, std::int16_t code, const std::string& name) {
   if (code == 0) return;
   engine.DbErrorCode = code;
   db::FatalError(engine, 0, name);
@@ -32,11 +33,11 @@ void ReplaceIndexFiles(db::Engine& engine, Database& database) {
   Change change(engine, database);
   for (int k = 0; k < kIndexCount; ++k) db::CloseIndex(engine, database.Index(k));
   for (int k = 0; k < kIndexCount; ++k) {
-    CheckRenamed(engine, engine.Files.Rename(NewIndexName(database, k), database.IndexFileNames[k]),
-                 database.IndexFileNames[k]);
+    RequireDone(engine, engine.Files.Rename(NewIndexName(database, k), database.IndexFileNames[k]),
+                database.IndexFileNames[k]);
   }
-  CheckRenamed(engine, engine.Files.SyncDirectoryOf(database.IndexFileNames[0]),
-               database.IndexFileNames[0]);
+  RequireDone(engine, engine.Files.SyncDirectoryOf(database.IndexFileNames[0]),
+              database.IndexFileNames[0]);
   for (int k = 0; k < kIndexCount; ++k) {
     db::OpenIndex(engine, database.Index(k), database.IndexFileNames[k],
                   kIndexDefinitions[k].key_length, kIndexDefinitions[k].allow_duplicates);
@@ -44,16 +45,32 @@ void ReplaceIndexFiles(db::Engine& engine, Database& database) {
   change.Done();
 }
 
+// Cuts the data file back to its last whole record, durably.
+void CutOffPartialRecord(db::Engine& engine, const std::string& name, std::int64_t bytes) {
+  os::OpenResult opened = engine.Files.Open(name);
+  std::int16_t code = opened.code;
+  if (opened.file) {
+    code = opened.file->Truncate(opened.file->Size() - bytes);
+    if (code == 0) code = opened.file->Sync();
+    const std::int16_t closed = opened.file->Close();
+    if (code == 0) code = closed;
+  }
+  RequireDone(engine, code, name);
+}
+
 }  // namespace
 
-std::int32_t MendFreeChain(db::Engine& engine, Database& database) {
+std::int32_t MendDataFile(db::Engine& engine, Database& database) {
   if (database.CharacterFile.ReadOnly) return 0;
-  const CheckReport report = CheckDatabase(engine.Files, database.DatabaseName);
-  if (report.unchained_free == 0 && report.blank_records == 0) return 0;
+  const std::string& name = database.DatabaseName;
+  const CheckReport report = CheckDataFileOnly(engine.Files, name);
+  const bool unchained = report.unchained_free > 0 || report.blank_records > 0;
+  if (!unchained && report.cut_short_bytes == 0) return 0;
   Change change(engine, database);
   db::CloseFile(engine, database.CharacterFile);
-  db::RebuildFreeChain(engine, database.DatabaseName, kCharacterRecordSize, IsEmptySlot);
-  db::OpenFile(engine, database.CharacterFile, database.DatabaseName, kCharacterRecordSize);
+  if (report.cut_short_bytes > 0) CutOffPartialRecord(engine, name, report.cut_short_bytes);
+  if (unchained) db::RebuildFreeChain(engine, name, kCharacterRecordSize, IsEmptySlot);
+  db::OpenFile(engine, database.CharacterFile, name, kCharacterRecordSize);
   change.Done();
   return report.blank_records;
 }

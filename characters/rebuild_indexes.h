@@ -25,12 +25,13 @@ namespace characters {
 // before anything is written.
 void BuildIndexesAnew(db::Engine& engine, Database& database);
 
-// Before a rebuild: puts on the free chain the records marked free that the
-// chain lost (a delete or a reusing add cut short) and the record slots of
-// zero bytes (an append cut short), when the check of the data file
-// (database_check.h) finds any and the data file can be written; the data
+// Before a rebuild, when the check of the data file (database_check.h) finds
+// any and the data file can be written: cuts off the bytes of a record whose
+// append was cut short at the end of the file, and puts on the free chain
+// the records marked free that the chain lost (a delete or a reusing add cut
+// short) and the record slots of zero bytes (an append cut short). The data
 // file of `database` is open again afterwards. Under a Change (change.h).
 // The number of empty slots freed.
-std::int32_t MendFreeChain(db::Engine& engine, Database& database);
+std::int32_t MendDataFile(db::Engine& engine, Database& database);
 
 }  // namespace characters

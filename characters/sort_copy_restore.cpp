@@ -78,7 +78,7 @@ RestoreResult RestoreSortCopy(db::Engine& engine, const std::string& data_file_n
   }
   if (files.SyncDirectoryOf(name) != 0) return RestoreResult::kNotRenamed;
   db::OpenFile(engine, restored.CharacterFile, name, kCharacterRecordSize);
-  MendFreeChain(engine, restored);
+  MendDataFile(engine, restored);
   BuildIndexesAnew(engine, restored);
   change.Done();
   CloseDatabase(engine, restored);

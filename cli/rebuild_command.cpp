@@ -35,7 +35,7 @@ int RunRebuild(const std::string& database, const Output& output) {
                    db::TotalRecs(files.CharacterFile) - 1);
       std::fflush(output.err);
     }
-    characters::MendFreeChain(engine, files);
+    characters::MendDataFile(engine, files);
     characters::BuildIndexesAnew(engine, files);
     if (show_progress) std::fputs(" done\n", output.err);
     characters::CloseDatabase(engine, files);

@@ -199,22 +199,44 @@ TEST_F(OpenPolicyTest, IndexesThatDisagreeWithTheRecordsAreRebuiltOnceAgreed) {
   }
 }
 
-TEST_F(OpenPolicyTest, AnEmptySlotLeftByAnAppendCutShortIsFreedAndSaidSo) {
-  MakeCamp();
-  std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
-  data.resize(data.size() + 2 * kCharacterRecordSize, 0);
-  data[data.size() - kCharacterRecordSize + 5] = 'x';  // the later record reached the disk
-  Write("CAMP.DAT", data);
-  Write("CAMP.CHG", {'1'});
-  Recorded decisions;
-  ASSERT_TRUE(OpenDatabase(engine_, database_, "CAMP.DAT", decisions));
-  EXPECT_EQ(decisions.told, std::vector<OpenFinding>{OpenFinding::kInterruptedChange});
-  EXPECT_EQ(decisions.details, std::vector<std::string>{"1 empty record was freed."});
-  EXPECT_EQ(db::LiveRecs(database_.CharacterFile), 3);
-  // Mended and settled at once: a kill now would find nothing to mend.
-  EXPECT_FALSE(ChangeMarkerFound(engine_.Files, "CAMP.DAT"));
-  CloseDatabase(engine_, database_);
-  EXPECT_EQ(CheckProblems(), "");
+// What an append cut short by a kill leaves at the end of the data file is
+// mended by the open that finds the marker at "1".
+TEST_F(OpenPolicyTest, WhatAnAppendCutShortLeftIsMendedAndSaidSo) {
+  const struct {
+    const char* what;
+    std::size_t zeros;    // bytes of zeros appended
+    std::size_t written;  // then bytes of a record that did reach the disk
+    const char* detail;
+    std::int32_t live;  // characters afterwards
+  } cases[] = {
+      {"an empty slot before a record that reached the disk", kCharacterRecordSize,
+       kCharacterRecordSize, "1 empty record was freed.", 3},
+      {"a record whose write was cut short", 0, 936, "", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.CDX", "CAMP.SDX"}) {
+      std::filesystem::remove(name);
+    }
+    MakeCamp();
+    std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
+    const std::size_t whole = data.size();
+    data.resize(whole + c.zeros, 0);
+    data.resize(data.size() + c.written, 'x');
+    for (std::size_t i = 0; i < 4 && c.written > 0; ++i) data[whole + c.zeros + i] = 0;  // live
+    Write("CAMP.DAT", data);
+    Write("CAMP.CHG", {'1'});
+    Recorded decisions;
+    ASSERT_TRUE(OpenDatabase(engine_, database_, "CAMP.DAT", decisions));
+    EXPECT_EQ(decisions.told, std::vector<OpenFinding>{OpenFinding::kInterruptedChange});
+    EXPECT_EQ(decisions.details, std::vector<std::string>{c.detail});
+    EXPECT_EQ(db::LiveRecs(database_.CharacterFile), c.live);
+    // Mended and settled at once: a kill now would find nothing to mend.
+    EXPECT_FALSE(ChangeMarkerFound(engine_.Files, "CAMP.DAT"));
+    CloseDatabase(engine_, database_);
+    EXPECT_EQ(Bytes("CAMP.DAT").size() % kCharacterRecordSize, 0u);
+    EXPECT_EQ(CheckProblems(), "");
+  }
 }
 
 TEST_F(OpenPolicyTest, ReadOnlyFollowsTheModeAndARebuildKeepsTheModes) {

@@ -37,9 +37,6 @@ const Damage kDataDamages[] = {
     {"data record size",
      [](CliFixture& f) { Edit(f, "CAMP.DAT", [](std::string& b) { b[12] = 100, b[13] = 0; }); }, 1,
      "CAMP.DAT: record size is 100, not 3350"},
-    {"partial record at the end",
-     [](CliFixture& f) { Edit(f, "CAMP.DAT", [](std::string& b) { b.append(100, 'x'); }); }, 1,
-     "CAMP.DAT: ends with 100 bytes of a record 4 whose write was cut short (not a character)"},
     {"sort copy left beside it", [](CliFixture& f) { f.Write("CAMP.@@@", "12345"); }, 1,
      "CAMP.@@@: 5 bytes left by a sort that was cut short; it may hold characters the data file "
      "lacks (open the database in the program to restore it)"},
@@ -62,8 +59,12 @@ const Damage kDataDamages[] = {
      "CAMP.DAT: cannot be read: file not found"},
 };
 
-// What new index files mend (with the free chain built again).
+// What new index files mend (with the free chain built again, and a partial
+// record at the end of the data file cut off).
 const Damage kIndexDamages[] = {
+    {"partial record at the end",
+     [](CliFixture& f) { Edit(f, "CAMP.DAT", [](std::string& b) { b.append(100, 'x'); }); }, 1,
+     "CAMP.DAT: ends with 100 bytes of a record 4 whose write was cut short (not a character)"},
     {"data record off the free chain",
      [](CliFixture& f) { Edit(f, "CAMP.DAT", [](std::string& b) { Patch(b, 2 * 3350, 7); }); }, 1,
      "CAMP.DAT: record 2: is marked free but is not on the free chain"},
