@@ -8,9 +8,9 @@ namespace characters {
 
 LockOutcome DatabaseLock::Acquire(os::FileSystem& files, const std::string& data_file_name) {
   Release();
-  if (!os::FileExists(files, data_file_name)) return LockOutcome::kUnavailable;
   const std::string marker = ChangeMarkerName(data_file_name);
-  if (!os::FileExists(files, marker) && MakeSettledMarker(files, data_file_name) != 0) {
+  if (!os::FileExists(files, marker) &&
+      (!os::FileExists(files, data_file_name) || MakeSettledMarker(files, data_file_name) != 0)) {
     return LockOutcome::kUnavailable;
   }
   os::LockResult taken = files.Lock(marker);

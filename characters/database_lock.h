@@ -29,9 +29,10 @@ class DatabaseLock {
  public:
   // Takes the lock of the database whose data file is `data_file_name`
   // (resolved case-insensitively) without waiting; a lock already held is
-  // released first. While the data file is there, a missing marker is made
-  // (reading "0") to hold the lock; without a data file nothing is made and
-  // the outcome is kUnavailable.
+  // released first. A missing marker is made (reading "0") to hold the lock
+  // while the data file is there; with neither, nothing is made and the
+  // outcome is kUnavailable. (A sort holds the marker while its data file is
+  // renamed aside.)
   LockOutcome Acquire(os::FileSystem& files, const std::string& data_file_name);
   // Gives the lock up; nothing happens when none is held.
   void Release() { lock_.reset(); }

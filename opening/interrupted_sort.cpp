@@ -24,17 +24,26 @@ void Pause(ui::Interface& interface) {
   ClearMessageRows(interface.screen());
 }
 
+// What the data file holds beside the copy: nothing the copy lacks, or how
+// many characters the copy lacks.
+std::string DataFileHolds(const characters::SortCopyFindings& found, const std::string& data,
+                          const std::string& copy) {
+  const std::string holds = data + (found.data.sound ? " holds " : " is damaged; it holds ");
+  if (found.only_in_data > 0)
+    return holds + Count(found.only_in_data) + " that " + copy + " lacks.";
+  if (found.data.characters == 0) return holds + "no character.";
+  return holds + Count(found.data.characters) + ", all of them in " + copy + ".";
+}
+
 // What each file holds, on rows 17 and 18.
 void ShowFindings(ui::Screen& screen, const characters::SortCopyFindings& found,
                   const std::string& data, const std::string& copy) {
   const std::string held =
       found.copy.sound ? copy + " holds " + Count(found.copy.characters) : copy + " is damaged";
   if (found.data.exists) {
-    const std::string data_held =
-        found.data.sound ? data + " " + Count(found.data.characters) : data + " is damaged";
     screen.PutCentred(17, ui::kYellow, ui::kBlack,
                       held + " from before a sort that was cut short;");
-    screen.PutCentred(18, ui::kYellow, ui::kBlack, data_held + " (it may lack some).");
+    screen.PutCentred(18, ui::kYellow, ui::kBlack, DataFileHolds(found, data, copy));
   } else {
     screen.PutCentred(17, ui::kYellow, ui::kBlack, data + " is missing, but " + held);
     screen.PutCentred(18, ui::kYellow, ui::kBlack, "from a sort that was cut short.");
@@ -57,7 +66,8 @@ LeftoverSortCopy OfferSortCopyRestore(ui::Interface& interface, db::Engine& engi
   ClearMessageRows(screen);
   ShowFindings(screen, found, shown_data, shown_copy);
   if (!found.Restorable()) {
-    // Nothing is put in place of a data file that holds more than the copy.
+    // Nothing is put in place of a data file that holds a character the copy
+    // lacks.
     screen.PutCentred(19, ui::kLightRed, ui::kBlack,
                       shown_copy + " cannot be restored: both files are kept.");
     Pause(interface);
@@ -73,20 +83,19 @@ LeftoverSortCopy OfferSortCopyRestore(ui::Interface& interface, db::Engine& engi
   screen.HideCursor();
   screen.PutCentred(18, ui::kWhite, ui::kBlack, "Restoring " + shown_data + ".  Please wait.");
   interface.Refresh();
-  const characters::RestoreResult result = characters::RestoreSortCopy(engine, data_file_name);
+  const characters::RestoreOutcome restored = characters::RestoreSortCopy(engine, data_file_name);
   ClearMessageRows(screen);
-  if (result == characters::RestoreResult::kRestored) {
-    if (found.data.exists) {
-      screen.PutCentred(
-          18, ui::kWhite, ui::kBlack,
-          "The replaced " + shown_data + " is kept as " +
-              os::NameWithExtension(characters::ReplacedDataFileName(data_file_name)) + ".");
+  if (restored.result == characters::RestoreResult::kRestored) {
+    if (!restored.kept_as.empty()) {
+      screen.PutCentred(18, ui::kWhite, ui::kBlack,
+                        "The replaced " + shown_data + " is kept as " +
+                            os::NameWithExtension(restored.kept_as) + ".");
       Pause(interface);
     }
     return LeftoverSortCopy::kRestored;
   }
   screen.PutCentred(18, ui::kLightRed, ui::kBlack,
-                    result == characters::RestoreResult::kHeldElsewhere
+                    restored.result == characters::RestoreResult::kHeldElsewhere
                         ? shown_data + " is open in another Sagekeep program."
                         : "Unable to rename " + shown_copy + " to " + shown_data + ".");
   Pause(interface);

@@ -237,7 +237,7 @@ void SortDatabase(ui::Interface& interface, db::Engine& engine, const std::strin
   if (copy.Discard()) {
     change.Done();
     // What a restore replaced is kept until a sort has gone through.
-    engine.Files.Remove(characters::ReplacedDataFileName(sorted.DatabaseName));
+    characters::RemoveReplacedDataFiles(engine.Files, sorted.DatabaseName);
   }
   characters::CloseDatabase(engine, sorted);
   ClearWorkArea(interface.screen());

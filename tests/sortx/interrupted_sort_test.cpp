@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "characters/sort_copy_restore.h"
 #include "opening/select_database.h"
 #include "sortx/database_sort.h"
 #include "testing/headless_console.h"
@@ -83,6 +86,82 @@ TEST_F(InterruptedSortTest, ACopyHoldingFewerCharactersThanTheDataFileIsNotResto
     EXPECT_EQ(Bytes("CAMP.DAT"), data);
     EXPECT_EQ(Bytes("CAMP.@@@"), copy);
   }
+}
+
+// A data file that holds a character the copy lacks (added after the
+// restore was declined, or changed) is never replaced by the copy, whatever
+// the counts and even behind a damaged header; a copy that lacks nothing of
+// it is offered.
+TEST_F(InterruptedSortTest, TheCopyIsOfferedOnlyWhenItHoldsEveryCharacterOfTheDataFile) {
+  const Character newbie{"Newbie", "Dwarf", "Fighter", "NPC", 1};
+  const struct {
+    const char* what;
+    std::vector<Character> data;
+    bool damaged_header;
+    const char* row18;  // "" when offered
+  } cases[] = {
+      {"one added after a declined restore",
+       {newbie},
+       false,
+       "CAMP.DAT holds 1 character that CAMP.@@@ lacks."},
+      {"as many characters, one of them another",
+       {kCast[0], newbie},
+       false,
+       "CAMP.DAT holds 1 character that CAMP.@@@ lacks."},
+      {"behind a damaged header",
+       {newbie},
+       true,
+       "CAMP.DAT is damaged; it holds 1 character that CAMP.@@@ lacks."},
+      {"part of the copy's characters", {kCast[1]}, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    memory_ = os::MemoryFileSystem{};
+    MakeDatabase("OLD.DAT", kCast);
+    ASSERT_EQ(memory_.Rename("OLD.DAT", "CAMP.@@@"), 0);
+    MakeDatabase("CAMP.DAT", c.data);
+    if (c.damaged_header) {
+      std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
+      std::fill(data.begin(), data.begin() + 8, 0x55);
+      memory_.SetContents("CAMP.DAT", data);
+    }
+    const std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
+    const characters::SortCopyFindings found = characters::InspectSortCopy(memory_, "CAMP.DAT");
+    EXPECT_EQ(found.Restorable(), *c.row18 == '\0');
+    ui.console.Type("CAMP\r");
+    EXPECT_THROW(opening::SelectDatabase(ui.interface, engine_, database_),
+                 ui::HeadlessConsole::ScriptExhausted);
+    if (*c.row18 == '\0') {
+      EXPECT_TRUE(ShownOnRow(18, "CAMP.DAT holds 1 character, all of them in CAMP.@@@."))
+          << Shown(18);
+      EXPECT_TRUE(ShownOnRow(20, " Restore CAMP.DAT from CAMP.@@@? "));
+    } else {
+      EXPECT_TRUE(ShownOnRow(18, c.row18)) << Shown(18);
+      EXPECT_TRUE(ShownOnRow(19, "CAMP.@@@ cannot be restored: both files are kept."));
+    }
+    characters::CloseDatabase(engine_, database_);
+    EXPECT_EQ(Bytes("CAMP.DAT"), data);
+  }
+}
+
+// Each restore keeps the data file it replaced under a name of its own; a
+// sort that goes through lets them all go.
+TEST_F(InterruptedSortTest, ASecondRestoreKeepsTheFirstRestoresReplacedFile) {
+  CutShortSort(true);
+  Select("CAMP\r\r ");
+  characters::CloseDatabase(engine_, database_);
+  const std::vector<std::uint8_t> first_replaced = Bytes("CAMP.DAT.REPLACED");
+  ASSERT_EQ(memory_.Rename("CAMP.DAT", "CAMP.@@@"), 0);
+  HalfWrittenDataFile();
+  Select("CAMP\r\r ");
+  EXPECT_TRUE(database_.DatabaseOpen);
+  characters::CloseDatabase(engine_, database_);
+  EXPECT_EQ(Records("CAMP.DAT"), kCast);
+  EXPECT_EQ(Bytes("CAMP.DAT.REPLACED"), first_replaced);
+  EXPECT_TRUE(Exists("CAMP.DAT.REPLACED-2"));
+  SortDatabase(ui.interface, engine_, "CAMP.DAT", 'N');
+  EXPECT_FALSE(Exists("CAMP.DAT.REPLACED"));
+  EXPECT_FALSE(Exists("CAMP.DAT.REPLACED-2"));
 }
 
 TEST_F(InterruptedSortTest, DecliningLeavesTheCopyAndCreatesNothing) {
