@@ -87,9 +87,13 @@ bool Opening::TakeLock() {
   return true;
 }
 
+// What a rebuild (the indexes') or a restore (all five files') stopped in
+// the middle left under <file>.NEW: never the only copy of anything.
 void Opening::RemoveLeftovers() {
-  for (const std::string& index : database_.IndexFileNames) {
-    const std::string leftover = index + std::string(kNewSuffix);
+  std::vector<std::string> names(database_.IndexFileNames.begin(), database_.IndexFileNames.end());
+  names.push_back(name());
+  for (const std::string& file : names) {
+    const std::string leftover = file + std::string(kNewSuffix);
     if (os::ExistsExactly(files_, leftover)) files_.Remove(leftover);
   }
   files_.Remove(std::string(db::kSortWorkFileName));

@@ -1,10 +1,10 @@
 #include "cli/backup_commands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,15 +18,24 @@
 #include "cli/command_engine.h"
 #include "cli/database_files.h"
 #include "cli/file_access.h"
+#include "os/ascii_case.h"
+#include "os/current_directory.h"
+#include "os/exact_name.h"
 #include "os/file_exists.h"
 #include "os/file_names.h"
+#include "os/io_codes.h"
 #include "os/posix_file_system.h"
-#include "os/replace_file.h"
 
 namespace cli {
 namespace {
 
-namespace fs = std::filesystem;
+// Copies are made in pieces of this size: a data file may be hundreds of
+// megabytes.
+constexpr std::size_t kCopyChunkBytes = std::size_t{1} << 20;
+
+// The name a restore stages each file under before renaming it into place:
+// the suffix the open removes beside the indexes.
+constexpr std::string_view kStagedSuffix = ".NEW";
 
 // The data file and its four index files.
 std::vector<std::string> DatabaseFiles(const std::string& data_file) {
@@ -49,45 +58,177 @@ std::string Stamp(std::chrono::system_clock::time_point when) {
   return text;
 }
 
-// Copies `from` to the new file `to`, synced.
+// `path` as it must be printed: usable from where the command was started,
+// which need not be the data directory the command works in.
+std::string Absolute(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  const std::string here = os::CurrentDirectory();
+  return here.empty() ? path : here + "/" + path;
+}
+
+std::string Failure(const std::string& name, std::int16_t code) {
+  return name + ": " + os::IoCodeText(code);
+}
+
+// Copies `from` to the new file `to` (with the permissions of `like`, when
+// named) piece by piece, synced. A copy that fails is removed.
 bool CopyFile(os::FileSystem& files, const std::string& from, const std::string& to,
-              std::string& error) {
-  std::vector<std::uint8_t> bytes;
-  if (!ReadWholeFile(files, from, bytes, error)) {
-    error = from + ": " + error;
+              const std::string& like, std::string& error) {
+  const std::unique_ptr<os::File> source = OpenToRead(files, from, error);
+  if (!source) {
+    error = from + ": cannot be read: " + error;
     return false;
   }
-  os::OpenResult created = files.Create(to);
+  os::OpenResult created = files.CreateNew(to, like);
   if (created.code != 0) {
-    error = to + ": cannot be made (I/O error " + std::to_string(created.code) + ")";
+    error = to + ": cannot be made: " + os::IoCodeText(created.code);
     return false;
   }
-  const bool written = created.file->Write(0, bytes).code == 0 && created.file->Sync() == 0;
-  if (created.file->Close() != 0 || !written) {
-    error = to + ": cannot be written";
+  std::vector<std::uint8_t> chunk(kCopyChunkBytes);
+  std::int64_t offset = 0;
+  std::int16_t code = 0;
+  bool read_failed = false;
+  while (code == 0) {
+    const os::IoResult read = source->Read(offset, chunk);
+    if (read.code != 0) {
+      code = read.code;
+      read_failed = true;
+      break;
+    }
+    if (read.bytes == 0) break;
+    const os::IoResult written = created.file->Write(offset, std::span(chunk).first(read.bytes));
+    code = written.code != 0 || written.bytes == read.bytes ? written.code : os::kDiskWriteError;
+    offset += static_cast<std::int64_t>(read.bytes);
+  }
+  if (code == 0) code = created.file->Sync();
+  const std::int16_t closed = created.file->Close();
+  if (code == 0) code = closed;
+  if (code == 0) return true;
+  files.Remove(to);
+  error = read_failed ? from + ": cannot be read: " + os::IoCodeText(code)
+                      : to + ": cannot be written: " + os::IoCodeText(code);
+  return false;
+}
+
+// Makes `directory` and any directory above it that is missing.
+bool MakeDirectories(os::FileSystem& files, const std::string& directory, std::string& error) {
+  for (std::size_t end = directory.find('/', 1);; end = directory.find('/', end + 1)) {
+    const std::string step = directory.substr(0, end);
+    const os::StatResult found = files.Stat(step);
+    if (found.code == 0 && found.info.kind != os::FileInfo::Kind::kDirectory) {
+      error = step + ": is no directory";
+      return false;
+    }
+    if (found.code != 0) {
+      const std::int16_t made = files.MakeDirectory(step);
+      if (made != 0) {
+        error = step + ": cannot be made: " + os::IoCodeText(made);
+        return false;
+      }
+    }
+    if (end == std::string::npos) return true;
+  }
+}
+
+// What a backup folder of the database is made of: the five files (and
+// the change marker a rebuild of the copy's indexes writes beside them).
+std::vector<std::string> BackupContents(const std::string& folder, const std::string& data_file) {
+  std::vector<std::string> names;
+  for (const std::string& name : DatabaseFiles(data_file)) {
+    names.push_back(folder + "/" + os::NameWithExtension(name));
+  }
+  names.push_back(characters::ChangeMarkerName(names.front()));
+  return names;
+}
+
+enum class Removal { kRemoved, kOtherFilesLeft, kFailed };
+
+// Removes what a backup wrote into `folder`, then the folder when that
+// leaves it empty; anything else in it stays, and so does the folder.
+Removal RemoveBackupFolder(os::FileSystem& files, const std::string& folder,
+                           const std::string& data_file) {
+  bool removed = true;
+  for (const std::string& name : BackupContents(folder, data_file)) {
+    if (os::ExistsExactly(files, name)) removed = files.Remove(name) == 0 && removed;
+  }
+  const std::int16_t code = files.RemoveDirectory(folder);
+  if (code == 0) files.SyncDirectoryOf(folder);
+  if (code == 0 || os::IsNotFound(code)) return removed ? Removal::kRemoved : Removal::kFailed;
+  return code == os::kAccessDenied && removed ? Removal::kOtherFilesLeft : Removal::kFailed;
+}
+
+// The database's files copied into the new folder `folder`.
+bool CopyDatabase(os::FileSystem& files, const std::string& data_file, const std::string& folder,
+                  std::string& error) {
+  if (const std::int16_t made = files.MakeDirectory(folder); made != 0) {
+    error = folder + ": cannot be made: " + os::IoCodeText(made);
+    return false;
+  }
+  for (const std::string& name : DatabaseFiles(data_file)) {
+    if (!CopyFile(files, name, folder + "/" + os::NameWithExtension(name), "", error)) {
+      return false;
+    }
+  }
+  if (const std::int16_t code = files.SyncDirectoryOf(folder + "/x"); code != 0) {
+    error = Failure(folder, code);
     return false;
   }
   return true;
 }
 
-// The database's five files copied into the new folder `folder`.
-bool CopyDatabase(os::FileSystem& files, const std::string& data_file, const std::string& folder,
-                  std::string& error) {
-  std::error_code code;
-  if (!fs::create_directory(folder, code)) {
-    error = folder + ": cannot be made: " + code.message();
-    return false;
-  }
-  for (const std::string& name : DatabaseFiles(data_file)) {
-    if (!CopyFile(files, name, folder + "/" + os::NameWithExtension(name), error)) return false;
-  }
-  return files.SyncDirectoryOf(folder + "/x") == 0 ||
-         (error = folder + ": cannot be synced", false);
+std::string DefaultBackupDirectory(const std::string& data_file) {
+  const std::size_t slash = data_file.rfind('/');
+  return slash == std::string::npos ? "backups" : data_file.substr(0, slash) + "/backups";
 }
 
-std::string DefaultBackupDirectory(const std::string& data_file) {
-  const fs::path parent = fs::path(data_file).parent_path();
-  return (parent.empty() ? fs::path("backups") : parent / "backups").string();
+// A backup folder's name: the database's name, the time stamp, and from
+// the second backup taken within one second on "-2", "-3" …
+struct BackupName {
+  std::string stamp;
+  int sequence = 1;
+
+  std::string FolderFor(const std::string& base) const {
+    return base + "-" + stamp + (sequence > 1 ? "-" + std::to_string(sequence) : "");
+  }
+  bool operator<(const BackupName& other) const {
+    return stamp != other.stamp ? stamp < other.stamp : sequence < other.sequence;
+  }
+};
+
+// The name of a backup folder of the database `base`: `base`, "-", 8
+// digits, "-", 6 digits, perhaps "-" and a number from 2; nothing else.
+std::optional<BackupName> ParseBackupName(const std::string& folder, const std::string& base) {
+  constexpr std::string_view kStamp = "-########-######";
+  if (folder.size() < base.size() + kStamp.size() || folder.compare(0, base.size(), base) != 0) {
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < kStamp.size(); ++i) {
+    const char c = folder[base.size() + i];
+    if (kStamp[i] == '#' ? !os::IsAsciiDigit(c) : c != kStamp[i]) return std::nullopt;
+  }
+  BackupName name{folder.substr(base.size() + 1, kStamp.size() - 1)};
+  const std::string rest = folder.substr(base.size() + kStamp.size());
+  if (rest.empty()) return name;
+  if (rest.size() < 2 || rest.size() > 6 || rest[0] != '-' || rest[1] == '0' ||
+      !std::all_of(rest.begin() + 1, rest.end(), [](char c) { return os::IsAsciiDigit(c); })) {
+    return std::nullopt;
+  }
+  name.sequence = std::stoi(rest.substr(1));
+  return name.sequence > 1 ? std::optional(name) : std::nullopt;
+}
+
+// The first folder name of this second that neither a backup nor a
+// backup being written has taken.
+std::optional<std::string> FreeBackupFolder(os::FileSystem& files, const std::string& directory,
+                                            const std::string& base, std::string& error) {
+  constexpr int kMostInOneSecond = 99999;
+  BackupName name{Stamp(std::chrono::system_clock::now())};
+  for (; name.sequence <= kMostInOneSecond; ++name.sequence) {
+    const std::string folder = name.FolderFor(base);
+    if (!os::FileExists(files, directory + "/" + folder)) return folder;
+  }
+  error = directory + ": no free name for a backup of this second";
+  return std::nullopt;
 }
 
 // Makes DIR/NAME-stamp from the database's files; `checked` backups must
@@ -95,18 +236,20 @@ std::string DefaultBackupDirectory(const std::string& data_file) {
 std::optional<std::string> MakeBackup(os::FileSystem& files, const std::string& data_file,
                                       const std::string& directory, bool checked,
                                       const Output& output, std::string& error) {
-  std::error_code code;
-  fs::create_directories(directory, code);
-  const std::string name = BaseName(data_file) + "-" + Stamp(std::chrono::system_clock::now());
-  const std::string final_folder = directory + "/" + name;
-  const std::string partial = directory + "/." + name + ".partial";
-  if (fs::exists(final_folder, code)) {
-    error = final_folder + ": already exists (one backup a second)";
+  if (!MakeDirectories(files, directory, error)) return std::nullopt;
+  const std::optional<std::string> name =
+      FreeBackupFolder(files, directory, BaseName(data_file), error);
+  if (!name) return std::nullopt;
+  const std::string final_folder = directory + "/" + *name;
+  const std::string partial = directory + "/." + *name + ".partial";
+  // Left by a backup that was stopped: only what it wrote is removed.
+  if (os::FileExists(files, partial) &&
+      RemoveBackupFolder(files, partial, data_file) != Removal::kRemoved) {
+    error = partial + ": holds files no backup wrote, or cannot be removed";
     return std::nullopt;
   }
-  fs::remove_all(partial, code);
   const auto fail = [&]() -> std::optional<std::string> {
-    fs::remove_all(partial, code);
+    RemoveBackupFolder(files, partial, data_file);
     return std::nullopt;
   };
   if (!CopyDatabase(files, data_file, partial, error)) return fail();
@@ -133,36 +276,35 @@ std::optional<std::string> MakeBackup(os::FileSystem& files, const std::string& 
   return final_folder;
 }
 
-// True for a backup folder's name: `base`, "-", 8 digits, "-", 6 digits.
-bool IsBackupOf(const std::string& folder, const std::string& base) {
-  constexpr std::string_view kStamp = "-########-######";
-  if (folder.size() != base.size() + kStamp.size() || folder.compare(0, base.size(), base) != 0) {
-    return false;
-  }
-  for (std::size_t i = 0; i < kStamp.size(); ++i) {
-    const char c = folder[base.size() + i];
-    if (kStamp[i] == '#' ? !std::isdigit(static_cast<unsigned char>(c)) : c != kStamp[i]) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Removes the oldest backups of the database in `directory` beyond `keep`.
-void KeepNewest(const std::string& directory, const std::string& base, int keep,
-                const Output& output) {
-  std::vector<fs::path> backups;
-  std::error_code code;
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory, code)) {
-    if (entry.is_directory(code) && IsBackupOf(entry.path().filename().string(), base)) {
-      backups.push_back(entry.path());
+void KeepNewest(os::FileSystem& files, const std::string& directory, const std::string& data_file,
+                int keep, const Output& output) {
+  const std::string base = BaseName(data_file);
+  std::vector<std::pair<BackupName, std::string>> backups;
+  for (const os::FileInfo& entry : files.List(directory).entries) {
+    if (entry.kind != os::FileInfo::Kind::kDirectory) continue;
+    if (const std::optional<BackupName> name = ParseBackupName(entry.name, base)) {
+      backups.emplace_back(*name, directory + "/" + entry.name);
     }
   }
-  std::sort(backups.begin(), backups.end());  // the stamp orders them by time
+  std::sort(backups.begin(), backups.end());
   const std::size_t keep_count = static_cast<std::size_t>(std::max(keep, 0));
   for (std::size_t i = 0; i + keep_count < backups.size(); ++i) {
-    fs::remove_all(backups[i], code);
-    std::fprintf(output.err, "removed the old backup %s\n", backups[i].string().c_str());
+    const std::string& folder = backups[i].second;
+    switch (RemoveBackupFolder(files, folder, data_file)) {
+      case Removal::kRemoved:
+        std::fprintf(output.err, "removed the old backup %s\n", folder.c_str());
+        break;
+      case Removal::kOtherFilesLeft:
+        std::fprintf(output.err,
+                     "removed the old backup's files from %s; the folder is left, as it holds "
+                     "other files too\n",
+                     folder.c_str());
+        break;
+      case Removal::kFailed:
+        std::fprintf(output.err, "the old backup %s could not be removed whole\n", folder.c_str());
+        break;
+    }
   }
 }
 
@@ -186,24 +328,81 @@ bool Lock(os::FileSystem& files, characters::DatabaseLock& lock, const std::stri
                    LockedMessage(data_file).c_str());
       return false;
     case characters::LockOutcome::kUnavailable:
+      // Nothing to hold without a data file or its marker: a restore into
+      // a database that is not there.
+      if (!os::FileExists(files, data_file)) return true;
       break;
   }
   std::fprintf(output.err, "sagekeep %s: %s cannot be locked\n", command, data_file.c_str());
   return false;
 }
 
+// A file the restore would put its copy in place of must be a regular file
+// that may be written; an empty text when they all are.
+std::string UnreplaceableFile(os::FileSystem& files, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const os::StatResult found = files.Stat(name);
+    if (found.code == 0 &&
+        (found.info.kind != os::FileInfo::Kind::kRegular || !found.info.writable)) {
+      return name;
+    }
+  }
+  return {};
+}
+
+// The backup's files copied beside the database's under the staged names,
+// synced; on failure the staged copies are removed again.
+bool StageCopies(os::FileSystem& files, const std::string& from,
+                 const std::vector<std::string>& names, std::string& error) {
+  const auto staged = [](const std::string& name) { return name + std::string(kStagedSuffix); };
+  bool copied = true;
+  for (const std::string& name : names) {
+    // Left by a restore that was stopped: a copy, never the only one.
+    if (os::ExistsExactly(files, staged(name))) files.Remove(staged(name));
+    copied = CopyFile(files, from + "/" + os::NameWithExtension(name), staged(name), name, error);
+    if (!copied) break;
+  }
+  if (copied) {
+    const std::int16_t code = files.SyncDirectoryOf(names.front());
+    copied = code == 0 || (error = Failure(names.front(), code), false);
+  }
+  if (!copied) {
+    for (const std::string& name : names) {
+      if (os::ExistsExactly(files, staged(name))) files.Remove(staged(name));
+    }
+  }
+  return copied;
+}
+
+// Renames the staged copies over the database's files, the indexes first
+// and the data file last; every rename made durable.
+bool PutStagedCopiesInPlace(os::FileSystem& files, const std::vector<std::string>& names) {
+  std::vector<std::string> order = names;
+  std::rotate(order.begin(), order.begin() + 1, order.end());
+  for (const std::string& name : order) {
+    if (files.Rename(name + std::string(kStagedSuffix), name) != 0) return false;
+  }
+  return files.SyncDirectoryOf(names.front()) == 0;
+}
+
 }  // namespace
 
 int RunBackup(const BackupOptions& options, const Output& output) {
+  os::PosixFileSystem files;
+  return RunBackupOn(files, options, output);
+}
+
+int RunBackupOn(os::FileSystem& files, const BackupOptions& options, const Output& output) {
   const std::string data_file = DataFileName(options.database);
-  if (!DataFileExists(data_file)) {
-    std::fprintf(output.err, "%s: cannot be read: File not found\n", data_file.c_str());
+  if (const os::StatResult found = files.Stat(data_file); found.code != 0) {
+    std::fprintf(output.err, "%s: cannot be read: %s\n", data_file.c_str(),
+                 os::IoCodeText(found.code).c_str());
     return kStatusUsage;
   }
-  os::PosixFileSystem files;
   characters::DatabaseLock lock;
   if (!Lock(files, lock, data_file, "backup", output)) return kStatusProblem;
-  const std::string directory = options.to.empty() ? DefaultBackupDirectory(data_file) : options.to;
+  const std::string directory =
+      Absolute(options.to.empty() ? DefaultBackupDirectory(data_file) : options.to);
   std::string error;
   const std::optional<std::string> folder =
       MakeBackup(files, data_file, directory, /*checked=*/true, output, error);
@@ -212,54 +411,68 @@ int RunBackup(const BackupOptions& options, const Output& output) {
     return kStatusProblem;
   }
   std::fprintf(output.out, "%s\n", folder->c_str());
-  if (options.keep) KeepNewest(directory, BaseName(data_file), *options.keep, output);
+  if (options.keep) KeepNewest(files, directory, data_file, *options.keep, output);
   return kStatusSuccess;
 }
 
 int RunRestore(const RestoreOptions& options, const Output& output) {
-  const std::string data_file = DataFileName(options.database);
-  const std::string backup = options.from + "/" + os::NameWithExtension(data_file);
   os::PosixFileSystem files;
-  const characters::CheckReport report = characters::CheckDatabase(files, backup);
+  return RunRestoreOn(files, options, output);
+}
+
+int RunRestoreOn(os::FileSystem& files, const RestoreOptions& options, const Output& output) {
+  const std::string data_file = DataFileName(options.database);
+  const std::string from = Absolute(options.from);
+  if (const os::StatResult found = files.Stat(from);
+      found.code != 0 || found.info.kind != os::FileInfo::Kind::kDirectory) {
+    std::fprintf(output.err, "sagekeep restore: %s: cannot be read: %s\n", from.c_str(),
+                 found.code != 0 ? os::IoCodeText(found.code).c_str() : "it is no folder");
+    return kStatusUsage;
+  }
+  const characters::CheckReport report =
+      characters::CheckDatabase(files, from + "/" + os::NameWithExtension(data_file));
   if (!report.Sound()) {
     for (const std::string& problem : report.problems) {
       std::fprintf(output.err, "%s\n", problem.c_str());
     }
     std::fprintf(output.err, "sagekeep restore: %s is no sound backup of %s: nothing changed\n",
-                 options.from.c_str(), data_file.c_str());
+                 from.c_str(), data_file.c_str());
+    return report.unreadable ? kStatusUsage : kStatusProblem;
+  }
+  const std::vector<std::string> names = DatabaseFiles(data_file);
+  if (const std::string refused = UnreplaceableFile(files, names); !refused.empty()) {
+    std::fprintf(output.err,
+                 "sagekeep restore: %s is no file that may be written: nothing changed\n",
+                 refused.c_str());
     return kStatusProblem;
   }
   characters::DatabaseLock lock;
   std::string error;
-  if (DataFileExists(data_file)) {
-    if (!Lock(files, lock, data_file, "restore", output)) return kStatusProblem;
-    const std::optional<std::string> kept = MakeBackup(
-        files, data_file, DefaultBackupDirectory(data_file), /*checked=*/false, output, error);
+  if (!Lock(files, lock, data_file, "restore", output)) return kStatusProblem;
+  if (os::FileExists(files, data_file)) {
+    const std::optional<std::string> kept =
+        MakeBackup(files, data_file, Absolute(DefaultBackupDirectory(data_file)),
+                   /*checked=*/false, output, error);
     if (!kept) {
       std::fprintf(output.err, "sagekeep restore: %s: nothing changed\n", error.c_str());
       return kStatusProblem;
     }
     std::fprintf(output.err, "the files replaced are kept in %s\n", kept->c_str());
   }
-  // The marker is raised first and the data file put back last: stopped in
-  // between, the next open builds the indexes again from whichever data
-  // file is there.
+  if (!StageCopies(files, from, names, error)) {
+    std::fprintf(output.err, "sagekeep restore: %s: nothing changed\n", error.c_str());
+    return kStatusProblem;
+  }
+  // The marker is raised once every copy is on disk beside its file and the
+  // data file is renamed last: stopped in between, the next open builds the
+  // indexes again from whichever data file is there.
   CommandEngine command;
   characters::Database target;
   target.DatabaseName = data_file;
   target.ChangeMarked = characters::ChangeMarkerFound(files, data_file);
   characters::Change change(command.engine(), target);
-  std::vector<std::string> names = DatabaseFiles(data_file);
-  std::rotate(names.begin(), names.begin() + 1, names.end());
-  bool done = true;
-  for (const std::string& name : names) {
-    std::vector<std::uint8_t> bytes;
-    done = ReadWholeFile(files, options.from + "/" + os::NameWithExtension(name), bytes, error) &&
-           os::ReplaceFile(files, name, bytes) == 0;
-    if (!done) break;
-  }
+  bool done = PutStagedCopiesInPlace(files, names);
   if (done) {
-    // Every file is synced and in place: the database is settled.
     change.Done();
     done = characters::ClearChangeMarker(command.engine(), target) == 0;
   }
@@ -270,7 +483,7 @@ int RunRestore(const RestoreOptions& options, const Output& output) {
                  data_file.c_str());
     return kStatusProblem;
   }
-  std::fprintf(output.err, "%s restored from %s\n", data_file.c_str(), options.from.c_str());
+  std::fprintf(output.err, "%s restored from %s\n", data_file.c_str(), from.c_str());
   return kStatusSuccess;
 }
 

@@ -120,6 +120,13 @@ class FileSystem {
   virtual OpenResult CreateNew(const std::string& name, const std::string& like) = 0;
   virtual std::int16_t Rename(const std::string& from, const std::string& to) = 0;
   virtual std::int16_t Remove(const std::string& name) = 0;
+  // Makes the directory `name`: 0, or kAccessDenied when an entry of that
+  // name exists (a directory too), kFileNotFound or kPathNotFound when the
+  // directory it goes into does not. Durable with SyncDirectoryOf(name).
+  virtual std::int16_t MakeDirectory(const std::string& name) = 0;
+  // Removes the empty directory `name`: 0, kAccessDenied when it holds
+  // anything, another code when it is no directory or does not exist.
+  virtual std::int16_t RemoveDirectory(const std::string& name) = 0;
   // Makes the directory entry of `name` (creation, rename) durable.
   virtual std::int16_t SyncDirectoryOf(const std::string& name) = 0;
   // What `name` is (code 2 or 3 when it does not exist).

@@ -25,6 +25,12 @@ class ForwardingFileSystem : public FileSystem {
     return inner_.Rename(from, to);
   }
   std::int16_t Remove(const std::string& name) override { return inner_.Remove(name); }
+  std::int16_t MakeDirectory(const std::string& name) override {
+    return inner_.MakeDirectory(name);
+  }
+  std::int16_t RemoveDirectory(const std::string& name) override {
+    return inner_.RemoveDirectory(name);
+  }
   std::int16_t SyncDirectoryOf(const std::string& name) override {
     return inner_.SyncDirectoryOf(name);
   }

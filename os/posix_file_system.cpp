@@ -359,6 +359,18 @@ std::int16_t PosixFileSystem::Remove(const std::string& name) {
   return 0;
 }
 
+std::int16_t PosixFileSystem::MakeDirectory(const std::string& name) {
+  if (mkdir(ResolvePathCase(name).c_str(), 0777) != 0) {
+    return errno == EEXIST ? kAccessDenied : CodeFromErrno(errno, kAccessDenied);
+  }
+  return 0;
+}
+
+std::int16_t PosixFileSystem::RemoveDirectory(const std::string& name) {
+  if (rmdir(ResolvePathCase(name).c_str()) != 0) return CodeFromErrno(errno, kAccessDenied);
+  return 0;
+}
+
 std::int16_t PosixFileSystem::SyncDirectoryOf(const std::string& name) {
   const std::string directory = DirectoryOf(ResolvePathCase(name));
   const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

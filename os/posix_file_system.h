@@ -17,6 +17,8 @@ class PosixFileSystem : public FileSystem {
   OpenResult CreateNew(const std::string& name, const std::string& like) override;
   std::int16_t Rename(const std::string& from, const std::string& to) override;
   std::int16_t Remove(const std::string& name) override;
+  std::int16_t MakeDirectory(const std::string& name) override;
+  std::int16_t RemoveDirectory(const std::string& name) override;
   std::int16_t SyncDirectoryOf(const std::string& name) override;
   StatResult Stat(const std::string& name) override;
   ListResult List(const std::string& directory) override;

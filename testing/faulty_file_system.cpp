@@ -170,6 +170,16 @@ std::int16_t FaultyFileSystem::Remove(const std::string& name) {
   return inner().Remove(name);
 }
 
+std::int16_t FaultyFileSystem::MakeDirectory(const std::string& name) {
+  if (state_->PastStop(true)) return kDiskWriteError;
+  return inner().MakeDirectory(name);
+}
+
+std::int16_t FaultyFileSystem::RemoveDirectory(const std::string& name) {
+  if (state_->PastStop(true)) return kDiskWriteError;
+  return inner().RemoveDirectory(name);
+}
+
 std::int16_t FaultyFileSystem::SyncDirectoryOf(const std::string& name) {
   if (state_->PastStop(true) || state_->ShouldFail(IoKind::kSync)) return kDiskWriteError;
   return inner().SyncDirectoryOf(name);

@@ -28,8 +28,9 @@ namespace os {
 enum class IoKind { kRead, kWrite, kSync, kRename, kAny };
 
 // The calls a stop counts: those that change the disk (creating, creating a
-// replacement, renaming, removing, syncing a directory, and a file's writes
-// and syncs), or every one of those and the opens and reads too.
+// replacement, renaming, removing, making or removing a directory, syncing a
+// directory, and a file's writes and syncs), or every one of those and the
+// opens and reads too.
 enum class StopCount { kChanges, kEveryCall };
 enum class AfterStop { kPassThrough, kFailEverything };
 
@@ -65,6 +66,8 @@ class FaultyFileSystem : public ForwardingFileSystem {
   OpenResult CreateNew(const std::string& name, const std::string& like) override;
   std::int16_t Rename(const std::string& from, const std::string& to) override;
   std::int16_t Remove(const std::string& name) override;
+  std::int16_t MakeDirectory(const std::string& name) override;
+  std::int16_t RemoveDirectory(const std::string& name) override;
   std::int16_t SyncDirectoryOf(const std::string& name) override;
   ReplacementResult CreateReplacement(const std::string& name) override;
 

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "os/io_codes.h"
 
@@ -102,6 +103,14 @@ MemoryFileSystem::Directory::const_iterator MemoryFileSystem::Find(const std::st
   });
 }
 
+MemoryFileSystem::Directories::const_iterator MemoryFileSystem::FindDirectory(
+    const std::string& name) const {
+  const std::string wanted = WithoutDotSlash(name);
+  return std::find_if(directories_.begin(), directories_.end(), [&](const std::string& made) {
+    return strcasecmp(made.c_str(), wanted.c_str()) == 0;
+  });
+}
+
 OpenResult MemoryFileSystem::Open(const std::string& name) {
   auto found = Find(name);
   if (found == entries_.end()) return {kFileNotFound, nullptr};
@@ -143,12 +152,64 @@ LockResult MemoryFileSystem::Lock(const std::string& name) {
 
 std::int16_t MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
   auto found = Find(from);
-  if (found == entries_.end()) return kFileNotFound;
+  if (found == entries_.end()) return RenameDirectory(from, to);
   auto node = found->second;
   entries_.erase(found);
   auto target = Find(to);
   const std::string target_name = target == entries_.end() ? to : target->first;
   entries_[target_name] = node;
+  return 0;
+}
+
+std::int16_t MemoryFileSystem::RenameDirectory(const std::string& from, const std::string& to) {
+  const StatResult source = Stat(from);
+  if (source.code != 0) return kFileNotFound;
+  const StatResult target = Stat(to);
+  // As rename(2): a directory goes only over an empty directory.
+  if (target.code == 0 &&
+      (target.info.kind != FileInfo::Kind::kDirectory || !List(to).entries.empty())) {
+    return kAccessDenied;
+  }
+  if (auto replaced = FindDirectory(to); replaced != directories_.end()) {
+    directories_.erase(replaced);
+  }
+  const std::string old_prefix = WithoutDotSlash(from) + "/";
+  const std::string new_prefix = WithoutDotSlash(to) + "/";
+  const auto moved = [&](const std::string& name) -> std::optional<std::string> {
+    const std::string relative = WithoutDotSlash(name) + "/";
+    if (strncasecmp(relative.c_str(), old_prefix.c_str(), old_prefix.size()) != 0) {
+      return std::nullopt;
+    }
+    const std::string renamed = new_prefix + relative.substr(old_prefix.size());
+    return renamed.substr(0, renamed.size() - 1);
+  };
+  Directory entries;
+  for (auto& [name, node] : entries_) entries[moved(name).value_or(name)] = node;
+  entries_ = std::move(entries);
+  Directories directories;
+  for (const std::string& made : directories_) directories.insert(moved(made).value_or(made));
+  directories_ = std::move(directories);
+  return 0;
+}
+
+std::int16_t MemoryFileSystem::MakeDirectory(const std::string& name) {
+  const std::string wanted = WithoutDotSlash(name);
+  if (wanted.empty() || Stat(wanted).code == 0) return kAccessDenied;
+  const std::string parent = DirectoryOf(wanted);
+  if (parent != ".") {
+    const StatResult above = Stat(parent);
+    if (above.code != 0 || above.info.kind != FileInfo::Kind::kDirectory) return kPathNotFound;
+  }
+  directories_.insert(wanted);
+  return 0;
+}
+
+std::int16_t MemoryFileSystem::RemoveDirectory(const std::string& name) {
+  if (Find(name) != entries_.end()) return kPathNotFound;
+  const ListResult under = List(name);
+  if (under.code != 0) return kFileNotFound;
+  if (!under.entries.empty()) return kAccessDenied;
+  if (auto made = FindDirectory(name); made != directories_.end()) directories_.erase(made);
   return 0;
 }
 
@@ -161,11 +222,13 @@ std::int16_t MemoryFileSystem::Remove(const std::string& name) {
 
 std::int16_t MemoryFileSystem::SyncDirectoryOf(const std::string&) {
   durable_entries_ = entries_;
+  durable_directories_ = directories_;
   return 0;
 }
 
 void MemoryFileSystem::SimulatePowerLoss() {
   entries_ = durable_entries_;
+  directories_ = durable_directories_;
   for (auto& entry : entries_) entry.second->data = entry.second->durable;
 }
 
@@ -209,27 +272,30 @@ ListResult MemoryFileSystem::List(const std::string& directory) {
   const std::string wanted = WithoutDotSlash(directory);
   const std::string prefix = wanted.empty() || wanted == "." ? "" : wanted + "/";
   ListResult result;
-  bool found = prefix.empty();
-  for (const auto& [name, node] : entries_) {
-    const std::string relative = WithoutDotSlash(name);
+  bool found = prefix.empty() || FindDirectory(wanted) != directories_.end();
+  // Lists the entry of the directory that the name `relative` (of a file,
+  // or of a made directory when `file` is null) is or lies in, if any.
+  const auto add = [&](const std::string& relative, const Node* file) {
     if (relative.size() <= prefix.size() ||
         strncasecmp(relative.c_str(), prefix.c_str(), prefix.size()) != 0) {
-      continue;
+      return;
     }
     found = true;
     const std::string rest = relative.substr(prefix.size());
     const std::size_t slash = rest.find('/');
-    if (slash == std::string::npos) {
+    if (slash == std::string::npos && file != nullptr) {
       result.entries.push_back(
-          {rest, FileInfo::Kind::kRegular, node->data.size(), 0, !node->read_only});
-      continue;
+          {rest, FileInfo::Kind::kRegular, file->data.size(), 0, !file->read_only});
+      return;
     }
     const std::string subdirectory = rest.substr(0, slash);
     const bool listed =
         std::any_of(result.entries.begin(), result.entries.end(),
                     [&](const FileInfo& entry) { return entry.name == subdirectory; });
     if (!listed) result.entries.push_back({subdirectory, FileInfo::Kind::kDirectory, 0, 0, true});
-  }
+  };
+  for (const auto& [name, node] : entries_) add(WithoutDotSlash(name), node.get());
+  for (const std::string& made : directories_) add(made, nullptr);
   if (!found) return {kPathNotFound, {}};
   return result;
 }

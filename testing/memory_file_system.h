@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,16 @@ class MemoryFileSystem : public FileSystem {
   OpenResult OpenForReading(const std::string& name) override;
   OpenResult Create(const std::string& name) override;
   OpenResult CreateNew(const std::string& name, const std::string& like) override;
+  // A directory is renamed with everything under it.
   std::int16_t Rename(const std::string& from, const std::string& to) override;
   std::int16_t Remove(const std::string& name) override;
+  // A directory made here exists, empty or not, until it is removed.
+  std::int16_t MakeDirectory(const std::string& name) override;
+  std::int16_t RemoveDirectory(const std::string& name) override;
   std::int16_t SyncDirectoryOf(const std::string& name) override;
   StatResult Stat(const std::string& name) override;
   // A name's directory is what comes before its last "/" ("." for none);
-  // a directory exists while some name lies under it.
+  // a directory exists while some name lies under it, or once made.
   ListResult List(const std::string& directory) override;
   ReplacementResult CreateReplacement(const std::string& name) override;
   // Locks exclude each other as flock(2) locks on separate opens do.
@@ -54,10 +59,15 @@ class MemoryFileSystem : public FileSystem {
 
  private:
   using Directory = std::map<std::string, std::shared_ptr<Node>>;
+  using Directories = std::set<std::string>;
   Directory::const_iterator Find(const std::string& name) const;
+  Directories::const_iterator FindDirectory(const std::string& name) const;
+  std::int16_t RenameDirectory(const std::string& from, const std::string& to);
 
   Directory entries_;
   Directory durable_entries_;
+  Directories directories_;  // those made by MakeDirectory
+  Directories durable_directories_;
   int replacements_ = 0;  // numbers the replacement files
 };
 

@@ -109,11 +109,13 @@ TEST_F(OpenPolicyTest, TheLockStaysWithTheDatabaseWhenItsDataFileIsReplaced) {
 TEST_F(OpenPolicyTest, LeftoversOfARebuildAndASortAreRemoved) {
   MakeCamp();
   Write("CAMP.NDX.NEW", {1, 2, 3});
+  Write("CAMP.DAT.NEW", {6});  // a restore's staged copy
   Write("SOWRK.$$$", {4, 5});
   Recorded decisions;
   ASSERT_TRUE(OpenDatabase(engine_, database_, "CAMP.DAT", decisions));
   CloseDatabase(engine_, database_);
   EXPECT_FALSE(std::filesystem::exists("CAMP.NDX.NEW"));
+  EXPECT_FALSE(std::filesystem::exists("CAMP.DAT.NEW"));
   EXPECT_FALSE(std::filesystem::exists("SOWRK.$$$"));
   EXPECT_TRUE(decisions.asked.empty());
 }

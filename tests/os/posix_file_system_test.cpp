@@ -101,6 +101,21 @@ TEST_F(PosixFileSystemTest, OpenForReadingRefusesWritesAndWhatIsNotAFile) {
   EXPECT_EQ(files_.OpenForReading(Path("Data/missing")).code, kFileNotFound);
 }
 
+TEST_F(PosixFileSystemTest, DirectoriesAreMadeOnceAndRemovedOnlyWhenEmpty) {
+  EXPECT_EQ(files_.MakeDirectory(Path("data/saves")), 0) << "made in the case-matched Data";
+  EXPECT_TRUE(std::filesystem::is_directory(root_.path() / "Data" / "saves"));
+  EXPECT_EQ(files_.MakeDirectory(Path("Data/SAVES")), kAccessDenied);
+  EXPECT_EQ(files_.MakeDirectory(Path("Data/PARTY.DAT")), kAccessDenied);
+  EXPECT_TRUE(IsNotFound(files_.MakeDirectory(Path("Nowhere/saves"))));
+  std::ofstream(root_.path() / "Data" / "saves" / "notes.txt") << "mine";
+  EXPECT_EQ(files_.RemoveDirectory(Path("Data/saves")), kAccessDenied);
+  EXPECT_NE(files_.RemoveDirectory(Path("Data/PARTY.DAT")), 0);
+  EXPECT_TRUE(std::filesystem::exists(root_.path() / "Data" / "saves" / "notes.txt"));
+  ASSERT_EQ(files_.Remove(Path("Data/saves/notes.txt")), 0);
+  EXPECT_EQ(files_.RemoveDirectory(Path("data/SAVES")), 0);
+  EXPECT_TRUE(IsNotFound(files_.RemoveDirectory(Path("Data/saves"))));
+}
+
 TEST(CodeFromErrno, MapsTheSystemErrorsOrGivesTheFallback) {
   const struct {
     int error_number;
