@@ -49,7 +49,7 @@ bool CharacterFilter::Matches(const characters::CharacterRecord& record) const {
 
 void AddFilterOptions(CLI::App& command, CharacterFilter& filter) {
   constexpr const char* kGroup = "Filters (every one given must hold)";
-  command.add_option("--name", filter.name, "names that begin with TEXT (any case)")
+  command.add_option("--name", filter.name, "names that begin with TEXT (a-z in either case)")
       ->option_text("TEXT")
       ->group(kGroup);
   command.add_option("--race", filter.race, "races that begin with TEXT")

@@ -103,7 +103,7 @@ bool DataFileExists(const std::string& data_file_name) {
 
 std::string LockedMessage(const std::string& data_file_name) {
   return data_file_name +
-         ": the database is open in another sagekeep program; close it there and try again";
+         ": the database is open in another Sagekeep program; close it there and try again";
 }
 
 WriteAccess OpenForWriting(db::Engine& engine, characters::Database& database,

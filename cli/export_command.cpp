@@ -156,7 +156,7 @@ int RunExport(const ExportOptions& options, const Output& output) {
   if (!destination.Begin(options.output_file)) {
     std::fprintf(output.err, "%s: cannot be written: %s\n", shown_output.c_str(),
                  destination.error().c_str());
-    return kStatusUsage;
+    return kStatusProblem;
   }
   const bool clean = WriteCharacters(destination, options.format, *file, order);
   if (!destination.End()) {

@@ -107,8 +107,8 @@ class CheckingSink final : public CharacterSink {
       while (first > 0 && names_[first - 1].key == names_[i].key) --first;
       const std::string key(names_[i].key.data(),
                             strnlen(names_[i].key.data(), names_[i].key.size()));
-      Clash(names_[i], "the name \"" + Shown(PcToUtf8(key)) + "\" is also the name in " + unit_ +
-                           " " + std::to_string(names_[first].number));
+      Clash(names_[i], "its name is that of " + unit_ + " " + std::to_string(names_[first].number) +
+                           " (compared as \"" + Shown(PcToUtf8(key)) + "\")");
     }
     names_ = {};
     std::sort(skipped_.begin(), skipped_.end());

@@ -113,7 +113,12 @@ class Handler final : public nlohmann::json_sax<Json> {
   }
   bool parse_error(std::size_t position, const std::string&,
                    const nlohmann::detail::exception& error) override {
+    // The reader's own words, without its "[json.exception…] " tag and
+    // position.
     std::string what = error.what();
+    if (what.starts_with('[')) {
+      if (const std::size_t tag = what.find("] "); tag != std::string::npos) what.erase(0, tag + 2);
+    }
     if (const std::size_t colon = what.find(": "); colon != std::string::npos) {
       what = what.substr(colon + 2);
     }

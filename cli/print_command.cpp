@@ -1,12 +1,17 @@
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <span>
 
 #include "characters/character_keys.h"
 #include "cli/character_names.h"
 #include "cli/character_reading.h"
+#include "cli/file_access.h"
 #include "cli/roster_commands.h"
+#include "os/io_codes.h"
 #include "os/posix_file_system.h"
 #include "os/replace_file.h"
 
@@ -57,17 +62,27 @@ int RunPrint(const PrintOptions& options, const Output& output) {
     std::fprintf(output.err, "sagekeep print: the PDF could not be made: %s\n", error.c_str());
     return kStatusProblem;
   }
-  os::PosixFileSystem files;
-  const std::int16_t code = os::ReplaceFile(
-      files, options.output_file,
-      std::span(reinterpret_cast<const std::uint8_t*>(document->data()), document->size()));
-  if (code != 0) {
-    std::fprintf(output.err, "%s: cannot be written (I/O error %d)\n", options.output_file.c_str(),
-                 code);
+  const bool to_stream = options.output_file == kStandardStream;
+  std::string failure;
+  if (to_stream) {
+    if (std::fwrite(document->data(), 1, document->size(), output.out) != document->size() ||
+        std::fflush(output.out) != 0) {
+      failure = std::strerror(errno);
+    }
+  } else {
+    os::PosixFileSystem files;
+    const std::int16_t code = os::ReplaceFile(
+        files, options.output_file,
+        std::span(reinterpret_cast<const std::uint8_t*>(document->data()), document->size()));
+    if (code != 0) failure = os::IoCodeText(code);
+  }
+  const std::string shown = to_stream ? "standard output" : options.output_file;
+  if (!failure.empty()) {
+    std::fprintf(output.err, "%s: cannot be written: %s\n", shown.c_str(), failure.c_str());
     return kStatusProblem;
   }
   std::fprintf(output.err, "%zu character sheet%s printed to %s\n", chosen.size(),
-               chosen.size() == 1 ? "" : "s", options.output_file.c_str());
+               chosen.size() == 1 ? "" : "s", shown.c_str());
   return status;
 }
 

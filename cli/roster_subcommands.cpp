@@ -55,7 +55,7 @@ RosterSubcommands::RosterSubcommands(CLI::App& app) : parsed_(std::make_unique<P
       "Writes one character's printed sheet (its two pages) as UTF-8 text, or with "
       "--format json the character as the export writes it.");
   p.show->add_option("database", p.show_options.database, kDatabaseHelp)->required();
-  p.show->add_option("name", p.show_options.name, "the character's whole name (any case)")
+  p.show->add_option("name", p.show_options.name, "the character's whole name (a-z in either case)")
       ->required();
   p.show->add_option("--format", p.format, "text (the default) or json")
       ->check(CLI::IsMember({"text", "json"}));
@@ -65,7 +65,8 @@ RosterSubcommands::RosterSubcommands(CLI::App& app) : parsed_(std::make_unique<P
       "Writes the sheets of the characters named (or of all that the filters take) to a PDF, "
       "two pages each, in name order, laid out as the printed sheet.");
   p.print->add_option("database", p.print_options.database, kDatabaseHelp)->required();
-  p.print->add_option("names", p.print_options.names, "whole names of characters (any case)");
+  p.print->add_option("names", p.print_options.names,
+                      "whole names of characters (a-z in either case)");
   AddFilterOptions(*p.print, p.print_options.filter);
   p.print->add_option("-o,--output", p.print_options.output_file, "the PDF file (replaced whole)")
       ->required();

@@ -177,7 +177,8 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
   RosterSubcommands roster(app);
 
   CLI::App* help = app.add_subcommand("help", "Explains a subcommand.");
-  help->add_option("subcommand", parsed.help_topic, "check, rebuild, export or import");
+  help->add_option("subcommand", parsed.help_topic,
+                   "check, rebuild, export, import, list, show, print, backup or restore");
 
   std::vector<std::string> reversed(parameters.rbegin(), parameters.rend());
   try {
@@ -194,14 +195,14 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
   if (help->parsed()) {
     if (parsed.help_topic.empty()) {
       std::fputs(SubcommandSummary().c_str(), stdout);
-      return kStatusSuccess;
+      return FinishOutput(kStatusSuccess);
     }
     std::vector<CLI::App*> explained = {check, rebuild, export_command, import_command};
     for (CLI::App* added : roster.commands()) explained.push_back(added);
     for (CLI::App* subcommand : explained) {
       if (subcommand->get_name() == parsed.help_topic) {
         std::fputs(subcommand->help().c_str(), stdout);
-        return kStatusSuccess;
+        return FinishOutput(kStatusSuccess);
       }
     }
     std::fprintf(stderr, "sagekeep: no subcommand %s (see sagekeep --help)\n",
@@ -212,7 +213,7 @@ int RunSubcommandLine(const std::vector<std::string>& parameters) {
   if (!EnterDataDirectory(parsed)) return kStatusUsage;
   // A closed pipe is a write error like any other, reported by the command.
   signal(SIGPIPE, SIG_IGN);
-  if (const std::optional<int> status = roster.Run()) return *status;
+  if (const std::optional<int> status = roster.Run()) return FinishOutput(*status);
   const Output output;
   int status = kStatusSuccess;
   if (check->parsed()) {

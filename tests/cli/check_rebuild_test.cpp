@@ -206,12 +206,12 @@ TEST(LockTest, WritingCommandsRefuseADatabaseInUseAndCheckStillReads) {
 
   const CommandRun rebuild = CliFixture::Capture(RunRebuild, f.Database());
   EXPECT_EQ(rebuild.status, 1);
-  EXPECT_NE(rebuild.err.find("the database is open in another sagekeep program"),
+  EXPECT_NE(rebuild.err.find("the database is open in another Sagekeep program"),
             std::string::npos);
   const CommandRun import = CliFixture::Capture(
       RunImport, ImportOptions{.database = f.Database(), .input_file = f.File("new.json")});
   EXPECT_EQ(import.status, 1);
-  EXPECT_NE(import.err.find("the database is open in another sagekeep program"), std::string::npos);
+  EXPECT_NE(import.err.find("the database is open in another Sagekeep program"), std::string::npos);
   EXPECT_EQ(f.Files(), before);
   EXPECT_EQ(CliFixture::Capture(RunCheck, CheckOptions{f.Database()}).status, 0);
 

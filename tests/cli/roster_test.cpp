@@ -252,6 +252,24 @@ TEST_F(RosterTest, PrintMakesTwoPagesPerSheetInNameOrderOnTheChosenPaper) {
   EXPECT_NE(letter.find("612 x 792 pts (letter)"), std::string::npos) << letter;
 }
 
+// "-" is standard output, as for the export; a target that cannot be
+// written is a write error.
+TEST_F(RosterTest, PrintToTheStandardOutputOrToWhatCannotBeWritten) {
+  const CommandRun to_stream =
+      Capture(RunPrint, PrintOptions{Database(), {"Carl"}, {}, "-", Paper::kA4});
+  ASSERT_EQ(to_stream.status, kStatusSuccess) << to_stream.err;
+  EXPECT_EQ(to_stream.out.substr(0, 5), "%PDF-");
+  EXPECT_EQ(to_stream.err, "1 character sheet printed to standard output\n");
+  EXPECT_EQ(Files().count("-"), 0u);
+
+  std::filesystem::create_directory(File("folder"));
+  const CommandRun to_folder =
+      Capture(RunPrint, PrintOptions{Database(), {"Carl"}, {}, File("folder"), Paper::kA4});
+  EXPECT_EQ(to_folder.status, kStatusProblem);
+  EXPECT_EQ(to_folder.err,
+            File("folder") + ": cannot be written: access denied (or not a regular file)\n");
+}
+
 TEST_F(RosterTest, PrintOfANameNotThereWritesNothing) {
   const std::string pdf = File("none.pdf");
   const CommandRun run =

@@ -228,7 +228,7 @@ TEST(ExportOutputTest, OutputFileKeepsModeAndLinksAndRefusesOtherKinds) {
     EXPECT_EQ(
         CliFixture::Capture(RunExport, ExportOptions{f.Database(), Format::kJson, f.File(target)})
             .status,
-        2)
+        1)
         << target;
     EXPECT_EQ(Entries(f), before) << target;
   }

@@ -1,9 +1,14 @@
 // Which command lines go to the subcommands, and how a usage error ends.
 #include "cli/subcommands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "tests/cli/cli_fixture.h"
@@ -55,6 +60,36 @@ TEST(SubcommandsTest, UsageErrorsEndWithStatusTwo) {
   EXPECT_EQ(RunSubcommandLine({"help", "import"}), kStatusSuccess);
   EXPECT_EQ(RunSubcommandLine({"export", "--help"}), kStatusSuccess);
   EXPECT_EQ(RunSubcommandLine({"check", "/nonexistent/CAMP"}), kStatusUsage);
+}
+
+// Standard output that cannot take what a subcommand writes is status 1,
+// whichever subcommand wrote it.
+TEST(SubcommandsTest, AWriteErrorOnStandardOutputIsStatusOneForEverySubcommand) {
+  testing::CliFixture f;
+  f.MakeDatabase({testing::SampleCharacter("Alda", 1)});
+  const std::vector<std::vector<std::string>> lines = {
+      {"list", f.Database()},
+      {"list", f.Database(), "--format", "json"},
+      {"show", f.Database(), "Alda"},
+      {"backup", f.Database(), "--to", f.File("saved")},
+      {"check", f.Database()},
+      {"help"},
+      {"help", "list"},
+  };
+  for (const std::vector<std::string>& line : lines) {
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    const int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    dup2(full, STDOUT_FILENO);
+    close(full);
+    const int status = RunSubcommandLine(line);
+    std::fflush(stdout);
+    std::clearerr(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    EXPECT_EQ(status, kStatusProblem) << line[0] << " " << line.back();
+  }
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ TEST_F(DatabaseE2e, ASecondProgramAndImportAreKeptFromADatabaseInUse) {
   char buffer[256];
   while (std::fgets(buffer, sizeof buffer, run)) said += buffer;
   EXPECT_EQ(WEXITSTATUS(pclose(run)), 1) << said;
-  EXPECT_NE(said.find("the database is open in another sagekeep program"), std::string::npos)
+  EXPECT_NE(said.find("the database is open in another Sagekeep program"), std::string::npos)
       << said;
   EXPECT_NE(said.find("nothing was imported"), std::string::npos) << said;
 
