@@ -27,10 +27,6 @@ void NoteUnreadable(const std::string& name, std::int16_t code, CheckReport& rep
   report.unreadable = true;
 }
 
-bool IsBlank(std::span<const std::uint8_t> bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
-}
-
 // Reads the data file, noting its problems and the keys its live records
 // should have in each index. False when there are no records to compare the
 // indexes with.
@@ -44,7 +40,7 @@ bool CheckData(os::FileSystem& files, const std::string& name, CheckReport& repo
   const db::DataFileCheck check = db::CheckDataFile(
       *opened.file, kCharacterRecordSize,
       [&](std::int32_t rec_no, std::span<const std::uint8_t> bytes) {
-        if (IsBlank(bytes)) {
+        if (IsEmptySlot(bytes)) {
           ++report.blank_records;
           report.problems.push_back(name + ": record " + std::to_string(rec_no) +
                                     " is empty (a write cut short); a rebuild frees it");

@@ -230,15 +230,6 @@ int RunImport(const ImportOptions& options, const Output& output) {
   // A data file whose making was cut short holds nothing: the open makes it
   // afresh, as for a new database.
   const bool exists = DataFileExists(name) && !characters::IsUnmadeDataFile(files, name);
-  if (exists) {
-    const characters::CheckReport report = characters::CheckDatabase(files, name);
-    if (!report.Sound()) {
-      std::fprintf(output.err, "%s\n", Shown(report.problems.front()).c_str());
-      std::fprintf(output.err, "%s: the database has problems; see \"sagekeep check %s\"\n",
-                   Shown(name).c_str(), Shown(name).c_str());
-      return NothingImported(output, report.unreadable ? kStatusUsage : kStatusProblem);
-    }
-  }
   os::OpenResult opened = files.OpenStream(input);
   if (!opened.file) {
     std::fprintf(output.err, "%s: cannot be read: %s\n", shown_input.c_str(),
@@ -257,6 +248,15 @@ int RunImport(const ImportOptions& options, const Output& output) {
         WriteAccess::kOpen) {
       std::fprintf(output.err, "%s\n", Shown(message).c_str());
       return NothingImported(output, kStatusProblem);
+    }
+    // Opened under the lock, mended where the open mends, its indexes found
+    // to agree: what is left to judge is the data file itself.
+    const characters::CheckReport report = characters::CheckDataFileOnly(files, name);
+    if (!report.Sound()) {
+      std::fprintf(output.err, "%s\n", Shown(report.problems.front()).c_str());
+      std::fprintf(output.err, "%s: the database has problems; see \"sagekeep check %s\"\n",
+                   Shown(name).c_str(), Shown(name).c_str());
+      return NothingImported(output, report.unreadable ? kStatusUsage : kStatusProblem);
     }
     store = std::make_unique<characters::CharacterStore>(engine, database);
   }

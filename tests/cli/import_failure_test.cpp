@@ -49,5 +49,27 @@ TEST(ImportFailureDeathTest, AFullDiskInTheMiddleTakesTheWholeImportBack) {
   EXPECT_EQ(check.characters, 2);
 }
 
+// A kill inside a large import leaves the characters stored so far, the
+// marker at "1" and maybe part of a record at the end: the same import run
+// again with --skip-existing mends the database and adds the rest.
+TEST(ImportFailureTest, AnImportKilledInTheMiddleCanBeRunAgain) {
+  CliFixture f;
+  f.MakeDatabase({SampleCharacter("Alda", 1), SampleCharacter("Bram", 2)});
+  std::string torn(936, 'x');
+  torn.replace(0, 4, 4, '\0');
+  f.Write("CAMP.DAT", f.Read("CAMP.DAT") + torn);
+  f.Write("CAMP.CHG", "1");
+  f.Write("all.json", R"([{"name":"Alda"},{"name":"Bram"},{"name":"Cora"}])");
+  const CommandRun run =
+      CliFixture::Capture(RunImport, ImportOptions{.database = f.Database(),
+                                                   .input_file = f.File("all.json"),
+                                                   .skip_existing = true});
+  EXPECT_EQ(run.status, 0) << run.err;
+  os::PosixFileSystem files;
+  const characters::CheckReport check = characters::CheckDatabase(files, f.Database());
+  EXPECT_TRUE(check.Sound()) << check.problems.front();
+  EXPECT_EQ(check.characters, 3);
+}
+
 }  // namespace
 }  // namespace cli::testing
