@@ -18,24 +18,25 @@ Database& Writable(db::Engine& engine, Database& database) {
 
 }  // namespace
 
-AddBatch::AddBatch(db::Engine& engine, Database& database, std::function<void()> taken_back,
+AddBatch::AddBatch(db::Engine& engine, Database& database, std::function<void(bool)> taken_back,
                    RunKeys keys)
     : engine_(engine),
       database_(Writable(engine, database)),
       store_(engine, database),
       taken_back_(std::move(taken_back)),
       keys_(keys),
-      previous_handler_(engine.FatalHandler),
-      change_(engine, database) {
+      previous_handler_(engine.FatalHandler) {
+  // First of all, so that a failure while the run begins is told too.
+  engine.FatalHandler = [this] {
+    if (!committed_) TakeBack();
+    if (previous_handler_) previous_handler_();
+  };
+  change_.emplace(engine, database);
   db::DataFile& data = database.CharacterFile;
   db::FlushFile(engine, data);
   length_before_ = data.Handle->Size();
   slots_before_ = db::TotalRecs(data);
   db::GetRec(engine, data, 0, header_before_);
-  engine.FatalHandler = [this] {
-    if (!committed_) TakeBack();
-    if (previous_handler_) previous_handler_();
-  };
 }
 
 AddBatch::~AddBatch() {
@@ -81,13 +82,14 @@ void AddBatch::Commit() {
     store_.Flush();
   }
   committed_ = true;
-  change_.Done();
+  change_->Done();
 }
 
 void AddBatch::TakeBack() {
   committed_ = true;  // once only
   if (added_ == 0) {
-    change_.Undone();
+    if (change_) change_->Undone();
+    if (taken_back_) taken_back_(true);
     return;
   }
   // The files as the failure left them are dropped unwritten; the data file
@@ -95,7 +97,10 @@ void AddBatch::TakeBack() {
   database_.CharacterFile.Handle.reset();
   for (int k = 0; k < kIndexCount; ++k) database_.Index(k).File.Handle.reset();
   os::OpenResult opened = engine_.Files.Open(database_.DatabaseName);
-  if (!opened.file || length_before_ < 0) return;
+  if (!opened.file || length_before_ < 0) {
+    if (taken_back_) taken_back_(false);
+    return;
+  }
   os::File& file = *opened.file;
   bool restored = file.Truncate(length_before_) == 0 && file.Write(0, header_before_).code == 0;
   for (const auto& [rec_no, link] : reused_) {
@@ -104,7 +109,10 @@ void AddBatch::TakeBack() {
   }
   restored = restored && file.Sync() == 0;
   file.Close();
-  if (!restored) return;  // the marker stays: the next open rebuilds
+  if (!restored) {  // the marker stays: the next open rebuilds
+    if (taken_back_) taken_back_(false);
+    return;
+  }
   Database again;
   again.DatabaseName = database_.DatabaseName;
   again.IndexFileNames = database_.IndexFileNames;
@@ -112,7 +120,7 @@ void AddBatch::TakeBack() {
   db::OpenFile(engine_, again.CharacterFile, again.DatabaseName, kCharacterRecordSize);
   BuildIndexesAnew(engine_, again);
   CloseDatabase(engine_, again);
-  if (taken_back_) taken_back_();
+  if (taken_back_) taken_back_(true);
 }
 
 }  // namespace characters

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "characters/change.h"
@@ -30,9 +31,12 @@ enum class RunKeys { kWithEachRecord, kBuiltAtCommit };
 class AddBatch {
  public:
   // `database` must be open for writing (fatal, before anything is
-  // written, when it is read-only). `taken_back` (when given) is told once a
-  // failed run has been taken back, just before the program ends.
-  AddBatch(db::Engine& engine, Database& database, std::function<void()> taken_back = nullptr,
+  // written, when it is read-only). `taken_back` (when given) is told how a
+  // failed run ended, just before the program ends: true when it was taken
+  // back whole (the database as it was), false when the files could not be
+  // put back (the marker stays at "1": the next open mends the database,
+  // which may keep some of the run).
+  AddBatch(db::Engine& engine, Database& database, std::function<void(bool)> taken_back = nullptr,
            RunKeys keys = RunKeys::kWithEachRecord);
   // A run that was not committed (left on an ordinary failure) is taken
   // back here; then the fatal handler installed before is put back.
@@ -57,10 +61,10 @@ class AddBatch {
   db::Engine& engine_;
   Database& database_;
   CharacterStore store_;
-  std::function<void()> taken_back_;
+  std::function<void(bool)> taken_back_;
   RunKeys keys_;
   std::function<void()> previous_handler_;
-  Change change_;
+  std::optional<Change> change_;  // begun once the fatal handler is in place
   std::int64_t length_before_ = 0;
   RecordBytes header_before_{};
   // The free records the run reused, with the links they held.

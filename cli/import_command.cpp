@@ -314,8 +314,11 @@ int RunImport(const ImportOptions& options, const Output& output) {
                                          : characters::RunKeys::kWithEachRecord;
     characters::AddBatch batch(
         engine, database,
-        [&output] {
-          std::fprintf(output.err, "nothing was imported: the database is as it was before\n");
+        [&output](bool whole) {
+          std::fputs(whole ? "nothing was imported: the database is as it was before\n"
+                           : "the import could not be taken back: some characters may be stored; "
+                             "the next open (or \"sagekeep rebuild\") mends the database\n",
+                     output.err);
         },
         keys);
     StoringSink storing(batch, checking.skipped());

@@ -46,9 +46,9 @@ class AddBatchTest : public DatabaseTest {
     CloseDatabase(engine_, database_);
   }
   void AddRun(RunKeys keys) {
-    bool told = false;
+    told_ = false;
     AddBatch batch(
-        engine_, database_, [&told] { told = true; }, keys);
+        engine_, database_, [this](bool whole) { told_ = whole; }, keys);
     for (int i = 0; i < 30; ++i) {
       CharacterRecord record = NewCharacter();
       record.Name.Assign("Newcomer " + std::to_string(100 + i));
@@ -57,6 +57,7 @@ class AddBatchTest : public DatabaseTest {
     }
     batch.Commit();
   }
+  bool told_ = false;  // the run was taken back and said so
 };
 
 TEST_F(AddBatchTest, AFailureAtAnyStepTakesTheWholeRunBack) {
@@ -81,11 +82,13 @@ TEST_F(AddBatchTest, AFailureAtAnyStepTakesTheWholeRunBack) {
       EXPECT_TRUE(check.Sound()) << check.problems.front();
       if (!hit) {
         EXPECT_FALSE(ended);
+        EXPECT_FALSE(told_);
         EXPECT_EQ(check.characters, 32);
         break;
       }
       if (ended) {
         ++taken_back;
+        EXPECT_TRUE(told_);
         ExpectSameRecords(Bytes("CAMP.DAT"), before);
         EXPECT_EQ(check.characters, 2);
       }

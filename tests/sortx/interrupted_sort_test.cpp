@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "characters/database_lock.h"
 #include "characters/sort_copy_restore.h"
 #include "opening/select_database.h"
 #include "sortx/database_sort.h"
@@ -162,6 +163,20 @@ TEST_F(InterruptedSortTest, ASecondRestoreKeepsTheFirstRestoresReplacedFile) {
   SortDatabase(ui.interface, engine_, "CAMP.DAT", 'N');
   EXPECT_FALSE(Exists("CAMP.DAT.REPLACED"));
   EXPECT_FALSE(Exists("CAMP.DAT.REPLACED-2"));
+}
+
+// Another program holds the database (a sort of its own still running):
+// nothing is moved.
+TEST_F(InterruptedSortTest, ARestoreWhileAnotherProgramHoldsTheDatabaseMovesNothing) {
+  CutShortSort(true);
+  const std::vector<std::uint8_t> data = Bytes("CAMP.DAT");
+  characters::DatabaseLock held;
+  ASSERT_EQ(held.Acquire(memory_, "CAMP.DAT"), characters::LockOutcome::kTaken);
+  EXPECT_EQ(characters::RestoreSortCopy(engine_, "CAMP.DAT").result,
+            characters::RestoreResult::kHeldElsewhere);
+  EXPECT_EQ(Bytes("CAMP.DAT"), data);
+  EXPECT_EQ(Bytes("CAMP.@@@"), old_copy_);
+  EXPECT_FALSE(Exists("CAMP.DAT.REPLACED"));
 }
 
 TEST_F(InterruptedSortTest, DecliningLeavesTheCopyAndCreatesNothing) {

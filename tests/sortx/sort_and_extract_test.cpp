@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "characters/change_marker.h"
+#include "characters/database_lock.h"
 #include "opening/interrupted_sort.h"
 #include "testing/headless_console.h"
 #include "tests/sortx/sortx_fixture.h"
@@ -350,6 +352,21 @@ TEST_F(SortAndExtractTest, AFailedSortPutsTheOldFileBackAndSaysSo) {
   EXPECT_EQ(Bytes("CAMP.NDX"), names);
   EXPECT_FALSE(Exists("CAMP.@@@"));
   EXPECT_FALSE(Exists("SOWRK.$$$"));
+  EXPECT_FALSE(characters::ChangeMarkerFound(memory_, "CAMP.DAT")) << "the marker is put back";
+}
+
+// Another program has the database open: nothing is sorted, nothing moved.
+TEST_F(SortAndExtractTest, ADatabaseHeldByAnotherProgramIsNotSorted) {
+  const std::vector<std::uint8_t> camp = Bytes("CAMP.DAT");
+  characters::DatabaseLock held;
+  ASSERT_EQ(held.Acquire(memory_, "CAMP.DAT"), characters::LockOutcome::kTaken);
+  VisitUntilWait("sn");
+  bool told = false;
+  for (int row = 1; row <= 25; ++row)
+    told = told || ShownOnRow(row, "The database cannot be sorted now.");
+  EXPECT_TRUE(told);
+  EXPECT_EQ(Bytes("CAMP.DAT"), camp);
+  EXPECT_FALSE(Exists("CAMP.@@@"));
 }
 
 TEST_F(SortAndExtractTest, ADataFileThatCannotBeRenamedIsLeftAlone) {

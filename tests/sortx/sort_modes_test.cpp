@@ -53,10 +53,10 @@ TEST(SortModes, TheSortedFilesKeepTheModesOfTheOnesTheyReplace) {
     characters::CloseDatabase(engine, database);
   }
   constexpr const char* kFiles[] = {"CAMP.DAT", "CAMP.NDX", "CAMP.RDX", "CAMP.CDX", "CAMP.SDX"};
-  for (const char* name : kFiles) chmod(name, 0600);
+  for (const char* name : kFiles) chmod(name, 0640);
   ui::testing::InterfaceFixture ui;
   SortDatabase(ui.interface, engine, "CAMP.DAT", 'N');
-  for (const char* name : kFiles) EXPECT_EQ(Mode(name), 0600u) << name;
+  for (const char* name : kFiles) EXPECT_EQ(Mode(name), 0640u) << name;
   EXPECT_FALSE(std::filesystem::exists("CAMP.@@@"));
 }
 
