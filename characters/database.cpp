@@ -42,6 +42,7 @@ void CloseDatabase(db::Engine& engine, Database& database) {
   for (int k = 0; k < kIndexCount; ++k) db::CloseIndex(engine, database.Index(k));
   database.DatabaseOpen = false;
   database.ChangeInProgress = false;  // what a failure cut short stays marked
+  database.HeldElsewhere = false;
   database.Lock.Release();
 }
 

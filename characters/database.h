@@ -70,6 +70,8 @@ struct Database {
   // Held while the database is open, so that the command line does not
   // write it at the same time.
   DatabaseLock Lock;
+  // Opened read-only because another program holds the lock.
+  bool HeldElsewhere = false;
 
   // Index k (0 name, 1 race, 2 class, 3 status).
   db::IndexFile& Index(int k);

@@ -84,6 +84,7 @@ bool Opening::TakeLock() {
   if (database_.Lock.Acquire(files_, name()) != LockOutcome::kHeldElsewhere) return true;
   if (!Agree(OpenFinding::kHeldElsewhere, name())) return false;
   held_elsewhere_ = true;
+  database_.HeldElsewhere = true;
   return true;
 }
 

@@ -7,8 +7,10 @@
 
 namespace opening {
 
-// When the open database is read-only: "<file> is read-only." and "Characters
-// can be viewed and listed, not changed.", waits for a key and gives true.
+// When the open database is read-only: "<file> is read-only." (or, when
+// another program holds it, "<data file> is open in another Sagekeep
+// program.") and "Characters can be viewed and listed, not changed.", waits
+// for a key and gives true.
 // False, showing nothing, when the database can be changed.
 bool RefuseChangeIfReadOnly(ui::Interface& interface, const characters::Database& database);
 

@@ -9,6 +9,7 @@
 
 #include "browse/list_characters.h"
 #include "characters/database.h"
+#include "characters/database_lock.h"
 #include "characters/read_only.h"
 #include "sheet/add_characters.h"
 #include "tests/browse/browse_fixture.h"
@@ -90,6 +91,28 @@ TEST_F(ReadOnlyBrowseTest, EditDeleteAndAddAreRefusedBeforeAnythingIsWritten) {
   EXPECT_NE(SnapText(0, 1, 11, 80).find("CAMP.DAT is read-only."), std::string::npos);
   EXPECT_FALSE(flags.AddingCharacter);
   ExpectUnchangedAfterClosing();
+}
+
+// Opened read-only because another program holds it: the refusal says so,
+// not that a file is read-only.
+TEST_F(BrowseTest, AnAddToADatabaseHeldElsewhereIsRefusedNamingTheHolder) {
+  OpenDatabase();
+  characters::CloseDatabase(engine, database);
+  characters::DatabaseLock held;
+  ASSERT_EQ(held.Acquire(files, "CAMP.DAT"), characters::LockOutcome::kTaken);
+  Type(kEnter);  // " Open it read-only? " Y
+  OpenDatabase();
+  ASSERT_TRUE(database.HeldElsewhere);
+  snapshots.clear();
+  Type(kSnapKey);
+  sheet::AddCharacters(context);
+  ASSERT_EQ(snapshots.size(), 1u);
+  EXPECT_NE(SnapText(0, 1, 11, 80).find("CAMP.DAT is open in another Sagekeep program."),
+            std::string::npos)
+      << SnapText(0, 1, 11, 80);
+  EXPECT_FALSE(flags.AddingCharacter);
+  characters::CloseDatabase(engine, database);
+  EXPECT_FALSE(database.HeldElsewhere);
 }
 
 }  // namespace
