@@ -10,7 +10,9 @@ using characters::OpenReport;
 bool ScreenOpenDecisions::Agree(const OpenReport& report) {
   switch (report.finding) {
     case OpenFinding::kHeldElsewhere:
-      return AskToOpenHeldReadOnly(interface_, report.file);
+      if (held_consequence_.empty()) return AskToOpenHeldReadOnly(interface_, report.file);
+      ShowHeldElsewhere(interface_, report.file, held_consequence_);
+      return false;
     case OpenFinding::kHeaderDamaged:
       return AskToRepairHeader(interface_, report.file, report.detail);
     case OpenFinding::kIndexDamaged:
@@ -51,6 +53,13 @@ void ScreenOpenDecisions::RebuildEnds() { interface_.CloseWindow(); }
 bool OpenDatabase(ui::Interface& interface, db::Engine& engine, characters::Database& database,
                   const std::string& name) {
   ScreenOpenDecisions decisions(interface);
+  return characters::OpenDatabase(engine, database, name, decisions);
+}
+
+bool OpenDatabaseToWrite(ui::Interface& interface, db::Engine& engine,
+                         characters::Database& database, const std::string& name,
+                         std::string held_consequence) {
+  ScreenOpenDecisions decisions(interface, std::move(held_consequence));
   return characters::OpenDatabase(engine, database, name, decisions);
 }
 

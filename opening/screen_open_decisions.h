@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "characters/database.h"
 #include "characters/open_policy.h"
@@ -14,7 +15,12 @@ namespace opening {
 
 class ScreenOpenDecisions : public characters::OpenDecisions {
  public:
-  explicit ScreenOpenDecisions(ui::Interface& interface) : interface_(interface) {}
+  // `held_consequence` empty: a database another program holds is offered
+  // read-only. Otherwise it is refused, the window saying this below
+  // "<file> is open in another Sagekeep program.", for a caller that must
+  // write it.
+  explicit ScreenOpenDecisions(ui::Interface& interface, std::string held_consequence = {})
+      : interface_(interface), held_consequence_(std::move(held_consequence)) {}
   bool Agree(const characters::OpenReport& report) override;
   void Tell(const characters::OpenReport& report) override;
   // The "Summoning indexes!" window while the indexes are built again.
@@ -23,6 +29,7 @@ class ScreenOpenDecisions : public characters::OpenDecisions {
 
  private:
   ui::Interface& interface_;
+  std::string held_consequence_;
 };
 
 // characters::OpenDatabase (open_policy.h) with the full-screen program's windows for
@@ -40,5 +47,12 @@ class ScreenOpenDecisions : public characters::OpenDecisions {
 //   read-only: no repair can be written."
 bool OpenDatabase(ui::Interface& interface, db::Engine& engine, characters::Database& database,
                   const std::string& name);
+
+// The same for a database that is opened to be written at once (an
+// extract's target): one another program holds is refused, the window
+// saying `held_consequence`, instead of offered read-only.
+bool OpenDatabaseToWrite(ui::Interface& interface, db::Engine& engine,
+                         characters::Database& database, const std::string& name,
+                         std::string held_consequence);
 
 }  // namespace opening

@@ -99,7 +99,8 @@ bool ExtractCharacters(ui::Interface& interface, db::Engine& engine, const std::
   const bool target_existed = os::FileExists(engine.Files, target_name);
   const bool index_missing = AnyIndexMissing(engine.Files, target_name);
   characters::Database target;
-  if (!opening::OpenDatabase(interface, engine, target, target_name)) {
+  if (!opening::OpenDatabaseToWrite(interface, engine, target, target_name,
+                                    "Nothing was extracted.")) {
     // A target that could not be made ends the program; one that exists but
     // was refused (not a database, a repair declined) has been explained by
     // the opening and leaves every file as it was.

@@ -238,6 +238,27 @@ TEST_F(SortAndExtractTest, ExtractByTextMatchesWholeFieldsAndAsksForTheSort) {
   EXPECT_EQ(IndexDisagreement("PARTY.DAT"), "");
 }
 
+// A target another program has open is not offered read-only: it is
+// refused, and nothing is extracted.
+TEST_F(SortAndExtractTest, ATargetHeldByAnotherProgramIsRefused) {
+  MakeDatabase("PARTY.DAT", {Mara});
+  const std::vector<std::uint8_t> party = Bytes("PARTY.DAT");
+  characters::DatabaseLock held;
+  ASSERT_EQ(held.Acquire(memory_, "PARTY.DAT"), characters::LockOutcome::kTaken);
+  VisitUntilWait("xPARTY\rrHUMAN\r");
+  bool told = false, asked = false;
+  for (int row = 1; row <= 25; ++row) {
+    told = told || ShownOnRow(row, "PARTY.DAT is open in another Sagekeep program.");
+    asked = asked || ShownOnRow(row, "Open it read-only?");
+  }
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(asked);
+  bool said = false;
+  for (int row = 1; row <= 25; ++row) said = said || ShownOnRow(row, "Nothing was extracted.");
+  EXPECT_TRUE(said);
+  EXPECT_EQ(Bytes("PARTY.DAT"), party);
+}
+
 TEST_F(SortAndExtractTest, EscBeforeTheExtractionOpensAndCreatesNothing) {
   const std::vector<std::uint8_t> camp = Bytes("CAMP.DAT");
   for (const char* keys : {"x\x1bq", "xNEW\r\x1bq", "xNEW\rn\x1b\x1bq", "xNEW\rl\x1bg\x1bq"}) {
