@@ -312,6 +312,20 @@ void KeepNewest(os::FileSystem& files, const std::string& directory, const std::
 // program holds the database or it cannot be locked.
 bool Lock(os::FileSystem& files, characters::DatabaseLock& lock, const std::string& data_file,
           const char* command, const Output& output) {
+  switch (lock.Acquire(files, data_file)) {
+    case characters::LockOutcome::kTaken:
+      break;
+    case characters::LockOutcome::kHeldElsewhere:
+      std::fprintf(output.err, "sagekeep %s: %s (nothing copied)\n", command,
+                   LockedMessage(data_file).c_str());
+      return false;
+    case characters::LockOutcome::kUnavailable:
+      // Nothing to hold without a data file or its marker: a restore into
+      // a database that is not there.
+      if (!os::FileExists(files, data_file)) break;
+      std::fprintf(output.err, "sagekeep %s: %s cannot be locked\n", command, data_file.c_str());
+      return false;
+  }
   const std::string copy = characters::SortCopyNameFor(data_file);
   if (os::FileExists(files, copy)) {
     std::fprintf(output.err,
@@ -320,21 +334,7 @@ bool Lock(os::FileSystem& files, characters::DatabaseLock& lock, const std::stri
                  command, copy.c_str(), data_file.c_str());
     return false;
   }
-  switch (lock.Acquire(files, data_file)) {
-    case characters::LockOutcome::kTaken:
-      return true;
-    case characters::LockOutcome::kHeldElsewhere:
-      std::fprintf(output.err, "sagekeep %s: %s (nothing copied)\n", command,
-                   LockedMessage(data_file).c_str());
-      return false;
-    case characters::LockOutcome::kUnavailable:
-      // Nothing to hold without a data file or its marker: a restore into
-      // a database that is not there.
-      if (!os::FileExists(files, data_file)) return true;
-      break;
-  }
-  std::fprintf(output.err, "sagekeep %s: %s cannot be locked\n", command, data_file.c_str());
-  return false;
+  return true;
 }
 
 // A file the restore would put its copy in place of must be a regular file

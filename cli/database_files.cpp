@@ -109,6 +109,13 @@ std::string LockedMessage(const std::string& data_file_name) {
 WriteAccess OpenForWriting(db::Engine& engine, characters::Database& database,
                            const std::string& name, bool create, bool rebuild_indexes,
                            std::string& message, std::FILE* notices) {
+  // A holder may be sorting the database right now: its sort copy is then
+  // no leftover.
+  if (characters::DatabaseLock probe;
+      probe.Acquire(engine.Files, name) == characters::LockOutcome::kHeldElsewhere) {
+    message = LockedMessage(name);
+    return WriteAccess::kLocked;
+  }
   const std::string copy = characters::SortCopyNameFor(name);
   if (os::FileExists(engine.Files, copy)) {
     message = copy + ": left by a sort that was cut short, it may hold characters " + name +

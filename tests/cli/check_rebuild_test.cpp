@@ -173,6 +173,26 @@ TEST(SortCopyTest, WritingCommandsRefuseWhileASortCopyWaits) {
   EXPECT_EQ(f.Files(), before);
 }
 
+// While another program sorts the database its sort copy is no leftover:
+// the writing commands say that the database is held.
+TEST(CheckTest, ASortCopyOfADatabaseHeldElsewhereIsNotCalledALeftover) {
+  CliFixture f;
+  f.MakeDatabase({SampleCharacter("Alda", 1)});
+  os::PosixFileSystem files;
+  characters::DatabaseLock sorting;
+  ASSERT_EQ(sorting.Acquire(files, f.Database()), characters::LockOutcome::kTaken);
+  f.Write("CAMP.@@@", "the old records");
+  f.Write("new.json", R"([{"name":"Bran"}])");
+  const CommandRun import = CliFixture::Capture(
+      RunImport, ImportOptions{.database = f.Database(), .input_file = f.File("new.json")});
+  const CommandRun rebuild = CliFixture::Capture(RunRebuild, f.Database());
+  for (const CommandRun& run : {import, rebuild}) {
+    EXPECT_EQ(run.status, kStatusProblem);
+    EXPECT_NE(run.err.find("open in another Sagekeep program"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("left by a sort"), std::string::npos) << run.err;
+  }
+}
+
 TEST(CheckTest, ThreeThousandCharactersCheckSound) {
   CliFixture f;
   std::vector<characters::CharacterRecord> records;
